@@ -1,0 +1,72 @@
+#include "core/fs_utils.h"
+
+#include "core/error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace hy::fs_utils {
+
+std::filesystem::path to_path(const QString& s) { return fs::path(s.toStdU16String()); }
+
+QString from_path(const std::filesystem::path& p) { return QString::fromStdU16String(p.u16string()); }
+
+QString timestamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+
+void make_dirs(const QString& dir)
+{
+    std::error_code ec;
+    fs::create_directories(to_path(dir), ec);
+    if (ec || !QFileInfo(dir).isDir()) {
+        const QString why = ec ? QString::fromLocal8Bit(ec.message().c_str()) : QStringLiteral("a file is in the way");
+        throw Error(QStringLiteral("Cannot create the folder %1: %2").arg(QDir::toNativeSeparators(dir), why));
+    }
+}
+
+static bool exists_at_all(const fs::path& p)
+{
+    std::error_code ec;
+    const auto type = fs::symlink_status(p, ec).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
+QString safe_move(const QString& src, const QString& target_dir)
+{
+    make_dirs(target_dir);
+    const QString clean_src = QDir::cleanPath(src);
+    const QString base = QFileInfo(clean_src).fileName() + QLatin1Char('_') + timestamp();
+    const fs::path source = to_path(clean_src);
+    const fs::path dir = to_path(target_dir);
+
+    fs::path dest = dir / to_path(base);
+    for (int n = 2; exists_at_all(dest); ++n)
+        dest = dir / to_path(base + QLatin1Char('_') + QString::number(n));
+
+    std::error_code ec;
+    fs::rename(source, dest, ec);
+    if (ec == std::errc::cross_device_link) {
+        // Another volume: copy the whole tree, then remove the source. A failed copy
+        // is taken back so that the source stays the only copy.
+        ec.clear();
+        fs::copy(source, dest, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        if (ec) {
+            std::error_code ignore;
+            fs::remove_all(dest, ignore);
+        } else {
+            fs::remove_all(source, ec);
+        }
+    }
+    if (ec) {
+        throw Error(QStringLiteral("Cannot move %1 to %2: %3")
+                        .arg(QDir::toNativeSeparators(clean_src), QDir::toNativeSeparators(from_path(dest)),
+                             QString::fromLocal8Bit(ec.message().c_str())));
+    }
+    return QDir::toNativeSeparators(from_path(dest));
+}
+
+} // namespace hy::fs_utils

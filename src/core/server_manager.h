@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/json_io.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The server catalogue. Every operation reads servers.json anew and every change
+// rewrites it whole; entries are the JSON objects as read, so members this code does
+// not know survive. Runs on the UI thread only.
+namespace hy::server_manager {
+
+using ServerEntry = json_io::Json;
+
+std::vector<ServerEntry> list_servers();
+
+// Draws a new id, creates SERVERS_DIR/<id> and appends the entry with its defaults.
+ServerEntry create_server_entry(const QString& name, const QString& kind);
+
+// Replaces, whole, the first stored entry with the same id; adds nothing.
+void update_server(const ServerEntry& entry);
+
+std::optional<ServerEntry> get_server(const QString& id);
+
+// Drops every entry with the id; then moves the folder of the last one dropped into
+// DELETED_DIR when asked to.
+void delete_server(const QString& id, bool move_files_to_deleted = true);
+
+} // namespace hy::server_manager

@@ -1,0 +1,89 @@
+#include "ui/main_window.h"
+
+#include "core/error.h"
+#include "core/i18n.h"
+#include "core/server_manager.h"
+#include "ui/message_box.h"
+#include "ui/server_grid.h"
+#include "ui/theme.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace hy::ui {
+
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("Hearthyard"));
+    resize(1100, 750);
+    setStyleSheet(theme::DARK_QSS);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(16, 12, 16, 12);
+    root->setSpacing(10);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(10);
+    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
+    btn_back->setObjectName(QStringLiteral("BtnBack"));
+    btn_top_power = new QPushButton(i18n::tr(QStringLiteral("Start")), this);
+    btn_top_power->setObjectName(QStringLiteral("TopPower"));
+    btn_create = new QPushButton(i18n::tr(QStringLiteral("＋  Create server")), this);
+    btn_create->setObjectName(QStringLiteral("BtnCreate"));
+    top->addWidget(btn_back);
+    top->addStretch(1);
+    top->addWidget(btn_top_power);
+    top->addWidget(btn_create);
+    btn_back->hide();
+    btn_top_power->hide();
+    root->addLayout(top);
+
+    stack = new QStackedLayout;
+    root->addLayout(stack, 1);
+
+    grid = new ServerGrid(this);
+    connect(grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
+    stack->addWidget(grid);
+
+    connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
+    connect(btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
+
+    refresh_home();
+}
+
+void MainWindow::refresh_home()
+{
+    try {
+        grid->set_servers(server_manager::list_servers());
+    } catch (const std::exception& e) {
+        // The cards stay as they were. The box waits for the event loop, so that at
+        // start-up it opens over the window rather than before it.
+        const QString why = error_text(e);
+        QTimer::singleShot(0, this, [this, why] {
+            message_box::critical(this, i18n::tr(QStringLiteral("Servers")),
+                                  i18n::tr(QStringLiteral("The server list could not be read:")) + QStringLiteral("\n\n")
+                                      + why + QStringLiteral("\n\n")
+                                      + i18n::tr(QStringLiteral("The file has been left as it is. Hearthyard will not "
+                                                          "change it until it can be read again.")));
+        });
+    }
+    stack->setCurrentIndex(0);
+    btn_back->hide();
+    btn_top_power->hide();
+    btn_create->show();
+}
+
+void MainWindow::go_home() { refresh_home(); }
+
+void MainWindow::open_server(const QString& server_id) { Q_UNUSED(server_id); }
+
+void MainWindow::open_wizard() {}
+
+void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+
+} // namespace hy::ui

@@ -1,0 +1,129 @@
+#include "ui/message_box.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+namespace hy::message_box {
+
+namespace {
+Seam* g_seam = nullptr;
+
+void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+} // namespace
+
+void record(const QString& kind, const QString& title, const QString& text)
+{
+    g_seam->m_shown.append({kind, title, text});
+}
+
+Seam::Seam()
+{
+    Q_ASSERT(!g_seam);
+    g_seam = this;
+}
+
+Seam::~Seam() { g_seam = nullptr; }
+
+Seam* Seam::active() { return g_seam; }
+
+void Seam::answer_next(Button answer) { m_answers.push_back(answer); }
+void Seam::choose_file_next(const QString& path) { m_files.push_back(path); }
+void Seam::on_next_dialog(std::function<int(QDialog&)> handler) { m_dialogs.push_back(std::move(handler)); }
+
+QList<Shown> Seam::shown_of(const QString& kind) const
+{
+    QList<Shown> out;
+    for (const auto& s : m_shown) {
+        if (s.kind == kind)
+            out.append(s);
+    }
+    return out;
+}
+
+void Seam::clear()
+{
+    m_shown.clear();
+    m_unexpected.clear();
+    m_answers.clear();
+    m_files.clear();
+    m_dialogs.clear();
+}
+
+void information(QWidget* parent, const QString& title, const QString& text)
+{
+    if (g_seam)
+        return record(QStringLiteral("information"), title, text);
+    show_box(QMessageBox::Information, parent, title, text);
+}
+
+void warning(QWidget* parent, const QString& title, const QString& text)
+{
+    if (g_seam)
+        return record(QStringLiteral("warning"), title, text);
+    show_box(QMessageBox::Warning, parent, title, text);
+}
+
+void critical(QWidget* parent, const QString& title, const QString& text)
+{
+    if (g_seam)
+        return record(QStringLiteral("critical"), title, text);
+    show_box(QMessageBox::Critical, parent, title, text);
+}
+
+Button question(QWidget* parent, const QString& title, const QString& text,
+                QMessageBox::StandardButtons buttons, Button default_button)
+{
+    if (g_seam) {
+        record(QStringLiteral("question"), title, text);
+        if (g_seam->m_answers.empty()) {
+            g_seam->m_unexpected.append(QStringLiteral("question: ") + title);
+            return QMessageBox::Cancel;
+        }
+        const Button answer = g_seam->m_answers.front();
+        g_seam->m_answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setDefaultButton(default_button);
+    const int r = box.exec();
+    return static_cast<Button>(r);
+}
+
+QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    if (g_seam) {
+        record(QStringLiteral("file"), caption, filter);
+        if (g_seam->m_files.empty()) {
+            g_seam->m_unexpected.append(QStringLiteral("file dialog: ") + caption);
+            return {};
+        }
+        const QString path = g_seam->m_files.front();
+        g_seam->m_files.pop_front();
+        return path;
+    }
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+int exec_dialog(QDialog& dialog)
+{
+    if (g_seam) {
+        record(QStringLiteral("dialog"), dialog.windowTitle(), QString::fromLatin1(dialog.metaObject()->className()));
+        if (g_seam->m_dialogs.empty()) {
+            g_seam->m_unexpected.append(QStringLiteral("dialog: ") + dialog.windowTitle());
+            return QDialog::Rejected;
+        }
+        auto handler = std::move(g_seam->m_dialogs.front());
+        g_seam->m_dialogs.pop_front();
+        dialog.show();
+        const int code = handler(dialog);
+        dialog.hide();
+        return code;
+    }
+    return dialog.exec();
+}
+
+} // namespace hy::message_box

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Every message box, file dialog and flow dialog of the application goes through here,
+// parented inside the main window's tree so that the global style sheet reaches it.
+// While a test Seam exists nothing modal is shown: answers are taken from the seam and
+// everything shown is recorded.
+namespace hy::message_box {
+
+using Button = QMessageBox::StandardButton;
+
+void information(QWidget* parent, const QString& title, const QString& text);
+void warning(QWidget* parent, const QString& title, const QString& text);
+void critical(QWidget* parent, const QString& title, const QString& text);
+
+// A question; Yes and No with No the default unless told otherwise.
+Button question(QWidget* parent, const QString& title, const QString& text,
+                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                Button default_button = QMessageBox::No);
+
+// The file-open dialog; empty when nothing was chosen.
+QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                           const QString& filter);
+
+// Runs a modal dialog with exec() and returns its result code.
+int exec_dialog(QDialog& dialog);
+
+struct Shown {
+    QString kind; // "information", "warning", "critical", "question", "file", "dialog"
+    QString title;
+    QString text;
+};
+
+// Test seam. Only one may exist at a time; it is active from construction to
+// destruction. A question, file dialog or flow dialog for which no answer was queued
+// is answered with Cancel / nothing / Rejected and listed in unexpected(), so that a
+// test fails instead of blocking.
+class Seam {
+public:
+    Seam();
+    ~Seam();
+    Seam(const Seam&) = delete;
+    Seam& operator=(const Seam&) = delete;
+
+    void answer_next(Button answer);
+    void choose_file_next(const QString& path); // empty: the dialog was cancelled
+    // Handles the next flow dialog instead of exec(): gets the dialog (shown, not
+    // modal) and returns the result code.
+    void on_next_dialog(std::function<int(QDialog&)> handler);
+
+    const QList<Shown>& shown() const { return m_shown; }
+    QList<Shown> shown_of(const QString& kind) const;
+    const QStringList& unexpected() const { return m_unexpected; }
+    void clear();
+
+    static Seam* active();
+
+private:
+    friend Button question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons, Button);
+    friend QString get_open_file_name(QWidget*, const QString&, const QString&, const QString&);
+    friend int exec_dialog(QDialog&);
+    friend void record(const QString&, const QString&, const QString&);
+
+    QList<Shown> m_shown;
+    QStringList m_unexpected;
+    std::deque<Button> m_answers;
+    std::deque<QString> m_files;
+    std::deque<std::function<int(QDialog&)>> m_dialogs;
+};
+
+} // namespace hy::message_box

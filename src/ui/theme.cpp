@@ -1,0 +1,381 @@
+#include "ui/theme.h"
+
+namespace hy::theme {
+
+const QString DARK_QSS = QStringLiteral(R"QSS(
+QWidget {
+    background: #080c14;
+    color: #dce0e8;
+    font-family: "Segoe UI", "Inter", sans-serif;
+    font-size: 13px;
+}
+
+QGroupBox {
+    border: 1px solid #1e2a3d;
+    border-radius: 12px;
+    margin-top: 14px;
+    padding: 14px 12px 12px 12px;
+    background: #0d1219;
+}
+QGroupBox::title {
+    subcontrol-origin: margin;
+    left: 14px;
+    padding: 2px 8px;
+    color: #7a8599;
+    font-size: 12px;
+    font-weight: 600;
+    text-transform: uppercase;
+    letter-spacing: 0.5px;
+}
+
+QPushButton {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1a2438, stop:1 #151d2e);
+    border: 1px solid #1e2a3d;
+    border-radius: 10px;
+    padding: 9px 16px;
+    color: #dce0e8;
+    font-weight: 600;
+}
+QPushButton:hover {
+    border-color: #00d4aa;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f2d45, stop:1 #192536);
+    color: #ffffff;
+}
+QPushButton:pressed {
+    background: #0f1823;
+    border-color: #00d4aa;
+}
+QPushButton:disabled {
+    color: #4a5568;
+    border-color: #151d2e;
+    background: #0d1219;
+}
+
+QLineEdit, QComboBox, QSpinBox {
+    background: #0b1018;
+    border: 1px solid #1e2a3d;
+    border-radius: 8px;
+    padding: 8px 10px;
+    color: #dce0e8;
+    selection-background-color: #00d4aa;
+    selection-color: #080c14;
+}
+QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
+    border-color: #00d4aa;
+    background: #0d1320;
+}
+
+QCheckBox {
+    spacing: 8px;
+    color: #dce0e8;
+    font-size: 13px;
+}
+QCheckBox::indicator {
+    width: 18px;
+    height: 18px;
+    border: 2px solid #1e2a3d;
+    border-radius: 4px;
+    background: #0b1018;
+}
+QCheckBox::indicator:checked {
+    background: #00d4aa;
+    border-color: #00d4aa;
+}
+QCheckBox::indicator:hover {
+    border-color: #00d4aa;
+}
+
+QTabWidget::pane {
+    border: 1px solid #1e2a3d;
+    border-radius: 10px;
+    background: #0d1219;
+    top: -1px;
+}
+QTabBar::tab {
+    background: #0f1520;
+    border: 1px solid #1e2a3d;
+    border-bottom: none;
+    border-top-left-radius: 8px;
+    border-top-right-radius: 8px;
+    padding: 10px 20px;
+    color: #7a8599;
+    font-weight: 600;
+    margin-right: 2px;
+}
+QTabBar::tab:selected {
+    background: #0d1219;
+    color: #00d4aa;
+    border-bottom: 2px solid #00d4aa;
+}
+QTabBar::tab:hover:!selected {
+    color: #dce0e8;
+    background: #131b28;
+}
+
+QScrollBar:vertical {
+    background: #080c14;
+    width: 8px;
+    margin: 0px;
+    border-radius: 4px;
+}
+QScrollBar::handle:vertical {
+    background: #1e2a3d;
+    border-radius: 4px;
+    min-height: 30px;
+}
+QScrollBar::handle:vertical:hover {
+    background: #2a3a55;
+}
+QScrollBar:horizontal {
+    background: #080c14;
+    height: 8px;
+    margin: 0px;
+    border-radius: 4px;
+}
+QScrollBar::handle:horizontal {
+    background: #1e2a3d;
+    border-radius: 4px;
+    min-width: 30px;
+}
+QScrollBar::handle:horizontal:hover {
+    background: #2a3a55;
+}
+QScrollBar::add-line, QScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: none;
+}
+
+QTextEdit {
+    background: #060a10;
+    border: 1px solid #1e2a3d;
+    border-radius: 8px;
+    padding: 6px;
+    color: #b0b8c8;
+    font-family: "Cascadia Code", "Consolas", "Courier New", monospace;
+    font-size: 12px;
+}
+
+QProgressBar {
+    border: 1px solid #1e2a3d;
+    border-radius: 6px;
+    background: #0b1018;
+    text-align: center;
+    color: #dce0e8;
+    font-weight: 600;
+    height: 22px;
+}
+QProgressBar::chunk {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #00d4aa, stop:1 #00b4d8);
+    border-radius: 5px;
+}
+
+QListWidget {
+    background: #0b1018;
+    border: 1px solid #1e2a3d;
+    border-radius: 8px;
+    padding: 4px;
+    outline: none;
+}
+QListWidget::item {
+    padding: 6px 10px;
+    border-radius: 6px;
+    color: #dce0e8;
+}
+QListWidget::item:selected {
+    background: rgba(0, 212, 170, 0.15);
+    color: #00d4aa;
+}
+QListWidget::item:hover {
+    background: rgba(0, 212, 170, 0.08);
+}
+
+QMessageBox {
+    background: #0d1219;
+}
+QMessageBox QLabel {
+    color: #dce0e8;
+}
+
+QPushButton#BtnCreate {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #00d4aa, stop:1 #00b4d8);
+    border: none;
+    border-radius: 10px;
+    padding: 10px 20px;
+    color: #080c14;
+    font-weight: 800;
+    font-size: 14px;
+}
+QPushButton#BtnCreate:hover {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #00e4ba, stop:1 #00c4e8);
+    color: #000000;
+}
+
+QPushButton#BtnBack {
+    background: transparent;
+    border: 1px solid #1e2a3d;
+    border-radius: 8px;
+    padding: 8px 14px;
+    color: #7a8599;
+    font-weight: 600;
+}
+QPushButton#BtnBack:hover {
+    border-color: #00d4aa;
+    color: #00d4aa;
+    background: rgba(0, 212, 170, 0.05);
+}
+
+QPushButton#TopPower {
+    padding: 12px 28px;
+    font-size: 15px;
+    font-weight: 800;
+    border-radius: 12px;
+    min-width: 120px;
+}
+
+QLabel#GridTitle {
+    font-size: 32px;
+    font-weight: 900;
+    color: #ffffff;
+}
+QLabel#GridSubtitle {
+    color: #5a6577;
+    font-size: 14px;
+    font-weight: 400;
+}
+
+QFrame#ServerCard {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #111827, stop:1 #0d1219);
+    border: 1px solid #1e2a3d;
+    border-radius: 16px;
+}
+QFrame#ServerCard:hover {
+    border-color: #00d4aa;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722);
+}
+QLabel#CardEmoji {
+    font-size: 48px;
+    background: transparent;
+}
+QLabel#CardName {
+    font-size: 18px;
+    font-weight: 800;
+    color: #ffffff;
+    background: transparent;
+}
+QLabel#CardKind {
+    color: #5a6577;
+    font-size: 13px;
+    font-weight: 500;
+    background: transparent;
+}
+QLabel#CardStatus {
+    font-size: 12px;
+    font-weight: 700;
+    background: transparent;
+}
+
+QLabel#EmptyIcon {
+    font-size: 64px;
+    color: #2a3a55;
+    background: transparent;
+}
+QLabel#EmptyTitle {
+    font-size: 20px;
+    font-weight: 700;
+    color: #5a6577;
+    background: transparent;
+}
+QLabel#EmptySubtitle {
+    font-size: 14px;
+    color: #3a4a5f;
+    background: transparent;
+}
+
+QLabel#StatusOn {
+    color: #00d4aa;
+    font-size: 14px;
+    font-weight: 700;
+    background: transparent;
+}
+QLabel#StatusOff {
+    color: #4a5568;
+    font-size: 14px;
+    font-weight: 700;
+    background: transparent;
+}
+
+QFrame#StatCard {
+    background: #0f1520;
+    border: 1px solid #1e2a3d;
+    border-radius: 10px;
+    padding: 8px;
+}
+QLabel#StatValue {
+    font-size: 20px;
+    font-weight: 800;
+    color: #ffffff;
+    background: transparent;
+}
+QLabel#StatLabel {
+    font-size: 11px;
+    font-weight: 600;
+    color: #5a6577;
+    text-transform: uppercase;
+    background: transparent;
+}
+QLabel#SectionHeader {
+    font-size: 14px;
+    font-weight: 700;
+    color: #7a8599;
+    padding-top: 8px;
+    padding-bottom: 4px;
+    background: transparent;
+}
+
+QPushButton#DangerBtn {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5c1a1a, stop:1 #451414);
+    border: 1px solid #7a2828;
+    color: #ff8080;
+    font-weight: 800;
+}
+QPushButton#DangerBtn:hover {
+    border-color: #ff6b6b;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e2020, stop:1 #521818);
+    color: #ff9999;
+}
+QPushButton#WarnBtn {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5c4a1a, stop:1 #453814);
+    border: 1px solid #7a6428;
+    color: #ffcc80;
+    font-weight: 700;
+}
+QPushButton#WarnBtn:hover {
+    border-color: #ff9f43;
+    color: #ffe0a0;
+}
+)QSS");
+
+const QString STEP_INDICATOR_QSS = QStringLiteral(R"QSS(
+QLabel#StepActive {
+    color: #00d4aa;
+    font-weight: 800;
+    font-size: 13px;
+    background: transparent;
+}
+QLabel#StepInactive {
+    color: #2a3a55;
+    font-weight: 600;
+    font-size: 13px;
+    background: transparent;
+}
+QLabel#StepDivider {
+    color: #1e2a3d;
+    font-size: 13px;
+    background: transparent;
+}
+)QSS");
+
+} // namespace hy::theme

@@ -1,0 +1,90 @@
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+namespace hy::test {
+
+TempHome::TempHome()
+{
+    if (!m_dir.isValid())
+        qFatal("cannot create a temporary home folder");
+    m_had_old = qEnvironmentVariableIsSet("HOME");
+    m_old = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
+}
+
+TempHome::~TempHome()
+{
+    if (m_had_old)
+        qputenv("HOME", m_old);
+    else
+        qunsetenv("HOME");
+}
+
+QString sleeper_copy(const QString& name)
+{
+    static QTemporaryDir dir;
+    static QHash<QString, QString> made;
+    if (const auto it = made.constFind(name); it != made.cend())
+        return *it;
+    const QString sub = dir.filePath(QString::number(made.size()));
+    QDir().mkpath(sub);
+    const QString target = QDir(sub).filePath(name);
+    if (!QFile::copy(QStringLiteral(HY_SLEEPER_PATH), target))
+        qFatal("cannot copy the sleeper program");
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
+    made.insert(name, target);
+    return target;
+}
+
+Child::Child(const QString& program, const QStringList& args, const QString& cwd, const QStringList& extra_env)
+    : m_proc(std::make_unique<QProcess>())
+{
+    if (!cwd.isEmpty())
+        m_proc->setWorkingDirectory(cwd);
+    if (!extra_env.isEmpty()) {
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (const auto& kv : extra_env) {
+            const auto eq = kv.indexOf(QLatin1Char('='));
+            env.insert(kv.left(eq), kv.mid(eq + 1));
+        }
+        m_proc->setProcessEnvironment(env);
+    }
+    m_proc->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_proc->start(program, args);
+    if (!m_proc->waitForStarted(5000))
+        qFatal("cannot start %s", qPrintable(program));
+}
+
+Child::~Child() { end(); }
+
+void Child::end()
+{
+    if (m_proc->state() != QProcess::NotRunning) {
+        m_proc->kill();
+        m_proc->waitForFinished(5000);
+    }
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace hy::test

@@ -1,0 +1,231 @@
+// The main window's home page: empty state, cards, their labels, clicks and status.
+
+#include "core/config.h"
+#include "core/server_manager.h"
+#include "support/test_support.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/server_grid.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QtTest>
+
+#include <optional>
+
+using namespace hy;
+using json_io::Json;
+using ui::MainWindow;
+using ui::ServerCard;
+using ui::ServerGrid;
+
+namespace {
+
+QString label_text(const QWidget* card, const char* object_name)
+{
+    const auto* l = card->findChild<QLabel*>(QString::fromLatin1(object_name));
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+
+QList<ServerCard*> cards_in_order(const ServerGrid& grid)
+{
+    QList<ServerCard*> cards;
+    for (int i = 0; i < grid.grid->count(); ++i) {
+        if (auto* c = qobject_cast<ServerCard*>(grid.grid->itemAt(i)->widget()))
+            cards.append(c);
+    }
+    return cards;
+}
+
+} // namespace
+
+class TestServerGrid : public QObject {
+    Q_OBJECT
+
+    std::optional<test::TempHome> home;
+
+    void write_servers(const Json& servers)
+    {
+        json_io::write_json(config::DB_PATH(), Json{{"servers", servers}});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        home.emplace();
+        config::ensure_dirs();
+    }
+    void cleanup() { home.reset(); }
+
+    void empty_state_data()
+    {
+        QTest::addColumn<bool>("with_file");
+        QTest::addRow("no catalogue file") << false;
+        QTest::addRow("empty server list") << true;
+    }
+
+    void empty_state()
+    {
+        QFETCH(bool, with_file);
+        if (with_file)
+            write_servers(Json::array());
+        MainWindow w;
+        w.show();
+        QVERIFY(w.grid->empty_widget->isVisible());
+        QVERIFY(!w.grid->scroll->isVisible());
+        QVERIFY(w.btn_create->isVisible());
+        QVERIFY(!w.btn_back->isVisible());
+        QVERIFY(!w.btn_top_power->isVisible());
+        QCOMPARE(w.btn_create->text(), QStringLiteral("＋  Create server"));
+        QCOMPARE(w.stack->currentIndex(), 0);
+        QCOMPARE(label_text(w.grid->empty_widget, "EmptyTitle"), QStringLiteral("You don't have any servers yet"));
+        QCOMPARE(label_text(w.grid->empty_widget, "EmptySubtitle"), QStringLiteral("Click \"Create server\" to start"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Hearthyard"));
+        QCOMPARE(w.size(), QSize(1100, 750));
+    }
+
+    void four_servers_three_and_one_with_equal_columns()
+    {
+        Json servers = Json::array();
+        for (int i = 0; i < 4; ++i)
+            servers.push_back({{"id", "id" + std::to_string(i)}, {"name", "S" + std::to_string(i)}, {"kind", "vanilla"}});
+        write_servers(servers);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QVERIFY(!w.grid->empty_widget->isVisible());
+        QVERIFY(w.grid->scroll->isVisible());
+        const auto cards = cards_in_order(*w.grid);
+        QCOMPARE(cards.size(), 4);
+        const QList<QPoint> expected = {{0, 0}, {0, 1}, {0, 2}, {1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            int row, col, rs, cs;
+            w.grid->grid->getItemPosition(w.grid->grid->indexOf(cards[i]), &row, &col, &rs, &cs);
+            QCOMPARE(QPoint(row, col), expected[i]);
+            QCOMPARE(label_text(cards[i], "CardName"), QStringLiteral("S%1").arg(i));
+        }
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(w.grid->grid->columnStretch(c), 1);
+        // Equal shares of the width, give or take the pixel that does not divide.
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(qAbs(cards[i]->width() - cards[0]->width()) <= 1, qPrintable(QString::number(cards[i]->width())));
+        QVERIFY(cards[0]->width() >= 260);
+    }
+
+    void card_labels_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("emoji");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("vanilla") << QByteArray(R"({"id":"a","name":"Survival","kind":"vanilla","emoji":"⚔️"})")
+                                 << "⚔️" << "Survival" << "⚡ Vanilla";
+        QTest::addRow("modpack") << QByteArray(R"({"id":"a","name":"Pack","kind":"modpack","emoji":"🌲"})")
+                                 << "🌲" << "Pack" << "modpack";
+        QTest::addRow("bmc5") << QByteArray(R"({"id":"a","name":"B","kind":"bmc5","emoji":"🟩"})")
+                              << "🟩" << "B" << "📦 Better MC 5";
+        QTest::addRow("missing name, emoji and kind") << QByteArray(R"({"id":"a"})") << "🧱" << "(unnamed)" << "";
+    }
+
+    void card_labels()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, emoji);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        ServerCard card(Json::parse(entry.toStdString()));
+        QCOMPARE(card.objectName(), QStringLiteral("ServerCard"));
+        QCOMPARE(label_text(&card, "CardEmoji"), emoji);
+        QCOMPARE(label_text(&card, "CardName"), name);
+        QCOMPARE(label_text(&card, "CardKind"), kind);
+        QCOMPARE(label_text(&card, "CardStatus"), QStringLiteral("○ OFFLINE"));
+        QCOMPARE(card.cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(card.minimumWidth() == 260 && card.minimumHeight() == 170);
+    }
+
+    void any_mouse_button_opens_the_server_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QStringList>("emitted");
+        const QByteArray with_id = R"({"id":"abc123","name":"x"})";
+        QTest::addRow("left") << Qt::LeftButton << with_id << QStringList{QStringLiteral("abc123")};
+        QTest::addRow("right") << Qt::RightButton << with_id << QStringList{QStringLiteral("abc123")};
+        QTest::addRow("middle") << Qt::MiddleButton << with_id << QStringList{QStringLiteral("abc123")};
+        QTest::addRow("no id") << Qt::LeftButton << QByteArray(R"({"name":"x"})") << QStringList{};
+        QTest::addRow("empty id") << Qt::LeftButton << QByteArray(R"({"id":"","name":"x"})") << QStringList{};
+    }
+
+    void any_mouse_button_opens_the_server()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QByteArray, entry);
+        QFETCH(QStringList, emitted);
+        ServerGrid grid;
+        grid.set_servers({Json::parse(entry.toStdString())});
+        QSignalSpy spy(&grid, &ServerGrid::serverSelected);
+        const auto cards = cards_in_order(grid);
+        QCOMPARE(cards.size(), 1);
+        QTest::mousePress(cards[0], button);
+        QStringList got;
+        for (const auto& args : spy)
+            got << args.at(0).toString();
+        QCOMPARE(got, emitted);
+    }
+
+    void running_server_shows_online_in_the_accent_colour()
+    {
+        const auto entry = server_manager::create_server_entry(QStringLiteral("Live"), QStringLiteral("vanilla"));
+        const QString path = json_io::text(entry, "path");
+        test::Child java(test::sleeper_copy(QStringLiteral("java")),
+                         {QStringLiteral("-jar"), path + QStringLiteral("/server.jar"), QStringLiteral("nogui")}, path);
+
+        ServerCard card(entry);
+        QCOMPARE(label_text(&card, "CardStatus"), QStringLiteral("● ONLINE"));
+        QVERIFY(card.findChild<QLabel*>(QStringLiteral("CardStatus"))->styleSheet().contains(QStringLiteral("#00d4aa")));
+
+        // The status is taken once, when the card is built.
+        java.end();
+        QCOMPARE(label_text(&card, "CardStatus"), QStringLiteral("● ONLINE"));
+        ServerCard rebuilt(entry);
+        QCOMPARE(label_text(&rebuilt, "CardStatus"), QStringLiteral("○ OFFLINE"));
+    }
+
+    void back_re_reads_the_catalogue()
+    {
+        write_servers(Json::array({{{"id", "a"}, {"name", "A"}}, {{"id", "b"}, {"name", "B"}}}));
+        MainWindow w;
+        QCOMPARE(cards_in_order(*w.grid).size(), 2);
+        server_manager::delete_server(QStringLiteral("a"), false);
+        w.go_home();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto cards = cards_in_order(*w.grid);
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(label_text(cards[0], "CardName"), QStringLiteral("B"));
+        QCOMPARE(w.grid->findChildren<ServerCard*>().size(), 1);
+    }
+
+    void unreadable_catalogue_opens_the_window_with_a_critical_box()
+    {
+        test::write_file(config::DB_PATH(), "{ broken");
+        message_box::Seam seam;
+        MainWindow w;
+        w.show();
+        QTRY_COMPARE(seam.shown_of(QStringLiteral("critical")).size(), 1);
+        const auto box = seam.shown_of(QStringLiteral("critical")).front();
+        QVERIFY2(box.text.contains(config::DB_PATH()), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("parse error")), qPrintable(box.text));
+        QVERIFY(w.isVisible());
+        QCOMPARE(test::read_file(config::DB_PATH()), QByteArray("{ broken"));
+        QVERIFY(seam.unexpected().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestServerGrid)
+#include "test_server_grid.moc"
