@@ -115,6 +115,14 @@ QString read_ascii(const QString& path)
     return QString::fromLatin1(ascii);
 }
 
+QString normalize_line_breaks(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
 QStringList split_lines(const QString& text)
 {
     QStringList lines;

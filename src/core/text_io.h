@@ -33,6 +33,9 @@ QString read_text_lossy(const QString& path);
 // ASCII with every other byte dropped.
 QString read_ascii(const QString& path);
 
+// CR LF and lone CR turned into LF, as text is handled in memory.
+QString normalize_line_breaks(const QString& text);
+
 // Splits at LF, CR LF and lone CR. A final line break does not make an empty last line.
 QStringList split_lines(const QString& text);
 
