@@ -194,11 +194,24 @@ std::vector<Pid> list_pids()
 
 std::optional<std::string> process_name(Pid pid)
 {
-    auto comm = read_proc_file(pid, "comm");
-    if (!comm)
+    // comm holds at most 16 bytes and comes back in one read: one open, one read,
+    // one close per process, which is what keeps a scan of the whole table cheap.
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%u/comm", pid);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    if (!comm->empty() && comm->back() == '\n')
-        comm->pop_back();
+    char buf[64];
+    ssize_t n;
+    do {
+        n = ::read(fd, buf, sizeof buf);
+    } while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n < 0)
+        return std::nullopt;
+    std::string comm(buf, static_cast<size_t>(n));
+    if (!comm.empty() && comm.back() == '\n')
+        comm.pop_back();
     return comm;
 }
 
