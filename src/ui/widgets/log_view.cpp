@@ -63,9 +63,10 @@ void LogView::set_lines(const QStringList& lines)
 {
     const qsizetype first = qMax<qsizetype>(0, lines.size() - MAX_LINES);
 
-    // Removing the old content and inserting the new one in a single edit block lets
-    // the document layout run once over the result; a separate clear() followed by the
-    // insertions costs nearly twice as much. The editor's own cursor is not used.
+    // The old content is removed inside the insertions' edit block: the layout then
+    // sees one replacement and lays it out in a single pass. After a separate clear()
+    // it lays the new content out in incremental steps instead, which costs nearly
+    // twice as much once finished. The editor's own cursor is not used.
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
