@@ -12,7 +12,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace hy::ui {
 
