@@ -1,0 +1,347 @@
+#include "ui/wizard.h"
+
+#include "core/i18n.h"
+#include "ui/message_box.h"
+#include "ui/theme.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace hy::ui {
+
+namespace {
+
+const QString DEFAULT_EMOJI = QStringLiteral("🧱");
+
+const QString FIELD_LABEL_QSS = QStringLiteral("font-weight: 700; font-size: 14px; color: #dce0e8;");
+
+// Title and subtitle at the top of every page.
+void add_heading(QVBoxLayout* page, const QString& title, const QString& subtitle)
+{
+    auto* heading = new QVBoxLayout;
+    heading->setContentsMargins(0, 0, 0, 16);
+    heading->setSpacing(4);
+    auto* t = new QLabel(title);
+    t->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 800; color: #ffffff;"));
+    auto* s = new QLabel(subtitle);
+    s->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 14px;"));
+    s->setWordWrap(true);
+    heading->addWidget(t);
+    heading->addWidget(s);
+    page->addLayout(heading);
+}
+
+// A large clickable choice: the lines of text, left-aligned, in the normal card style.
+QPushButton* make_card(const QStringList& lines, const QString& object_name)
+{
+    auto* card = new QPushButton(lines.join(QLatin1Char('\n')));
+    card->setObjectName(object_name);
+    card->setMinimumHeight(160);
+    card->setStyleSheet(CreateServerWizard::CARD_NORMAL_QSS);
+    return card;
+}
+
+// A page holding a heading over a row of two cards.
+QWidget* make_card_page(const QString& title, const QString& subtitle, QPushButton* left, QPushButton* right)
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    add_heading(v, title, subtitle);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addWidget(left);
+    row->addWidget(right);
+    v->addLayout(row);
+    v->addStretch(1);
+    return page;
+}
+
+QLabel* field_label(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setStyleSheet(FIELD_LABEL_QSS);
+    return l;
+}
+
+void set_card_selected(QPushButton* card, bool selected)
+{
+    card->setStyleSheet(selected ? CreateServerWizard::CARD_SELECTED_QSS : CreateServerWizard::CARD_NORMAL_QSS);
+}
+
+} // namespace
+
+const QString CreateServerWizard::CARD_NORMAL_QSS = QStringLiteral(
+    "QPushButton {"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #111827, stop:1 #0d1219);"
+    " border: 1px solid #1e2a3d; border-radius: 16px; padding: 22px;"
+    " font-size: 15px; color: #dce0e8; text-align: left; }"
+    "QPushButton:hover {"
+    " border-color: #00d4aa;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722); }");
+
+// No hover rule: the card's own sheet outweighs the theme's hover rule, so a selected
+// card looks the same under the pointer.
+const QString CreateServerWizard::CARD_SELECTED_QSS = QStringLiteral(
+    "QPushButton {"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0f2420, stop:1 #0a1a16);"
+    " border: 2px solid #00d4aa; border-radius: 16px; padding: 22px;"
+    " font-size: 15px; color: #ffffff; text-align: left; }");
+
+CreateServerWizard::CreateServerWizard(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(i18n::tr(QStringLiteral("Create server")));
+    setModal(true);
+    resize(980, 620);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(32, 24, 32, 20);
+    root->setSpacing(16);
+
+    root->addWidget(_build_step_bar());
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #1e2a3d;"));
+    root->addWidget(line);
+
+    pages = new QStackedWidget(this);
+    root->addWidget(pages, 1);
+
+    auto* nav = new QHBoxLayout;
+    nav->setSpacing(10);
+    btn_close = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
+    btn_close->setObjectName(QStringLiteral("WizardClose"));
+    btn_close->setStyleSheet(
+        QStringLiteral("QPushButton { color: #5a6577; background: transparent; border: 1px solid #1e2a3d; }"));
+    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
+    btn_back->setObjectName(QStringLiteral("WizardBack"));
+    btn_next = new QPushButton(i18n::tr(QStringLiteral("Next  →")), this);
+    btn_next->setObjectName(QStringLiteral("BtnCreate"));
+    // Return in a field moves on rather than pressing whichever button comes next in
+    // the focus chain (which could be Close and throw the input away).
+    btn_next->setDefault(true);
+    nav->addWidget(btn_close);
+    nav->addStretch(1);
+    nav->addWidget(btn_back);
+    nav->addWidget(btn_next);
+    root->addLayout(nav);
+
+    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_back, &QPushButton::clicked, this, &CreateServerWizard::back);
+    connect(btn_next, &QPushButton::clicked, this, &CreateServerWizard::next);
+
+    pages->addWidget(_build_kind_page());
+    pages->addWidget(_build_exposure_page());
+    pages->addWidget(_build_settings_page());
+    pages->setCurrentIndex(0);
+    _update_nav();
+}
+
+QWidget* CreateServerWizard::_build_step_bar()
+{
+    auto* bar = new QWidget(this);
+    bar->setStyleSheet(theme::STEP_INDICATOR_QSS);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    const QStringList names = {i18n::tr(QStringLiteral("Server type")), i18n::tr(QStringLiteral("Public access")),
+                               i18n::tr(QStringLiteral("Settings"))};
+    for (int i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            auto* divider = new QLabel(QStringLiteral("→"), bar);
+            divider->setObjectName(QStringLiteral("StepDivider"));
+            row->addWidget(divider);
+        }
+        auto* label = new QLabel(QString::number(i + 1) + QStringLiteral(". ") + names[i], bar);
+        label->setObjectName(QStringLiteral("StepInactive"));
+        row->addWidget(label);
+        step_labels.append(label);
+    }
+    row->addStretch(1);
+    return bar;
+}
+
+QWidget* CreateServerWizard::_build_kind_page()
+{
+    card_vanilla = make_card({i18n::tr(QStringLiteral("⚡  Vanilla")), QString(),
+                              i18n::tr(QStringLiteral("Official Mojang server.")),
+                              i18n::tr(QStringLiteral("Automatic installation, easy and fast.")),
+                              i18n::tr(QStringLiteral("Ideal for playing survival with friends."))},
+                             QStringLiteral("KindVanilla"));
+    card_modpack = make_card({i18n::tr(QStringLiteral("📦  Modpack (Server Pack .zip)")), QString(),
+                              i18n::tr(QStringLiteral("Install any modpack if you have its Server Pack.")),
+                              i18n::tr(QStringLiteral("(For now, recommended: BMC5).")),
+                              i18n::tr(QStringLiteral("We do not download automatically: you choose the local .zip."))},
+                             QStringLiteral("KindModpack"));
+    connect(card_vanilla, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("vanilla")); });
+    connect(card_modpack, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("modpack")); });
+    return make_card_page(i18n::tr(QStringLiteral("Choose server type")),
+                          i18n::tr(QStringLiteral("Select the type of server you want to create.")), card_vanilla,
+                          card_modpack);
+}
+
+QWidget* CreateServerWizard::_build_exposure_page()
+{
+    card_playit = make_card({i18n::tr(QStringLiteral("🌐  playit.gg  (recommended)")), QString(),
+                             i18n::tr(QStringLiteral("No need to touch your router.")),
+                             i18n::tr(QStringLiteral("Playit creates an automatic tunnel.")),
+                             i18n::tr(QStringLiteral("The easiest option to get started!"))},
+                            QStringLiteral("ExposurePlayit"));
+    card_portforward = make_card({i18n::tr(QStringLiteral("🔧  Port Forwarding")), QString(),
+                                  i18n::tr(QStringLiteral("You open ports manually on your router.")),
+                                  i18n::tr(QStringLiteral("More control, but requires configuration.")),
+                                  i18n::tr(QStringLiteral("Recommended if you know what you're doing."))},
+                                 QStringLiteral("ExposurePortforward"));
+    connect(card_playit, &QPushButton::clicked, this, [this] { _choose_exposure(QStringLiteral("playit")); });
+    connect(card_portforward, &QPushButton::clicked, this,
+            [this] { _choose_exposure(QStringLiteral("portforward")); });
+    return make_card_page(i18n::tr(QStringLiteral("How will your friends connect?")),
+                          i18n::tr(QStringLiteral("Choose how you want your friends to be able to join the server.")),
+                          card_playit, card_portforward);
+}
+
+QWidget* CreateServerWizard::_build_settings_page()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    add_heading(v, i18n::tr(QStringLiteral("Server settings")),
+                i18n::tr(QStringLiteral("You can change all of this later from the server settings.")));
+
+    v->addWidget(field_label(i18n::tr(QStringLiteral("Server name"))));
+    in_name = new QLineEdit(page);
+    in_name->setPlaceholderText(i18n::tr(QStringLiteral("E.g. Survival with friends")));
+    in_name->setMinimumHeight(36);
+    v->addWidget(in_name);
+    v->addSpacing(10);
+
+    v->addWidget(field_label(i18n::tr(QStringLiteral("Icon (emoji)"))));
+    in_emoji = new QLineEdit(DEFAULT_EMOJI, page);
+    // Counted in UTF-16 code units, as QLineEdit counts: an emoji outside the basic
+    // plane takes two of the four.
+    in_emoji->setMaxLength(4);
+    in_emoji->setPlaceholderText(i18n::tr(QStringLiteral("E.g. 🧱 ⚔️ 🌲")));
+    in_emoji->setMaximumWidth(100);
+    in_emoji->setMinimumHeight(36);
+    v->addWidget(in_emoji);
+    v->addSpacing(10);
+
+    chk_cracked = new QCheckBox(i18n::tr(QStringLiteral("Allow non-premium (cracked mode)")), page);
+    chk_cracked->setChecked(true);
+    v->addWidget(chk_cracked);
+    v->addSpacing(10);
+
+    v->addWidget(field_label(i18n::tr(QStringLiteral("RAM limit (GB)"))));
+    auto* ram_row = new QHBoxLayout;
+    spin_ram = new QSpinBox(page);
+    spin_ram->setRange(2, 24);
+    spin_ram->setValue(8);
+    spin_ram->setMinimumHeight(36);
+    spin_ram->setMinimumWidth(80);
+    auto* gb = new QLabel(QStringLiteral("GB"), page);
+    gb->setStyleSheet(QStringLiteral("color: #5a6577; font-weight: 600;"));
+    ram_row->addWidget(spin_ram);
+    ram_row->addWidget(gb);
+    ram_row->addStretch(1);
+    v->addLayout(ram_row);
+
+    auto* hint = new QLabel(i18n::tr(QStringLiteral(
+                                "💡 Recommended: 6-8 GB for Vanilla, 10-12 GB for modpacks. If your PC is slow, lower it to 4-6 GB.")),
+                            page);
+    hint->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 12px; padding: 6px 0;"));
+    hint->setWordWrap(true);
+    v->addWidget(hint);
+    v->addStretch(1);
+    return page;
+}
+
+void CreateServerWizard::_choose_kind(const QString& kind)
+{
+    m_kind = kind;
+    set_card_selected(card_vanilla, kind == QLatin1String("vanilla"));
+    set_card_selected(card_modpack, kind == QLatin1String("modpack"));
+    pages->setCurrentIndex(1);
+    _update_nav();
+}
+
+void CreateServerWizard::_choose_exposure(const QString& exposure)
+{
+    m_exposure = exposure;
+    set_card_selected(card_playit, exposure == QLatin1String("playit"));
+    set_card_selected(card_portforward, exposure == QLatin1String("portforward"));
+    pages->setCurrentIndex(2);
+    _update_nav();
+}
+
+void CreateServerWizard::_update_nav()
+{
+    const int index = pages->currentIndex();
+    btn_back->setEnabled(index > 0);
+    btn_next->setText(index == 2 ? i18n::tr(QStringLiteral("🚀  Create server")) : i18n::tr(QStringLiteral("Next  →")));
+    for (int i = 0; i < step_labels.size(); ++i) {
+        QLabel* label = step_labels[i];
+        label->setObjectName(i == index ? QStringLiteral("StepActive") : QStringLiteral("StepInactive"));
+        // A changed object name takes effect only when the style is applied again.
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
+}
+
+void CreateServerWizard::back()
+{
+    if (pages->currentIndex() > 0)
+        pages->setCurrentIndex(pages->currentIndex() - 1);
+    _update_nav();
+}
+
+void CreateServerWizard::next()
+{
+    switch (pages->currentIndex()) {
+    case 0:
+        if (m_kind.isEmpty()) {
+            message_box::information(this, i18n::tr(QStringLiteral("Select")),
+                                     i18n::tr(QStringLiteral("Click one of the options to choose the server type.")));
+            return;
+        }
+        pages->setCurrentIndex(1);
+        _update_nav();
+        return;
+    case 1:
+        if (m_exposure.isEmpty()) {
+            message_box::information(
+                this, i18n::tr(QStringLiteral("Select")),
+                i18n::tr(QStringLiteral("Click one of the options to choose how friends will connect.")));
+            return;
+        }
+        pages->setCurrentIndex(2);
+        _update_nav();
+        return;
+    default: {
+        const QString name = in_name->text().trimmed();
+        if (name.isEmpty()) {
+            message_box::warning(this, i18n::tr(QStringLiteral("Missing name")),
+                                 i18n::tr(QStringLiteral("Enter a name for your server")));
+            return;
+        }
+        QString emoji = in_emoji->text().trimmed();
+        if (emoji.isEmpty())
+            emoji = DEFAULT_EMOJI;
+        m_result = WizardResult{name, m_kind, m_exposure, chk_cracked->isChecked(), spin_ram->value(), emoji};
+        accept();
+        return;
+    }
+    }
+}
+
+} // namespace hy::ui

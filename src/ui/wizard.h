@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace hy::ui {
+
+// What the create-server wizard hands back when it ends accepted.
+struct WizardResult {
+    QString name;     // trimmed, never empty
+    QString kind;     // "vanilla" or "modpack"
+    QString exposure; // "playit" or "portforward"
+    bool allow_non_premium = true;
+    int ram_gb = 8;   // 2 to 24
+    QString emoji;    // trimmed; "🧱" when left blank
+};
+
+// The three-page dialog that collects a new server's kind, access method and
+// settings. Made for one use: show it with exec(); only Next on the last page with a
+// name entered accepts it, and only then is result_value() present.
+class CreateServerWizard : public QDialog {
+    Q_OBJECT
+public:
+    explicit CreateServerWizard(QWidget* parent = nullptr);
+
+    std::optional<WizardResult> result_value() const { return m_result; }
+
+    // Style sheets of the choice cards.
+    static const QString CARD_NORMAL_QSS;
+    static const QString CARD_SELECTED_QSS;
+
+    QStackedWidget* pages = nullptr;
+    QList<QLabel*> step_labels;
+
+    QPushButton* card_vanilla = nullptr;
+    QPushButton* card_modpack = nullptr;
+    QPushButton* card_playit = nullptr;
+    QPushButton* card_portforward = nullptr;
+
+    QLineEdit* in_name = nullptr;
+    QLineEdit* in_emoji = nullptr;
+    QCheckBox* chk_cracked = nullptr;
+    QSpinBox* spin_ram = nullptr;
+
+    QPushButton* btn_close = nullptr;
+    QPushButton* btn_back = nullptr;
+    QPushButton* btn_next = nullptr;
+
+public Q_SLOTS:
+    void back();
+    void next();
+    void _choose_kind(const QString& kind);
+    void _choose_exposure(const QString& exposure);
+
+private:
+    QWidget* _build_step_bar();
+    QWidget* _build_kind_page();
+    QWidget* _build_exposure_page();
+    QWidget* _build_settings_page();
+    void _update_nav();
+
+    // Empty until a card has been clicked.
+    QString m_kind;
+    QString m_exposure;
+    std::optional<WizardResult> m_result;
+};
+
+} // namespace hy::ui

@@ -1,0 +1,304 @@
+// The create-server wizard: navigation, choice cards, validation, the result and
+// closing without creating.
+
+#include "ui/message_box.h"
+#include "ui/theme.h"
+#include "ui/wizard.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace hy;
+using namespace Qt::StringLiterals;
+using ui::CreateServerWizard;
+using ui::WizardResult;
+
+Q_DECLARE_METATYPE(WizardResult)
+
+namespace {
+
+const QString NEXT = u"Next  →"_s;
+const QString CREATE = u"🚀  Create server"_s;
+
+// A wizard parented to a themed host, as the main window opens it, and shown.
+struct Fixture {
+    QWidget host;
+    std::unique_ptr<CreateServerWizard> w;
+
+    Fixture()
+    {
+        host.setStyleSheet(theme::DARK_QSS);
+        w = std::make_unique<CreateServerWizard>(&host);
+        w->show();
+    }
+
+    QPushButton* card(const QString& name) const
+    {
+        if (name == u"vanilla")
+            return w->card_vanilla;
+        if (name == u"modpack")
+            return w->card_modpack;
+        if (name == u"playit")
+            return w->card_playit;
+        if (name == u"portforward")
+            return w->card_portforward;
+        return nullptr;
+    }
+
+    // Clicks what a user would: a card by its choice, or "back" / "next".
+    void act(const QString& action) const
+    {
+        QPushButton* target = action == u"back" ? w->btn_back : action == u"next" ? w->btn_next : card(action);
+        QVERIFY2(target, qPrintable(action));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    void act_all(const QStringList& actions) const
+    {
+        for (const auto& a : actions)
+            act(a);
+    }
+};
+
+const QStringList CARDS = {u"vanilla"_s, u"modpack"_s, u"playit"_s, u"portforward"_s};
+
+} // namespace
+
+class TestWizard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navigation_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("selected");
+
+        QTest::addRow("start") << QStringList{} << 0 << QStringList{};
+        QTest::addRow("back on the first page") << QStringList{u"back"_s} << 0 << QStringList{};
+        QTest::addRow("vanilla card moves on") << QStringList{u"vanilla"_s} << 1 << QStringList{u"vanilla"_s};
+        QTest::addRow("modpack card moves on") << QStringList{u"modpack"_s} << 1 << QStringList{u"modpack"_s};
+        QTest::addRow("back keeps the kind") << QStringList{u"vanilla"_s, u"back"_s} << 0 << QStringList{u"vanilla"_s};
+        QTest::addRow("the other kind moves the selection")
+            << QStringList{u"vanilla"_s, u"back"_s, u"modpack"_s} << 1 << QStringList{u"modpack"_s};
+        QTest::addRow("next after going back") << QStringList{u"vanilla"_s, u"back"_s, u"next"_s} << 1
+                                                << QStringList{u"vanilla"_s};
+        QTest::addRow("both choices") << QStringList{u"vanilla"_s, u"playit"_s} << 2
+                                      << QStringList{u"vanilla"_s, u"playit"_s};
+        QTest::addRow("back from settings") << QStringList{u"modpack"_s, u"portforward"_s, u"back"_s} << 1
+                                            << QStringList{u"modpack"_s, u"portforward"_s};
+        QTest::addRow("the other exposure") << QStringList{u"vanilla"_s, u"playit"_s, u"back"_s, u"portforward"_s} << 2
+                                            << QStringList{u"vanilla"_s, u"portforward"_s};
+        QTest::addRow("back twice, then next twice")
+            << QStringList{u"modpack"_s, u"playit"_s, u"back"_s, u"back"_s, u"next"_s, u"next"_s} << 2
+            << QStringList{u"modpack"_s, u"playit"_s};
+    }
+
+    void navigation()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(int, page);
+        QFETCH(QStringList, selected);
+        message_box::Seam seam;
+        Fixture f;
+        f.act_all(actions);
+
+        QCOMPARE(f.w->pages->currentIndex(), page);
+        QCOMPARE(f.w->btn_back->isEnabled(), page > 0);
+        QCOMPARE(f.w->btn_next->text(), page == 2 ? CREATE : NEXT);
+
+        QStringList names, texts, colours;
+        for (const QLabel* l : f.w->step_labels) {
+            names << l->objectName();
+            texts << l->text();
+            colours << l->palette().color(QPalette::WindowText).name();
+        }
+        QStringList expected_names, expected_colours;
+        for (int i = 0; i < 3; ++i) {
+            expected_names << (i == page ? u"StepActive"_s : u"StepInactive"_s);
+            // The colour shows that the renamed label was styled again.
+            expected_colours << (i == page ? u"#00d4aa"_s : u"#2a3a55"_s);
+        }
+        QCOMPARE(names, expected_names);
+        QCOMPARE(colours, expected_colours);
+        QCOMPARE(texts, (QStringList{u"1. Server type"_s, u"2. Public access"_s, u"3. Settings"_s}));
+
+        for (const auto& c : CARDS) {
+            const QString& want = selected.contains(c) ? CreateServerWizard::CARD_SELECTED_QSS
+                                                       : CreateServerWizard::CARD_NORMAL_QSS;
+            QVERIFY2(f.card(c)->styleSheet() == want, qPrintable(c));
+        }
+        QVERIFY(seam.shown().isEmpty());
+        QVERIFY(f.w->isVisible());
+        QVERIFY(!f.w->result_value());
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+
+        QTest::addRow("no kind") << QStringList{} << "" << 0 << "information" << "Select"
+                                 << "Click one of the options to choose the server type.";
+        QTest::addRow("no exposure") << QStringList{u"vanilla"_s} << "" << 1 << "information" << "Select"
+                                     << "Click one of the options to choose how friends will connect.";
+        QTest::addRow("empty name") << QStringList{u"vanilla"_s, u"playit"_s} << "" << 2 << "warning" << "Missing name"
+                                    << "Enter a name for your server";
+        QTest::addRow("blank name") << QStringList{u"modpack"_s, u"portforward"_s} << " \t  " << 2 << "warning"
+                                    << "Missing name" << "Enter a name for your server";
+    }
+
+    // Next refuses with one box and stays where it is.
+    void validation()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        message_box::Seam seam;
+        Fixture f;
+        f.act_all(actions);
+        f.w->in_name->setText(name);
+        f.act(u"next"_s);
+
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, kind);
+        QCOMPARE(seam.shown()[0].title, title);
+        QCOMPARE(seam.shown()[0].text, text);
+        QCOMPARE(f.w->pages->currentIndex(), page);
+        QVERIFY(f.w->isVisible());
+        QVERIFY(!f.w->result_value());
+    }
+
+    void result_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("emoji"); // invalid: the field is left as it starts
+        QTest::addColumn<bool>("cracked");
+        QTest::addColumn<int>("ram");
+        QTest::addColumn<WizardResult>("expected");
+
+        const QStringList vp = {u"vanilla"_s, u"playit"_s};
+        QTest::addRow("only a name") << vp << "Survival" << QVariant() << true << 8
+                                     << WizardResult{u"Survival"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱"_s};
+        QTest::addRow("blanks trimmed") << vp << "  My Server \t" << QVariant(u" ⚔️ "_s) << true << 8
+                                        << WizardResult{u"My Server"_s, u"vanilla"_s, u"playit"_s, true, 8, u"⚔️"_s};
+        QTest::addRow("empty icon") << vp << "a" << QVariant(QString()) << true << 8
+                                    << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱"_s};
+        QTest::addRow("blank icon") << vp << "a" << QVariant(u"   "_s) << true << 8
+                                    << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱"_s};
+        // Four UTF-16 units: the first emoji takes two.
+        QTest::addRow("icon cut to its length") << vp << "a" << QVariant(u"🧱⚔️🌲"_s) << true << 8
+                                                << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱⚔️"_s};
+        QTest::addRow("pack, port forwarding, premium only, 24 GB")
+            << QStringList{u"modpack"_s, u"portforward"_s} << "Pack" << QVariant(u"🌲"_s) << false << 24
+            << WizardResult{u"Pack"_s, u"modpack"_s, u"portforward"_s, false, 24, u"🌲"_s};
+        QTest::addRow("last choices count")
+            << QStringList{u"vanilla"_s, u"playit"_s, u"back"_s, u"back"_s, u"modpack"_s, u"portforward"_s} << "x"
+            << QVariant() << true << 2 << WizardResult{u"x"_s, u"modpack"_s, u"portforward"_s, true, 2, u"🧱"_s};
+    }
+
+    void result()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, name);
+        QFETCH(QVariant, emoji);
+        QFETCH(bool, cracked);
+        QFETCH(int, ram);
+        QFETCH(WizardResult, expected);
+        message_box::Seam seam;
+        Fixture f;
+        f.act_all(actions);
+        f.w->in_name->setText(name);
+        if (emoji.isValid())
+            f.w->in_emoji->setText(emoji.toString());
+        if (!cracked)
+            QTest::mouseClick(f.w->chk_cracked, Qt::LeftButton, {}, QPoint(10, f.w->chk_cracked->height() / 2));
+        f.w->spin_ram->setValue(ram);
+        f.act(u"next"_s);
+
+        QVERIFY(seam.shown().isEmpty());
+        QCOMPARE(f.w->result(), int(QDialog::Accepted));
+        QVERIFY(!f.w->isVisible());
+        const auto got = f.w->result_value();
+        QVERIFY(got);
+        QCOMPARE(got->name, expected.name);
+        QCOMPARE(got->kind, expected.kind);
+        QCOMPARE(got->exposure, expected.exposure);
+        QCOMPARE(got->allow_non_premium, expected.allow_non_premium);
+        QCOMPARE(got->ram_gb, expected.ram_gb);
+        QCOMPARE(got->emoji, expected.emoji);
+    }
+
+    // Return in a field acts as Next: it refuses a missing name, then creates.
+    void return_in_the_name_field_acts_as_next()
+    {
+        message_box::Seam seam;
+        Fixture f;
+        f.act_all({u"vanilla"_s, u"playit"_s});
+        f.w->in_name->setFocus();
+        QTest::keyClick(f.w->in_name, Qt::Key_Return);
+        QCOMPARE(seam.shown_of(u"warning"_s).size(), 1);
+        QVERIFY(f.w->isVisible());
+
+        QTest::keyClicks(f.w->in_name, u"Typed"_s);
+        QTest::keyClick(f.w->in_name, Qt::Key_Return);
+        QCOMPARE(f.w->result(), int(QDialog::Accepted));
+        QVERIFY(f.w->result_value());
+        QCOMPARE(f.w->result_value()->name, u"Typed"_s);
+    }
+
+    void closing_creates_nothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("Close button") << "close";
+        QTest::addRow("Escape") << "escape";
+        QTest::addRow("window close") << "window";
+    }
+
+    // Run modally as the caller does; everything filled in, then closed instead of
+    // created.
+    void closing_creates_nothing()
+    {
+        QFETCH(QString, how);
+        message_box::Seam seam;
+        QWidget host;
+        host.setStyleSheet(theme::DARK_QSS);
+        CreateServerWizard w(&host);
+        QTimer::singleShot(0, &w, [&] {
+            QTest::mouseClick(w.card_vanilla, Qt::LeftButton);
+            QTest::mouseClick(w.card_playit, Qt::LeftButton);
+            w.in_name->setFocus();
+            QTest::keyClicks(w.in_name, u"Ready"_s);
+            if (how == u"close")
+                QTest::mouseClick(w.btn_close, Qt::LeftButton);
+            else if (how == u"escape")
+                QTest::keyClick(w.in_name, Qt::Key_Escape);
+            else
+                w.close();
+        });
+        // Should the closing fail, end the loop with a code that fails the test.
+        QTimer::singleShot(5000, &w, [&] { w.done(99); });
+        QCOMPARE(w.exec(), int(QDialog::Rejected));
+        QVERIFY(!w.result_value());
+        QVERIFY(seam.shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWizard)
+#include "test_wizard.moc"
