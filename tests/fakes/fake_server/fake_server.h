@@ -26,6 +26,7 @@ struct Options {
     bool silent_rcon = false;
     double lifetime_s = 0;
     long status_pad = 0;
+    std::string status_json; // replaces the status document when set
     long startup_delay_ms = 0;
     std::vector<std::string> players;
 };

@@ -252,6 +252,8 @@ std::string frame(std::int32_t id, const std::string& data)
 std::string status_json()
 {
     Server& s = server();
+    if (!s.options.status_json.empty())
+        return s.options.status_json;
     const auto players = s.online_players();
     nlohmann::json doc;
     doc["version"] = {{"name", s.version}, {"protocol", s.protocol}};

@@ -13,6 +13,7 @@
 //   HY_FAKE_PLAYERS=a,b          players online from the start
 //   HY_FAKE_LIFETIME=S           exit by itself after S seconds (a safety net for tests)
 //   HY_FAKE_STATUS_PAD=N         add N characters to the status reply, sent in pieces
+//   HY_FAKE_STATUS_JSON=TEXT     send TEXT as the status document instead
 //   HY_FAKE_STARTUP_DELAY_MS=N   take N ms before the ports open and "Done" is printed
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
@@ -214,6 +215,7 @@ Options read_options()
     o.silent_rcon = env("HY_FAKE_SILENT_RCON") == "1";
     o.lifetime_s = env_number("HY_FAKE_LIFETIME");
     o.status_pad = static_cast<long>(env_number("HY_FAKE_STATUS_PAD"));
+    o.status_json = env("HY_FAKE_STATUS_JSON");
     o.startup_delay_ms = static_cast<long>(env_number("HY_FAKE_STARTUP_DELAY_MS"));
     o.players = split(env("HY_FAKE_PLAYERS"), ',');
     return o;
