@@ -51,7 +51,7 @@ void write_pack_script(const test::FakeServerFolder& srv, bool restart_loop)
 {
     QByteArray script = "#!/bin/bash\necho script-ran > script-ran.txt\n";
     if (restart_loop)
-        script += "trap 'echo script ignores TERM' TERM\nwhile true; do\n  \"" + srv.java.toUtf8()
+        script += "trap 'echo script ignores TERM' TERM\nfor round in $(seq 20); do\n  \"" + srv.java.toUtf8()
                   + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n  echo restarting\n  sleep 0.2\ndone\n";
     else
         script += "exec \"" + srv.java.toUtf8() + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n";
