@@ -2,10 +2,18 @@
 
 #include "support/test_support.h"
 
+#include "core/platform/child_process.h"
+#include "core/processes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
 
 namespace hy::test {
 
@@ -55,6 +63,48 @@ FakeServerFolder make_fake_server_folder(const QString& dir, const FakeServerOpt
     }
     return f;
 }
+
+bool port_answers(int port)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    return s.waitForConnected(500);
+}
+
+FakeServerProcess::FakeServerProcess(const FakeServerFolder& folder, const QStringList& env, bool wait_for_rcon)
+{
+    ScopedEnv scoped(env);
+    const QString program = folder.java.isEmpty() ? fake_server_program() : folder.java;
+    m_child = processes::start_hidden({program, QStringLiteral("-Xmx2G"), QStringLiteral("-jar"),
+                                       QDir(folder.dir).filePath(QStringLiteral("server.jar")), QStringLiteral("nogui")},
+                                      folder.dir);
+    // Nobody else reads its output: a thread drains the pipe so that it never fills.
+    std::thread([child = m_child] {
+        char buf[4096];
+        while (child->read_output(buf, sizeof buf) > 0) {
+        }
+    }).detach();
+    const bool up = wait_until([&] {
+        return port_answers(folder.game_port) && (!wait_for_rcon || port_answers(folder.rcon_port));
+    });
+    if (!up)
+        qFatal("the fake server in %s did not come up", qPrintable(folder.dir));
+}
+
+FakeServerProcess::~FakeServerProcess()
+{
+    m_child->kill();
+    m_child->wait(std::chrono::seconds(5));
+}
+
+int FakeServerProcess::wait_for_exit(int ms)
+{
+    if (!m_child->wait(std::chrono::milliseconds(ms)))
+        return -1;
+    return m_child->exit_code().value_or(-1);
+}
+
+unsigned FakeServerProcess::pid() const { return m_child->pid(); }
 
 ScopedEnv::ScopedEnv(const QStringList& assignments)
 {

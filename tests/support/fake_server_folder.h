@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
+
+namespace hy::platform {
+class ChildProcess;
+}
 
 namespace hy::test {
 
@@ -35,6 +40,27 @@ struct FakeServerOptions {
 // Makes `dir` an installed vanilla server: server.jar, eula.txt, server.properties
 // with fresh ports and RCON, rcon_password.txt and (by default) the portable runtime.
 FakeServerFolder make_fake_server_folder(const QString& dir, const FakeServerOptions& options = {});
+
+// The fake server of a folder started directly (not through the registry), with the
+// given HY_FAKE_* settings. The constructor returns once the game port answers (and
+// the RCON port, when `wait_for_rcon`); the destructor kills it.
+class FakeServerProcess {
+public:
+    FakeServerProcess(const FakeServerFolder& folder, const QStringList& env = {}, bool wait_for_rcon = true);
+    ~FakeServerProcess();
+    FakeServerProcess(const FakeServerProcess&) = delete;
+    FakeServerProcess& operator=(const FakeServerProcess&) = delete;
+
+    // Waits for the end; the exit code, or -1 when it did not end within `ms`.
+    int wait_for_exit(int ms = 10000);
+    unsigned pid() const;
+
+private:
+    std::shared_ptr<platform::ChildProcess> m_child;
+};
+
+// True when something accepts connections on 127.0.0.1:port.
+bool port_answers(int port);
 
 // Sets environment variables (the fake's fault modes, PATH) for the object's life and
 // puts back what was there before. Children started meanwhile inherit them.
