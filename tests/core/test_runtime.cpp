@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -322,6 +323,39 @@ private Q_SLOTS:
         QVERIFY(!launch::find_server_proc(srv.dir));
         QCOMPARE(registry.list_running_ids(), QStringList{QStringLiteral("page")});
         QVERIFY(!registry.is_running(QStringLiteral("page")));
+    }
+
+    // ---- Exit while threads run --------------------------------------------------
+
+    void quitting_while_reader_and_poll_run_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addRow("quick exit") << "quick";
+        QTest::addRow("return from main") << "return";
+    }
+
+    // Repeated, since a fault here shows only now and then; the sanitizer build turns
+    // a touch of freed memory into a failed exit.
+    void quitting_while_reader_and_poll_run()
+    {
+        QFETCH(QString, mode);
+        const auto srv = test::make_fake_server_folder(new_folder());
+        for (int round = 0; round < 10; ++round) {
+            QProcess app;
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HY_FAKE_FLOOD_SECONDS"), QStringLiteral("5"));
+            app.setProcessEnvironment(env);
+            app.start(QStringLiteral(HY_EXIT_RACE_PATH), {mode, srv.dir});
+            QVERIFY(app.waitForFinished(30000));
+            const QByteArray err = app.readAllStandardError();
+            const auto server = platform::Process::open(app.readAllStandardOutput().trimmed().toUInt());
+            if (server)
+                server->kill(); // outlives the app by design
+            QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, err.constData());
+            QVERIFY2(!err.contains("Sanitizer") && !err.contains("runtime error"), err.constData());
+            if (server)
+                QVERIFY(server->wait(std::chrono::seconds(5)));
+        }
     }
 };
 
