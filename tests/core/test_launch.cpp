@@ -338,7 +338,7 @@ private Q_SLOTS:
         test::ScopedEnv path({QStringLiteral("PATH=") + bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")});
 
         const auto child = launch::start_vanilla_server(srv.dir, 4);
-        QVERIFY(test::wait_until([&] { return launch::find_server_proc(srv.dir).has_value(); }));
+        QVERIFY(test::wait_until([&] { return test::port_answers(srv.game_port); })); // up and running
         const auto proc = launch::find_server_proc(srv.dir);
         QCOMPARE(proc->pid(), child->pid());
         QCOMPARE(QString::fromStdString(proc->name().value_or("")), QStringLiteral("java"));
