@@ -19,4 +19,8 @@ using ChildHandle = std::shared_ptr<platform::ChildProcess>;
 // Throws hy::Error with the system's message when the program cannot be started.
 ChildHandle start_hidden(const QStringList& cmd, const QString& cwd = {});
 
+// Starts `cmd` in `cwd` untracked and not waited for (a helper agent), its output
+// appended to `output_file`. Throws hy::Error with the system's message.
+void start_detached(const QStringList& cmd, const QString& cwd, const QString& output_file);
+
 } // namespace hy::processes

@@ -3,6 +3,7 @@
 
 #include "core/error.h"
 #include "core/launch.h"
+#include "core/mc_control.h"
 #include "core/runtime.h"
 #include "core/platform/process_table.h"
 #include "support/fake_server_folder.h"
@@ -180,6 +181,10 @@ private Q_SLOTS:
         QCOMPARE(row->kind, QStringLiteral("vanilla"));
         QVERIFY(ring_has(row, QStringLiteral("[Server thread/INFO]: Done (")));
         QVERIFY(registry.is_running(QStringLiteral("v1")));
+        QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
+        const QString list = mc_control::rcon_command(QStringLiteral("127.0.0.1"), srv.rcon_port, srv.password, u"list"_s);
+        QCOMPARE(list, u"There are 0 of a max of 20 players online: "_s);
+        QCOMPARE(mc_control::query_status(QStringLiteral("127.0.0.1"), srv.game_port).max, std::optional<int>(20));
         QCOMPARE(registry.get(QStringLiteral("v1")), row);
         QVERIFY(!registry.get(QStringLiteral("other")));
         QVERIFY(!registry.is_running(QStringLiteral("other")));
