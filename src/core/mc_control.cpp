@@ -42,7 +42,8 @@ StatusResult query_status(const QString& host, int port)
 
 QStringList parse_list_players(const QString& reply)
 {
-    static const QString marker = QStringLiteral("players online:");
+    // No static QString: polls may still run while the process exits.
+    const QLatin1String marker("players online:");
     const qsizetype n = reply.size();
     for (qsizetype at = reply.indexOf(marker, 0, Qt::CaseInsensitive); at >= 0;
          at = reply.indexOf(marker, at + 1, Qt::CaseInsensitive)) {
