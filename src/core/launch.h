@@ -1,13 +1,18 @@
 #pragma once
 
+#include "core/platform/platform_profile.h"
 #include "core/platform/process_table.h"
+#include "core/processes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// Finding and ending a server's Java process, by the server folder in its command
-// line. Keeps no state; safe to call from several threads at once.
+// Starting installed servers as child processes, and finding and ending a server's
+// Java process by the server folder in its command line. Keeps no state; the finding
+// and ending functions are safe to call from several threads at once, the starting
+// ones run on the UI thread.
 namespace hy::launch {
 
 using ProcessHandle = platform::Process;
@@ -20,5 +25,31 @@ std::optional<ProcessHandle> find_server_proc(const QString& server_dir);
 // Sends the termination request; when that was delivered, waits up to `timeout`
 // seconds for the end and then kills. Never fails; reports nothing.
 void terminate_proc(const ProcessHandle& proc, double timeout = 15.0);
+
+using platform::PlatformProfile;
+
+// The Java executable of the server's portable runtime, or none.
+std::optional<QString> _find_java_exe(const QString& server_dir, const PlatformProfile& profile = PlatformProfile::host());
+
+// Rewrites the pack's variables.txt with the memory setting and the portable Java
+// (when there is one), in the profile's line breaks; nothing when the file is missing.
+// Throws hy::Error when it cannot be read or written.
+void _patch_serverpack_variables_txt(const QString& server_dir, int ram_gb,
+                                     const PlatformProfile& profile = PlatformProfile::host());
+
+// The command that starts a vanilla server: Java (the portable runtime's, else "java"
+// from the search path), the heap flags, -jar, the full path of server.jar, nogui.
+// Throws hy::Error when server.jar is missing.
+QStringList _vanilla_command(const QString& server_dir, int ram_gb, const PlatformProfile& profile = PlatformProfile::host());
+
+// The command that runs the first of the pack's start scripts that exists, through
+// the profile's interpreter. Throws hy::Error naming the scripts when there is none.
+QStringList _modpack_command(const QString& server_dir, const PlatformProfile& profile = PlatformProfile::host());
+
+// Starts the server in its folder and returns at once. Failures (hy::Error) carry the
+// messages above or the system's reason.
+processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_gb);
+// Patches variables.txt first, also when no start script is then found.
+processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb);
 
 } // namespace hy::launch

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/i18n.h"
+#include "core/runtime.h"
 #include "core/server_manager.h"
 #include "ui/message_box.h"
 #include "ui/server_grid.h"
@@ -84,6 +85,30 @@ void MainWindow::open_server(const QString& server_id) { Q_UNUSED(server_id); }
 
 void MainWindow::open_wizard() {}
 
-void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Only servers started in this run are offered for stopping; servers left running
+    // by an earlier run are never touched at exit.
+    if (runtime::REGISTRY.list_running_ids().isEmpty()) {
+        event->accept();
+        return;
+    }
+    const auto answer = message_box::question(
+        this, i18n::tr(QStringLiteral("Close")),
+        i18n::tr(QStringLiteral("There are servers started from the app. Do you want to stop them before exiting?")),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        try {
+            runtime::REGISTRY.stop_all(); // blocks until every server has been handled
+        } catch (...) {
+            // Out of memory while stopping: exit all the same.
+        }
+        event->accept();
+    } else if (answer == QMessageBox::No) {
+        event->accept(); // the servers run on as processes of their own
+    } else {
+        event->ignore(); // Cancel, Escape or the box closed: nothing happens
+    }
+}
 
 } // namespace hy::ui

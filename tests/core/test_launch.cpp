@@ -1,7 +1,13 @@
 // Finding and ending server processes, against real processes: copies of a waiting
-// program named like Java, started with a server folder among their arguments.
+// program named like Java, started with a server folder among their arguments. And
+// starting servers: the commands for both platforms, the start scripts of packs, the
+// re-patch of variables.txt, and real starts of the fake game server.
 
+#include "core/error.h"
+#include "core/installers/modpack_zip.h"
 #include "core/launch.h"
+#include "core/text_io.h"
+#include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -13,7 +19,36 @@
 #include <csignal>
 
 using namespace hy;
+using platform::PlatformProfile;
 using test::Child;
+
+namespace {
+
+PlatformProfile profile_named(const QString& os)
+{
+    return os == QLatin1String("windows") ? PlatformProfile::windows() : PlatformProfile::linux();
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QStringList names(const char* comma_separated) { return QString::fromLatin1(comma_separated).split(QLatin1Char(',')); }
+
+// Runs a started child to its end so that nothing outlives the test.
+QByteArray output_of(const processes::ChildHandle& child)
+{
+    QByteArray out;
+    char buf[4096];
+    for (;;) {
+        const auto n = child->read_output(buf, sizeof buf);
+        if (n <= 0)
+            break;
+        out.append(buf, n);
+    }
+    child->wait(std::chrono::seconds(5));
+    return out;
+}
+
+} // namespace
 
 class TestLaunch : public QObject {
     Q_OBJECT
@@ -126,6 +161,211 @@ private Q_SLOTS:
         QVERIFY2(waited >= 350 && waited < 3000, qPrintable(QString::number(waited)));
         QVERIFY(child.process().waitForFinished(5000));
         QCOMPARE(child.process().exitCode(), int(SIGKILL));
+    }
+
+    // ---- Starting servers ---------------------------------------------------------
+
+    void vanilla_command_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<int>("ram_gb");
+        QTest::addColumn<QString>("java_at"); // below the folder; empty: none
+        QTest::addColumn<bool>("uses_portable");
+        QTest::addColumn<QString>("xms");
+        QTest::addColumn<QString>("xmx");
+        QTest::addRow("linux 2 GB portable") << "linux" << 2 << "runtime/java/jdk-21/bin/java" << true << "-Xms2G" << "-Xmx2G";
+        QTest::addRow("linux 3 GB portable") << "linux" << 3 << "runtime/java/jdk-21/bin/java" << true << "-Xms2G" << "-Xmx3G";
+        QTest::addRow("linux 24 GB no runtime") << "linux" << 24 << "" << false << "-Xms12G" << "-Xmx24G";
+        QTest::addRow("linux runtime without bin/java") << "linux" << 8 << "runtime/java/jdk-21/lib/java" << false << "-Xms4G" << "-Xmx8G";
+        QTest::addRow("windows 8 GB portable") << "windows" << 8 << "runtime/java/jdk-21/bin/java.exe" << true << "-Xms4G" << "-Xmx8G";
+        QTest::addRow("windows runtime with a linux java only") << "windows" << 3 << "runtime/java/jdk-21/bin/java" << false << "-Xms2G" << "-Xmx3G";
+    }
+
+    void vanilla_command()
+    {
+        QFETCH(QString, os);
+        QFETCH(int, ram_gb);
+        QFETCH(QString, java_at);
+        QFETCH(bool, uses_portable);
+        QFETCH(QString, xms);
+        QFETCH(QString, xmx);
+        QTemporaryDir dir;
+        test::write_file(dir.filePath(QStringLiteral("server.jar")), "jar");
+        if (!java_at.isEmpty())
+            test::write_file(dir.filePath(java_at), "exe");
+
+        const QStringList cmd = launch::_vanilla_command(dir.path(), ram_gb, profile_named(os));
+        const QString java = uses_portable ? native(dir.filePath(java_at)) : QStringLiteral("java");
+        QCOMPARE(cmd, (QStringList{java, xms, xmx, QStringLiteral("-jar"), native(dir.filePath(QStringLiteral("server.jar"))),
+                                   QStringLiteral("nogui")}));
+    }
+
+    void vanilla_without_server_jar_fails()
+    {
+        QTemporaryDir dir;
+        test::write_file(dir.filePath(QStringLiteral("runtime/java/x/bin/java")), "exe");
+        try {
+            launch::start_vanilla_server(dir.path(), 8);
+            QFAIL("started without server.jar");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("server.jar not found. Is it installed?"));
+        }
+    }
+
+    void modpack_script_choice_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("runner");
+        const QStringList bash{QStringLiteral("/bin/bash")};
+        const QStringList cmd{QStringLiteral("cmd.exe"), QStringLiteral("/c")};
+        QTest::addRow("linux all three") << "linux" << names("run.sh,start_server.sh,start.sh") << "start.sh" << bash;
+        QTest::addRow("linux start_server before run") << "linux" << names("run.sh,start_server.sh") << "start_server.sh" << bash;
+        QTest::addRow("linux only run") << "linux" << names("run.sh,start.bat") << "run.sh" << bash;
+        QTest::addRow("windows start and run") << "windows" << names("run.bat,start.bat") << "start.bat" << cmd;
+        QTest::addRow("windows only run") << "windows" << names("run.bat,start.sh") << "run.bat" << cmd;
+    }
+
+    void modpack_script_choice()
+    {
+        QFETCH(QString, os);
+        QFETCH(QStringList, present);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, runner);
+        QTemporaryDir dir;
+        for (const auto& name : present)
+            test::write_file(dir.filePath(name), "exit 0\n");
+        QCOMPARE(launch::_modpack_command(dir.path(), profile_named(os)), runner + QStringList{native(dir.filePath(chosen))});
+    }
+
+    void modpack_without_scripts_fails_after_patching_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("linux") << "linux" << "No encuentro start.sh/start_server.sh/run.sh en el server pack";
+        QTest::addRow("windows") << "windows" << "No encuentro start.bat/start_server.bat/run.bat en el server pack";
+    }
+
+    void modpack_without_scripts_fails_after_patching()
+    {
+        QFETCH(QString, os);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        test::write_file(dir.filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\r\nOTHER=1\r\n");
+        try {
+            launch::_modpack_command(dir.path(), profile_named(os));
+            QFAIL("found a script");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), message);
+        }
+        if (os != QLatin1String("linux"))
+            return;
+        // The real start patches first, with this system's line breaks.
+        try {
+            launch::start_modpack_server(dir.path(), 6);
+            QFAIL("started a pack without scripts");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), message);
+        }
+        QCOMPARE(test::read_file(dir.filePath(QStringLiteral("variables.txt"))), QByteArray("JAVA_ARGS=\"-Xmx6G -Xms3G\"\nOTHER=1\n"));
+    }
+
+    void variables_repatched_before_every_start_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addRow("linux") << "linux";
+        QTest::addRow("windows") << "windows";
+    }
+
+    // The patch follows the memory setting and the runtime at each start, in the
+    // profile's line breaks; a pack without variables.txt gets none.
+    void variables_repatched_before_every_start()
+    {
+        QFETCH(QString, os);
+        const PlatformProfile profile = profile_named(os);
+        const QString eol = QString::fromStdString(profile.eol);
+        QTemporaryDir dir;
+        const QString vars = dir.filePath(QStringLiteral("variables.txt"));
+        test::write_file(vars, "JAVA_ARGS=\"-Xmx4G -Xms2G\"\rJAVA=\"java\"\rWAIT_FOR_USER_INPUT=true\r");
+
+        launch::_patch_serverpack_variables_txt(dir.path(), 10, profile);
+        QString expected = QStringLiteral("JAVA_ARGS=\"-Xmx10G -Xms5G\"%1JAVA=\"java\"%1WAIT_FOR_USER_INPUT=false%1").arg(eol);
+        QCOMPARE(QString::fromUtf8(test::read_file(vars)), expected);
+
+        const QString java = dir.filePath(QStringLiteral("runtime/java/jre/bin/") + QString::fromStdString(profile.java_exe));
+        test::write_file(java, "exe");
+        launch::_patch_serverpack_variables_txt(dir.path(), 2, profile);
+        expected = QStringLiteral("JAVA_ARGS=\"-Xmx2G -Xms2G\"%1JAVA=\"%2\"%1WAIT_FOR_USER_INPUT=false%1")
+                       .arg(eol, installers::modpack_zip::_escape_windows_path_for_variables(native(java)));
+        QCOMPARE(QString::fromUtf8(test::read_file(vars)), expected);
+
+        QTemporaryDir bare;
+        launch::_patch_serverpack_variables_txt(bare.path(), 4, profile);
+        QVERIFY(!QFileInfo::exists(bare.filePath(QStringLiteral("variables.txt"))));
+    }
+
+    void pack_script_runs_in_the_server_folder()
+    {
+        QTemporaryDir dir;
+        test::write_file(dir.filePath(QStringLiteral("start.sh")), "echo \"script in $PWD\"\necho to-stderr >&2\n");
+        test::write_file(dir.filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\n");
+        const auto child = launch::start_modpack_server(dir.path(), 12);
+        QCOMPARE(output_of(child), "script in " + QFileInfo(dir.path()).canonicalFilePath().toUtf8() + "\nto-stderr\n");
+        QCOMPARE(child->exit_code(), 0);
+        QCOMPARE(test::read_file(dir.filePath(QStringLiteral("variables.txt"))), QByteArray("JAVA_ARGS=\"-Xmx12G -Xms6G\"\n"));
+    }
+
+    // A real start of the fake game server, with the portable runtime or with "java"
+    // from the search path: process discovery finds it by its folder.
+    void vanilla_start_is_found_by_its_folder_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::addRow("portable runtime") << true;
+        QTest::addRow("java from the search path") << false;
+    }
+
+    void vanilla_start_is_found_by_its_folder()
+    {
+        QFETCH(bool, portable);
+        QTemporaryDir dir;
+        test::FakeServerOptions options;
+        options.portable_java = portable;
+        const auto srv = test::make_fake_server_folder(dir.filePath(QStringLiteral("my server")), options);
+        QTemporaryDir bin;
+        QVERIFY(QFile::copy(test::fake_server_program(), bin.filePath(QStringLiteral("java"))));
+        QFile::setPermissions(bin.filePath(QStringLiteral("java")), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        test::ScopedEnv path({QStringLiteral("PATH=") + bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")});
+
+        const auto child = launch::start_vanilla_server(srv.dir, 4);
+        QVERIFY(test::wait_until([&] { return test::port_answers(srv.game_port); })); // up and running
+        const auto proc = launch::find_server_proc(srv.dir);
+        QCOMPARE(proc->pid(), child->pid());
+        QCOMPARE(QString::fromStdString(proc->name().value_or("")), QStringLiteral("java"));
+        const auto args = proc->cmdline().value_or(std::vector<std::string>{});
+        QCOMPARE(args.size(), size_t(6));
+        QCOMPARE(QString::fromStdString(args[0]), portable ? native(srv.java) : QStringLiteral("java"));
+        QCOMPARE(QString::fromStdString(args[1]), QStringLiteral("-Xms2G"));
+
+        launch::terminate_proc(*proc, 5.0);
+        QVERIFY(output_of(child).contains("For help, type \"help\""));
+        QCOMPARE(child->exit_code(), 128 + SIGTERM);
+    }
+
+    void missing_java_is_the_systems_failure()
+    {
+        QTemporaryDir dir;
+        test::FakeServerOptions options;
+        options.portable_java = false;
+        const auto srv = test::make_fake_server_folder(dir.path(), options);
+        QTemporaryDir empty;
+        test::ScopedEnv path({QStringLiteral("PATH=") + empty.path()});
+        try {
+            launch::start_vanilla_server(srv.dir, 4);
+            QFAIL("started a java that does not exist");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot start java: No such file or directory"));
+        }
     }
 };
 

@@ -1,0 +1,51 @@
+#include "core/net.h"
+
+#include "core/platform/socket_table.h"
+
+#include <set>
+
+namespace hy::net {
+
+std::vector<Listener> find_listeners(int port)
+{
+    std::vector<Listener> out;
+    try {
+        const auto table = platform::read_socket_table();
+        if (!table)
+            return out;
+        std::set<platform::Pid> met;
+        bool unseen_owner_listed = false;
+        for (const auto& socket : *table) {
+            try {
+                if (socket.local_address.empty() || int(socket.local_port) != port)
+                    continue;
+                if (socket.state != platform::SocketState::Listen)
+                    continue;
+                // Someone listens, even when this user cannot see who.
+                if (!socket.owner || *socket.owner == 0) {
+                    if (!unseen_owner_listed)
+                        out.push_back({std::nullopt, std::nullopt, QStringLiteral("?")});
+                    unseen_owner_listed = true;
+                    continue;
+                }
+                const platform::Pid pid = *socket.owner;
+                if (!met.insert(pid).second)
+                    continue;
+                auto proc = platform::Process::open(pid);
+                if (!proc)
+                    continue; // ended in the meantime
+                const auto name = proc->name();
+                out.push_back({pid, std::move(proc), name ? QString::fromStdString(*name) : QString()});
+            } catch (...) {
+                // This socket is passed over; the others still count.
+            }
+        }
+    } catch (...) {
+        // The table could not be read: the port counts as free.
+    }
+    return out;
+}
+
+bool is_port_free(int port) { return find_listeners(port).empty(); }
+
+} // namespace hy::net

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/platform/process_table.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Which processes listen on a port, checked before a server is started on it.
+namespace hy::net {
+
+struct Listener {
+    // The listening process; none (and no pid) when its owner cannot be seen, as for
+    // a process of another user.
+    std::optional<platform::Pid> pid;
+    std::optional<platform::Process> process;
+    // The executable's name; empty when it cannot be read, "?" when the owner
+    // cannot be seen.
+    QString name;
+};
+
+// The processes with a TCP socket listening on `port` (any local address, IPv4 or
+// IPv6), each once, in the order of their sockets in the system's table; at most one
+// entry for the listeners whose owner cannot be seen. Never fails: an unreadable
+// socket table gives an empty list.
+std::vector<Listener> find_listeners(int port);
+
+// True exactly when find_listeners(port) is empty.
+bool is_port_free(int port);
+
+} // namespace hy::net

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/console_capture.h"
+#include "core/processes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// The servers started in this run of the application, with the last lines each one
+// printed. Whether a server runs is never decided here (process discovery does that);
+// the registry remembers what this run started, for the console and the exit prompt.
+namespace hy::runtime {
+
+// One row of the registry. Shared between the table, the row's console reader and any
+// poll that looked it up; it lives as long as the longest of them. Only `log` and
+// `output_ended` change after the row is made, and only from the reader.
+struct RunningServer {
+    RunningServer(QString id, QString dir, QString k, processes::ChildHandle child)
+        : server_id(std::move(id)), server_dir(std::move(dir)), kind(std::move(k)), popen(std::move(child))
+    {
+    }
+
+    const QString server_id;
+    const QString server_dir;
+    const QString kind;
+    // What the launcher started: Java for a vanilla server, the start script's
+    // interpreter for a pack.
+    const processes::ChildHandle popen;
+    console_capture::LineRing log;
+    // Set once the reader has read the output to its end (or the pipe failed).
+    std::atomic<bool> output_ended{false};
+};
+
+using RunningServerPtr = std::shared_ptr<RunningServer>;
+
+// Threads: every member runs on the UI thread, and only the UI thread changes the
+// table; get() is also called from poll threads. One lock guards the table.
+class RuntimeRegistry {
+public:
+    // Starts the server unless this run's row for it still has a live child, in
+    // which case that row is returned and nothing is launched. Kinds: "vanilla",
+    // "modpack" and "bmc5" (started like "modpack"); any other fails with
+    // "Tipo no soportado". A launch failure leaves the table as it was.
+    RunningServerPtr start(const QString& server_id, const QString& kind, const QString& server_dir, int ram_gb);
+
+    // Ends the server's processes without any console command: the termination
+    // request to the launcher's child and its process group, then the Java process
+    // found by process discovery (up to 15 s, then killed), then whatever of the
+    // launcher's child is left (a start script that would start the server again).
+    // Drops the row. Throws when process discovery fails; the row then stays.
+    void stop(const QString& server_id, const QString& server_dir);
+
+    // stop() for every row, in table order; a failure moves on to the next row.
+    // Blocks until every row has been handled.
+    void stop_all();
+
+    // Ends what is left of the launcher's child of the row (a start script still
+    // running after its Java has ended), keeping the row: for the page's own stop,
+    // after its Java has been ended.
+    void end_launcher(const QString& server_id);
+
+    // True while the row's child has not ended.
+    bool is_running(const QString& server_id) const;
+
+    // The row, or null. Safe from any thread.
+    RunningServerPtr get(const QString& server_id) const;
+
+    // Every id in the table, in the order in which ids were first put in; servers
+    // whose process has ended stay listed until stop().
+    QStringList list_running_ids() const;
+
+private:
+    std::vector<std::pair<QString, RunningServerPtr>> snapshot() const;
+
+    mutable std::mutex _mutex;
+    std::vector<std::pair<QString, RunningServerPtr>> _running;
+};
+
+// The one registry of the process. Made before main() runs and never destroyed, so
+// that threads still running at exit never meet a destroyed registry.
+extern RuntimeRegistry& REGISTRY;
+
+} // namespace hy::runtime
