@@ -17,6 +17,9 @@
 #include <QTimer>
 
 #include <exception>
+#include <optional>
+
+#include <zlib.h>
 
 namespace hy::http {
 
@@ -74,6 +77,56 @@ bool status_ok(const QNetworkReply& reply)
     return s >= 200 && s <= 299;
 }
 
+// Streaming gzip decoder for download bodies (members one after another allowed).
+class GzipStream {
+public:
+    explicit GzipStream(const QString& url) : m_url(url)
+    {
+        if (inflateInit2(&m_z, 15 + 16) != Z_OK)
+            throw Error(QStringLiteral("Cannot fetch %1: out of memory").arg(m_url));
+    }
+    ~GzipStream() { inflateEnd(&m_z); }
+    GzipStream(const GzipStream&) = delete;
+    GzipStream& operator=(const GzipStream&) = delete;
+
+    void set_input(const char* data, qint64 n)
+    {
+        m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        m_z.avail_in = uInt(n);
+    }
+    bool has_input() const { return m_z.avail_in > 0; }
+
+    // Decodes what it can into `out`; returns the bytes written there. Space left
+    // over means all output of the input given so far has been delivered.
+    qint64 inflate_into(char* out, qint64 room)
+    {
+        m_z.next_out = reinterpret_cast<Bytef*>(out);
+        m_z.avail_out = uInt(room);
+        const uInt in_before = m_z.avail_in;
+        const int r = inflate(&m_z, Z_NO_FLUSH);
+        const qint64 produced = room - qint64(m_z.avail_out);
+        if (r == Z_STREAM_END) {
+            m_ended = m_z.avail_in == 0;
+            if (!m_ended)
+                inflateReset(&m_z); // another member follows
+        } else if ((r != Z_OK && r != Z_BUF_ERROR) || (produced == 0 && m_z.avail_in == in_before && in_before > 0)) {
+            throw Error(QStringLiteral("Cannot fetch %1: the compressed body is damaged").arg(m_url));
+        }
+        return produced;
+    }
+
+    void finish() const
+    {
+        if (!m_ended)
+            throw Error(QStringLiteral("Cannot fetch %1: the compressed body is cut short").arg(m_url));
+    }
+
+private:
+    QString m_url;
+    z_stream m_z{};
+    bool m_ended = false;
+};
+
 } // namespace
 
 bool tls_available() { return QSslSocket::supportsSsl(); }
@@ -96,9 +149,18 @@ struct Client::Impl {
         QList<QUrl> redirects;
     };
 
-    Outcome perform(const QString& url, Redirects redirects, Status status, bool whole_deadline,
-                    const Consumer& consume)
+    struct Options {
+        Redirects redirects = Redirects::Follow;
+        Status status = Status::Check;
+        bool whole_deadline = false;     // the client's time-out also bounds the whole exchange
+        bool raw_encoding = false;       // ask for gzip and get the encoded bytes (see download)
+    };
+
+    Outcome perform(const QString& url, const Options& options, const Consumer& consume)
     {
+        const Redirects redirects = options.redirects;
+        const Status status = options.status;
+        const bool whole_deadline = options.whole_deadline;
         const QUrl address(url, QUrl::StrictMode);
         if (!address.isValid() || address.scheme().isEmpty())
             throw Error(QStringLiteral("Cannot fetch %1: not a valid address").arg(url));
@@ -113,6 +175,8 @@ struct Client::Impl {
                           QStringLiteral("Hearthyard/%1").arg(QCoreApplication::applicationVersion().isEmpty()
                                                                   ? QStringLiteral("0.1")
                                                                   : QCoreApplication::applicationVersion()));
+        if (options.raw_encoding)
+            request.setRawHeader("Accept-Encoding", "gzip"); // QtNetwork then leaves the body encoded
 
         std::unique_ptr<QNetworkReply> reply(nam.get(request));
         // Bounded: without a limit QtNetwork buffers as fast as the socket delivers.
@@ -130,8 +194,10 @@ struct Client::Impl {
             try {
                 step();
             } catch (...) {
+                // Leave without aborting: the reply is dropped when perform() unwinds
+                // (an abort after an error status only makes QtNetwork complain).
                 failure = std::current_exception();
-                reply->abort();
+                loop.quit();
             }
         };
         QObject::connect(reply.get(), &QNetworkReply::redirected, &loop,
@@ -180,7 +246,7 @@ struct Client::Impl {
                           qint64 max_bytes)
     {
         QByteArray body;
-        perform(url, redirects, status, whole_deadline, [&](QNetworkReply& reply, bool) {
+        perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool) {
             body += reply.readAll();
             if (body.size() > max_bytes)
                 throw Error(QStringLiteral("Cannot fetch %1: the answer is larger than %2 bytes").arg(url).arg(max_bytes));
@@ -219,44 +285,79 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
 
     DownloadResult result;
     QFile file(path);
-    QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
-    const auto write_out = [&](const char* data, qint64 n) {
-        for (qint64 done = 0; done < n;) {
-            const qint64 w = file.write(data + done, n - done);
-            if (w <= 0)
-                throw Error(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-            done += w;
-        }
+    const auto fail_write = [&] {
+        throw Error(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     };
 
-    const auto outcome = d->perform(url, Redirects::Follow, Status::Check, false, [&](QNetworkReply& reply, bool at_end) {
-        if (!file.isOpen()) {
-            // Unbuffered so that a short write (full disk) is seen at once.
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-                throw Error(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-            result.content_length = content_length_of(reply);
+    // The body is cut into CHUNK_SIZE pieces here, not by the network: one piece is
+    // written and reported when it is full, the last shorter one at the end, so the
+    // reports do not depend on how the transfer was split.
+    QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
+    qint64 filled = 0;
+    const auto flush = [&] {
+        for (qint64 done = 0; done < filled;) {
+            const qint64 w = file.write(chunk.constData() + done, filled - done);
+            if (w <= 0)
+                fail_write();
+            done += w;
         }
-        // Whole chunks while the transfer runs, the shorter rest at its end, so that
-        // the reports do not depend on how the network splits the body.
-        while (reply.bytesAvailable() >= CHUNK_SIZE || (at_end && reply.bytesAvailable() > 0)) {
-            qint64 n = 0;
-            while (n < CHUNK_SIZE) {
-                const qint64 r = reply.read(chunk.data() + n, CHUNK_SIZE - n);
-                if (r <= 0)
-                    break;
-                n += r;
+        result.received += filled;
+        filled = 0;
+        if (on_chunk && result.content_length > 0)
+            on_chunk(result.received, result.content_length);
+    };
+
+    // A gzip-encoded body is decoded here rather than by QtNetwork, which would drop
+    // the announced length (and with it every progress report) when it decodes.
+    std::optional<GzipStream> gzip;
+    QByteArray encoded(64 * 1024, Qt::Uninitialized);
+
+    const auto outcome =
+        d->perform(url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
+            if (!file.isOpen()) {
+                // Unbuffered so that a short write (full disk) is seen at once.
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+                    fail_write();
+                result.content_length = content_length_of(reply);
+                const QByteArray encoding = reply.rawHeader("content-encoding").trimmed().toLower();
+                if (encoding == "gzip" || encoding == "x-gzip")
+                    gzip.emplace(url);
+                else if (!encoding.isEmpty() && encoding != "identity")
+                    throw Error(QStringLiteral("Cannot fetch %1: unsupported content encoding %2")
+                                    .arg(url, QString::fromLatin1(encoding)));
             }
-            if (n == 0)
-                break;
-            write_out(chunk.constData(), n);
-            result.received += n;
-            if (on_chunk && result.content_length > 0)
-                on_chunk(result.received, result.content_length);
-        }
-    });
+            for (;;) {
+                if (gzip) {
+                    const qint64 n = reply.read(encoded.data(), encoded.size());
+                    if (n <= 0)
+                        break;
+                    gzip->set_input(encoded.constData(), n);
+                    for (;;) {
+                        filled += gzip->inflate_into(chunk.data() + filled, CHUNK_SIZE - filled);
+                        if (filled == CHUNK_SIZE)
+                            flush(); // more output may be pending
+                        else if (!gzip->has_input())
+                            break;
+                    }
+                } else {
+                    const qint64 got = reply.read(chunk.data() + filled, CHUNK_SIZE - filled);
+                    if (got <= 0)
+                        break;
+                    filled += got;
+                    if (filled == CHUNK_SIZE)
+                        flush();
+                }
+            }
+            if (at_end) {
+                if (gzip)
+                    gzip->finish();
+                if (filled > 0)
+                    flush();
+            }
+        });
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        fail_write();
     result.redirects = outcome.redirects;
     return result;
 }
