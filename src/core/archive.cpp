@@ -110,10 +110,41 @@ bool is_within(const fs::path& inner, const fs::path& root)
     return true;
 }
 
-// Removes the links made by an extraction that resolve outside `root` on disk. A
-// link that reads as inside can still lead out through another link (a link to "."
-// followed by ".." parts), which only the resolved path shows. Removing one link can
-// change where others lead, so this runs until nothing more goes.
+// Where an absolute path leads on disk, every link followed (dangling ones too); from
+// the first part that does not exist on, the rest is taken as written. Empty when
+// links loop.
+fs::path resolve_links(const fs::path& path, int& hops)
+{
+    fs::path result = path.root_path();
+    for (const auto& part : path.relative_path()) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            result = result.parent_path();
+            continue;
+        }
+        const fs::path next = result / part;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            result = next;
+            continue;
+        }
+        if (++hops > 40)
+            return {};
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec)
+            return {};
+        result = resolve_links(target.is_absolute() ? target : result / target, hops);
+        if (result.empty())
+            return {};
+    }
+    return result;
+}
+
+// Removes the links made by an extraction that lead outside `root` on disk. A link
+// that reads as inside can still lead out through another link (a link to "."
+// followed by ".." parts), which only following the links shows. Removing one link
+// changes where others lead, so this runs until nothing more goes.
 void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made)
 {
     std::vector<fs::path> links;
@@ -128,8 +159,9 @@ void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made
             std::error_code ec;
             if (!fs::is_symlink(fs::symlink_status(p, ec)))
                 continue;
-            const fs::path resolved = fs::weakly_canonical(p, ec);
-            if (ec || !is_within(resolved, root)) {
+            int hops = 0;
+            const fs::path resolved = resolve_links(p, hops);
+            if (resolved.empty() || !is_within(resolved, root)) {
                 fs::remove(p, ec);
                 removed = true;
             }
