@@ -34,7 +34,8 @@ QByteArray build_archive(ArchiveFormat format, const QList<ArchiveEntry>& entrie
         archive_write_set_format_zip(a.get());
     } else {
         archive_write_set_format_pax_restricted(a.get());
-        archive_write_add_filter_gzip(a.get());
+        if (format == ArchiveFormat::TarGz)
+            archive_write_add_filter_gzip(a.get());
     }
     archive_write_set_bytes_in_last_block(a.get(), 1);
     check(a.get(), archive_write_open2(a.get(), &out, nullptr, append, nullptr, nullptr));
@@ -68,22 +69,27 @@ QByteArray build_archive(ArchiveFormat format, const QList<ArchiveEntry>& entrie
     return out;
 }
 
-QByteArray runtime_archive(const platform::PlatformProfile& profile, const QString& program, const QByteArray& top)
+QByteArray runtime_archive(const platform::PlatformProfile& profile, const QString& program, const RuntimeShape& shape)
 {
     QFile f(program);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the program for the fake runtime");
     const QByteArray exe = f.readAll();
     const QByteArray java = QByteArray::fromStdString(profile.java_exe);
-    return build_archive(profile.is_windows() ? ArchiveFormat::Zip : ArchiveFormat::TarGz,
-                         {
-                             {ArchiveEntry::Dir, top + "/", {}, {}, 0755},
-                             {ArchiveEntry::Dir, top + "/bin/", {}, {}, 0755},
-                             {ArchiveEntry::File, top + "/bin/" + java, exe, {}, 0755},
-                             {ArchiveEntry::Dir, top + "/lib/", {}, {}, 0755},
-                             {ArchiveEntry::File, top + "/lib/modules", QByteArray(4096, 'm'), {}, 0644},
-                             {ArchiveEntry::File, top + "/release", "JAVA_VERSION=\"21.0.5\"\n", {}, 0644},
-                         });
+    const QByteArray& top = shape.top;
+    QList<ArchiveEntry> entries{
+        {ArchiveEntry::Dir, top + "/", {}, {}, 0755},
+        {ArchiveEntry::Dir, top + "/bin/", {}, {}, 0755},
+        {ArchiveEntry::Dir, top + "/lib/", {}, {}, 0755},
+        {ArchiveEntry::File, top + "/lib/modules", QByteArray(shape.modules_size, '\0'), {}, 0644},
+        {ArchiveEntry::File, top + "/release", "JAVA_VERSION=\"21.0.5\"\n", {}, 0644},
+    };
+    if (shape.with_java)
+        entries.append({ArchiveEntry::File, top + "/bin/" + java, exe, {}, 0755});
+    const ArchiveFormat format = shape.plain_tar      ? ArchiveFormat::Tar
+                                 : profile.is_windows() ? ArchiveFormat::Zip
+                                                        : ArchiveFormat::TarGz;
+    return build_archive(format, entries);
 }
 
 QString fake_java_stub() { return QStringLiteral(HY_FAKE_JAVA_STUB_PATH); }

@@ -21,14 +21,21 @@ struct ArchiveEntry {
     int mode = 0644;
 };
 
-enum class ArchiveFormat { Zip, TarGz };
+enum class ArchiveFormat { Zip, TarGz, Tar };
 
 QByteArray build_archive(ArchiveFormat format, const QList<ArchiveEntry>& entries);
+
+struct RuntimeShape {
+    QByteArray top = "jdk-21.0.5+11-jre";
+    qint64 modules_size = 4096;    // size of the filler file lib/modules (zeros)
+    bool with_java = true;         // false: an archive without bin/<java>
+    bool plain_tar = false;        // uncompressed tar instead of the profile's form
+};
 
 // The runtime archive form of the profile (ZIP for Windows, tar.gz otherwise) with
 // <top>/bin/<java executable> = the bytes of `program` (mode 0755) and a few other files.
 QByteArray runtime_archive(const platform::PlatformProfile& profile, const QString& program,
-                           const QByteArray& top = "jdk-21.0.5+11-jre");
+                           const RuntimeShape& shape = {});
 
 // The little program that prints a few lines of the game server's log and exits.
 QString fake_java_stub();

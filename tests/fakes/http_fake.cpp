@@ -73,10 +73,11 @@ void provide(httplib::Response& res, qint64 size, HttpFake::Framing framing, con
             *offset += size_t(n);
             return ok;
         };
-        if (framing == HttpFake::Framing::Chunked)
+        if (framing == HttpFake::Framing::Chunked) {
             res.set_chunked_content_provider(type, step);
-        else
+        } else {
             res.set_content_provider(type, step);
+        }
         break;
     }
     }
@@ -102,7 +103,9 @@ struct HttpFake::Impl {
 
 HttpFake::HttpFake() : d(std::make_unique<Impl>())
 {
-    d->server.set_keep_alive_max_count(1000);
+    // One request per connection: cpp-httplib only closes a kept-alive connection when
+    // its idle time-out passes, which would hold back bodies that end with the close.
+    d->server.set_keep_alive_max_count(1);
     d->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         Handler h;
         {
@@ -162,13 +165,14 @@ void HttpFake::json(const QString& path, const QByteArray& text, int status)
     body(path, b);
 }
 
-void HttpFake::gzip_body(const QString& path, const QByteArray& data)
+qint64 HttpFake::gzip_body(const QString& path, const QByteArray& data)
 {
     const auto encoded = std::make_shared<std::string>(gzip(data).toStdString());
     d->set(path, [encoded](const httplib::Request&, httplib::Response& res) {
         res.set_header("Content-Encoding", "gzip");
         res.set_content(*encoded, "application/octet-stream");
     });
+    return qint64(encoded->size());
 }
 
 QByteArray HttpFake::pattern(qint64 offset, qint64 size)

@@ -44,8 +44,8 @@ public:
     void json(const QString& path, const QByteArray& text, int status = 200);
 
     // Gzip-encoded: the announced length is that of the encoded bytes, so a client that
-    // decodes receives more than was announced.
-    void gzip_body(const QString& path, const QByteArray& data);
+    // decodes receives more than was announced. Returns the length announced.
+    qint64 gzip_body(const QString& path, const QByteArray& data);
 
     // `size` bytes generated on the fly (a repeating pattern), never held in memory.
     void generated(const QString& path, qint64 size, Framing framing = Framing::Length);

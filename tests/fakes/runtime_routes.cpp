@@ -5,7 +5,7 @@
 namespace hy::test {
 
 RuntimeRoutes serve_runtime(HttpFake& fake, const platform::PlatformProfile& profile, int major,
-                            const QByteArray& archive, Checksum checksum)
+                            const QByteArray& archive, const RuntimeServing& how)
 {
     const QString os = QString::fromStdString(profile.runtime_os);
     const QString arch = QString::fromStdString(profile.runtime_arch);
@@ -18,7 +18,15 @@ RuntimeRoutes serve_runtime(HttpFake& fake, const platform::PlatformProfile& pro
 
     fake.redirect(r.api_path, r.release_path, 307);
     fake.redirect(r.release_path, r.storage_path + QStringLiteral("?sig=abc&name=") + file, 302);
-    fake.body(r.storage_path, archive);
+    if (how.gzip) {
+        r.announced = fake.gzip_body(r.storage_path, archive);
+    } else {
+        HttpFake::Body body{archive};
+        body.framing = how.framing;
+        fake.body(r.storage_path, body);
+        r.announced = how.framing == HttpFake::Framing::Length ? archive.size() : 0;
+    }
+    const Checksum checksum = how.checksum;
 
     const QByteArray good = QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex();
     const QByteArray line = (checksum == Checksum::Wrong ? QByteArray(64, 'a') : good) + "  " + file.toUtf8() + "\n";

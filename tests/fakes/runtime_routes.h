@@ -15,16 +15,23 @@ namespace hy::test {
 
 enum class Checksum { Good, Wrong, Missing, AtFinalAddress };
 
+struct RuntimeServing {
+    Checksum checksum = Checksum::Good;
+    HttpFake::Framing framing = HttpFake::Framing::Length;
+    bool gzip = false; // gzip-encoded, so the body delivered is longer than announced
+};
+
 struct RuntimeRoutes {
     QString api_path;      // what jre_url() asks for, without its query
     QString release_path;  // the release file (first redirect)
     QString storage_path;  // the final address's path
+    qint64 announced = 0;  // the content length announced, 0 for none
 };
 
 // Serves `archive` for feature version `major`; HEARTHYARD_ADOPTIUM_API must name the
 // fake's base(). With Checksum::AtFinalAddress the checksum file sits next to the
 // storage address only, where a client must not look.
 RuntimeRoutes serve_runtime(HttpFake& fake, const platform::PlatformProfile& profile, int major,
-                            const QByteArray& archive, Checksum checksum = Checksum::Good);
+                            const QByteArray& archive, const RuntimeServing& how = {});
 
 } // namespace hy::test
