@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -169,6 +170,49 @@ void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made
     }
 }
 
+// Keeps an extraction from writing or linking through a link on disk. Every folder on
+// the way to an entry is looked at once and remembered as safe until the archive makes
+// a link (which could take an empty folder's place); a link standing where an entry
+// goes is removed first, so that it is replaced rather than followed. Cheaper than the
+// library's own check, which looks at every part of the absolute path for every entry.
+class LinkGuard {
+public:
+    explicit LinkGuard(QString root) : m_root(std::move(root)) {}
+
+    // Fails when a folder on the way to `relative` (which has no "." or ".." parts) is a link.
+    void check_way(const QString& relative, const QString& stored, const QString& archive_path)
+    {
+        for (qsizetype slash = relative.indexOf(QLatin1Char('/')); slash > 0;
+             slash = relative.indexOf(QLatin1Char('/'), slash + 1)) {
+            const QString prefix = relative.left(slash);
+            if (m_safe.contains(prefix))
+                continue;
+            std::error_code ec;
+            const auto type = fs::symlink_status(fs_utils::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
+            if (type == fs::file_type::symlink) {
+                throw Error(QStringLiteral("Cannot extract %1 from %2: it would go through the link %3")
+                                .arg(stored, native(archive_path), prefix));
+            }
+            if (type == fs::file_type::directory || type == fs::file_type::not_found)
+                m_safe.insert(prefix); // a missing folder is made as a real one
+        }
+    }
+
+    void clear_link_at(const QString& relative)
+    {
+        const fs::path p = fs_utils::to_path(m_root + QLatin1Char('/') + relative);
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(p, ec)))
+            fs::remove(p, ec);
+    }
+
+    void link_made() { m_safe.clear(); }
+
+private:
+    QString m_root;
+    QSet<QString> m_safe;
+};
+
 } // namespace
 
 QString _confined_name(const QString& stored)
@@ -192,16 +236,16 @@ void extract(const QString& archive_path, const QString& dest_dir)
 {
     const platform::ScopedUtf8Ctype utf8_names;
     fs_utils::make_dirs(dest_dir);
-    // Resolved once, so that the only links the writer meets on its way are ones it
-    // must refuse to pass through.
+    // Resolved once, so that the only links on the way to an entry are ones below the
+    // folder, which the guard refuses to pass through.
     const QString root = QFileInfo(dest_dir).canonicalFilePath();
     const fs::path root_path = fs_utils::to_path(root);
 
     Reader in = open_reader(archive_path);
     Writer out(archive_write_disk_new());
-    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                                                  | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
-    archive_write_disk_set_standard_lookup(out.get());
+    // Links on the way are refused by the LinkGuard; names never hold ".." parts.
+    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    LinkGuard guard(root);
 
     const auto fail_entry = [&](const QString& name, struct archive* a) {
         throw Error(QStringLiteral("Cannot extract %1 from %2: %3").arg(name, native(archive_path), library_message(a)));
@@ -209,67 +253,78 @@ void extract(const QString& archive_path, const QString& dest_dir)
     const auto absolute = [&](const QString& relative) { return (root + QLatin1Char('/') + relative).toUtf8(); };
 
     std::vector<fs::path> links_made;
-    struct archive_entry* entry = nullptr;
-    for (;;) {
-        const int r = archive_read_next_header(in.get(), &entry);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r < ARCHIVE_WARN)
-            fail_read(archive_path, in.get());
+    // Links that lead out are removed also when the extraction fails half-way.
+    try {
+        struct archive_entry* entry = nullptr;
+        for (;;) {
+            const int r = archive_read_next_header(in.get(), &entry);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r < ARCHIVE_WARN)
+                fail_read(archive_path, in.get());
 
-        const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
-        const QString name = _confined_name(stored);
-        const auto type = archive_entry_filetype(entry);
-        const char* hardlink_raw = archive_entry_hardlink(entry);
-        const bool is_hardlink = hardlink_raw != nullptr;
-        if (name.isEmpty() || (!is_hardlink && type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
-            continue;
-
-        if (is_hardlink) {
-            const QString target = _confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw));
-            if (target.isEmpty() || target == name)
+            const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
+            const QString name = _confined_name(stored);
+            const auto type = archive_entry_filetype(entry);
+            const char* hardlink_raw = archive_entry_hardlink(entry);
+            const bool is_hardlink = hardlink_raw != nullptr;
+            if (name.isEmpty() || (!is_hardlink && type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
                 continue;
-            if (!archive_entry_update_hardlink_utf8(entry, absolute(target).constData()))
-                throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
-        } else if (type == AE_IFLNK) {
-            const QString target = stored_name(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
-            const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-            if (!link_text_stays_inside(slash < 0 ? QString() : name.left(slash), target))
-                continue;
-        }
-        if (!archive_entry_update_pathname_utf8(entry, absolute(name).constData()))
-            throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
 
-        // Special bits never survive; the owner can always read and replace what was
-        // written, and enter the folders.
-        mode_t perm = archive_entry_perm(entry) & 0777;
-        perm |= type == AE_IFDIR ? 0700 : 0600;
-        archive_entry_set_perm(entry, perm);
-
-        if (archive_write_header(out.get(), entry) < ARCHIVE_WARN)
-            fail_entry(stored, out.get());
-        if (is_hardlink || type == AE_IFLNK)
-            links_made.push_back(fs_utils::to_path(root + QLatin1Char('/') + name));
-
-        if (type == AE_IFREG || is_hardlink) {
-            const void* buf = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            for (;;) {
-                const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
-                if (d == ARCHIVE_EOF)
-                    break;
-                if (d < ARCHIVE_WARN)
-                    fail_read(archive_path, in.get());
-                if (archive_write_data_block(out.get(), buf, size, offset) < ARCHIVE_WARN)
-                    fail_entry(stored, out.get());
+            if (is_hardlink) {
+                const QString target = _confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw));
+                if (target.isEmpty() || target == name)
+                    continue;
+                guard.check_way(target, stored, archive_path);
+                if (!archive_entry_update_hardlink_utf8(entry, absolute(target).constData()))
+                    throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+            } else if (type == AE_IFLNK) {
+                const QString target = stored_name(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
+                const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+                if (!link_text_stays_inside(slash < 0 ? QString() : name.left(slash), target))
+                    continue;
             }
+            if (!archive_entry_update_pathname_utf8(entry, absolute(name).constData()))
+                throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+            guard.check_way(name, stored, archive_path);
+            guard.clear_link_at(name);
+
+            // Special bits never survive; the owner can always read and replace what was
+            // written, and enter the folders.
+            mode_t perm = archive_entry_perm(entry) & 0777;
+            perm |= type == AE_IFDIR ? 0700 : 0600;
+            archive_entry_set_perm(entry, perm);
+
+            if (archive_write_header(out.get(), entry) < ARCHIVE_WARN)
+                fail_entry(stored, out.get());
+            if (is_hardlink || type == AE_IFLNK) {
+                links_made.push_back(fs_utils::to_path(root + QLatin1Char('/') + name));
+                guard.link_made();
+            }
+
+            if (type == AE_IFREG || is_hardlink) {
+                const void* buf = nullptr;
+                size_t size = 0;
+                la_int64_t offset = 0;
+                for (;;) {
+                    const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
+                    if (d == ARCHIVE_EOF)
+                        break;
+                    if (d < ARCHIVE_WARN)
+                        fail_read(archive_path, in.get());
+                    if (archive_write_data_block(out.get(), buf, size, offset) < ARCHIVE_WARN)
+                        fail_entry(stored, out.get());
+                }
+            }
+            if (archive_write_finish_entry(out.get()) < ARCHIVE_WARN)
+                fail_entry(stored, out.get());
         }
-        if (archive_write_finish_entry(out.get()) < ARCHIVE_WARN)
-            fail_entry(stored, out.get());
+        if (archive_write_close(out.get()) < ARCHIVE_WARN)
+            throw Error(QStringLiteral("Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
+    } catch (...) {
+        drop_escaping_links(root_path, links_made);
+        throw;
     }
-    if (archive_write_close(out.get()) < ARCHIVE_WARN)
-        throw Error(QStringLiteral("Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
     drop_escaping_links(root_path, links_made);
 }
 

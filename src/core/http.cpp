@@ -4,6 +4,7 @@
 #include "core/fs_utils.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -156,20 +157,44 @@ struct Client::Impl {
         bool raw_encoding = false;       // ask for gzip and get the encoded bytes (see download)
     };
 
+    // Redirects are followed here, one request per hop, rather than by QtNetwork: a
+    // reply that QtNetwork redirects internally no longer keeps its read-buffer bound
+    // (a loopback download through a redirect was seen to grow by over 50 MB).
     Outcome perform(const QString& url, const Options& options, const Consumer& consume)
     {
-        const Redirects redirects = options.redirects;
-        const Status status = options.status;
-        const bool whole_deadline = options.whole_deadline;
-        const QUrl address(url, QUrl::StrictMode);
-        if (!address.isValid() || address.scheme().isEmpty())
+        QUrl current(url, QUrl::StrictMode);
+        if (!current.isValid() || current.scheme().isEmpty())
             throw Error(QStringLiteral("Cannot fetch %1: not a valid address").arg(url));
+        std::optional<QDeadlineTimer> deadline;
+        if (options.whole_deadline)
+            deadline = QDeadlineTimer(timeout);
 
+        Outcome outcome;
+        for (;;) {
+            const std::optional<QUrl> next = perform_hop(url, current, options, deadline, consume);
+            if (!next)
+                return outcome;
+            if (outcome.redirects.size() >= MAX_REDIRECTS)
+                throw Error(QStringLiteral("Cannot fetch %1: more than %2 redirects").arg(url).arg(MAX_REDIRECTS));
+            const QString scheme = next->scheme().toLower();
+            if ((scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+                || (current.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https"))) {
+                throw Error(QStringLiteral("Cannot fetch %1: refused a redirect to %2").arg(url, next->toString()));
+            }
+            outcome.redirects.append(*next);
+            current = *next;
+        }
+    }
+
+    static constexpr int MAX_REDIRECTS = 10;
+
+    // One request. Returns where a redirect leads when redirects are followed and the
+    // answer is one; its body is then read and dropped.
+    std::optional<QUrl> perform_hop(const QString& url, const QUrl& address, const Options& options,
+                                    const std::optional<QDeadlineTimer>& whole, const Consumer& consume)
+    {
         QNetworkRequest request(address);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             redirects == Redirects::Follow ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                            : QNetworkRequest::ManualRedirectPolicy);
-        request.setMaximumRedirectsAllowed(10);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(static_cast<int>(timeout.count()));
         request.setHeader(QNetworkRequest::UserAgentHeader,
                           QStringLiteral("Hearthyard/%1").arg(QCoreApplication::applicationVersion().isEmpty()
@@ -182,12 +207,29 @@ struct Client::Impl {
         // Bounded: without a limit QtNetwork buffers as fast as the socket delivers.
         reply->setReadBufferSize(2 * CHUNK_SIZE);
 
-        Outcome outcome;
         std::exception_ptr failure;
         bool checked = false;
+        std::optional<QUrl> redirect;
         bool deadline_hit = false;
         QEventLoop loop;
 
+        const auto redirect_target = [&]() -> std::optional<QUrl> {
+            if (options.redirects != Redirects::Follow)
+                return std::nullopt;
+            const int s = status_of(*reply);
+            const QByteArray location = reply->rawHeader("location").trimmed();
+            if ((s == 301 || s == 302 || s == 303 || s == 307 || s == 308) && !location.isEmpty())
+                return address.resolved(QUrl::fromEncoded(location));
+            return std::nullopt;
+        };
+        const auto check_once = [&] {
+            if (checked)
+                return;
+            checked = true;
+            redirect = redirect_target();
+            if (!redirect && options.status == Status::Check && !status_ok(*reply))
+                fail_status(url, *reply);
+        };
         const auto guarded = [&](const std::function<void()>& step) {
             if (failure)
                 return;
@@ -200,31 +242,28 @@ struct Client::Impl {
                 loop.quit();
             }
         };
-        QObject::connect(reply.get(), &QNetworkReply::redirected, &loop,
-                         [&](const QUrl& to) { outcome.redirects.append(to); });
         QObject::connect(reply.get(), &QIODevice::readyRead, &loop, [&] {
             guarded([&] {
-                if (!checked) {
-                    if (status == Status::Check && !status_ok(*reply))
-                        fail_status(url, *reply);
-                    checked = true;
-                }
-                consume(*reply, false);
+                check_once();
+                if (redirect)
+                    reply->readAll(); // a redirect's own body is of no use
+                else
+                    consume(*reply, false);
             });
         });
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer deadline;
-        if (whole_deadline) {
-            deadline.setSingleShot(true);
-            QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        QTimer timer;
+        if (whole) {
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
                 deadline_hit = true;
                 reply->abort();
             });
-            deadline.start(timeout);
+            timer.start(std::max<qint64>(0, whole->remainingTime()));
         }
         if (!reply->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
-        deadline.stop();
+        timer.stop();
 
         if (failure)
             std::rethrow_exception(failure);
@@ -236,10 +275,11 @@ struct Client::Impl {
         }
         if (error != QNetworkReply::NoError && !is_status_error(error))
             throw Error(QStringLiteral("Cannot fetch %1: %2").arg(url, reply->errorString()));
-        if (status == Status::Check && !status_ok(*reply))
-            fail_status(url, *reply);
+        check_once();
+        if (redirect)
+            return redirect;
         consume(*reply, true);
-        return outcome;
+        return std::nullopt;
     }
 
     QByteArray whole_body(const QString& url, Redirects redirects, Status status, bool whole_deadline,

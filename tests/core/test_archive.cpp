@@ -102,6 +102,10 @@ private Q_SLOTS:
             QTest::addRow("%s: a link leading out through another link is removed", f)
                 << format << QList<ArchiveEntry>{soft("dot", "."), soft("sneaky", "dot/../outside.txt")} << false
                 << Tree{{QStringLiteral("dot"), "-> "}};
+            QTest::addRow("%s: writing through a link fails, and links leading out still go", f)
+                << format
+                << QList<ArchiveEntry>{soft("dot", "."), soft("sneaky", "dot/../outside.txt"), plain("dot/x.txt", "x")}
+                << true << Tree{{QStringLiteral("dot"), "-> "}};
         }
         QTest::addRow("tar.gz: hard link with dot-dot parts is rewritten to the inside file")
             << ArchiveFormat::TarGz << QList<ArchiveEntry>{plain("victim.txt", "inside"), hard("hl", "../victim.txt")}
@@ -172,6 +176,8 @@ private Q_SLOTS:
         hy::test::write_file(dir.filePath(QStringLiteral("t/old.txt")), "old");
         hy::test::write_file(dir.filePath(QStringLiteral("elsewhere.txt")), "keep");
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.txt")), dir.filePath(QStringLiteral("t/conf"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("outside_dir"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside_dir")), dir.filePath(QStringLiteral("t/linked_dir"))));
         const QString archive = dir.filePath(QStringLiteral("o.zip"));
         hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("old.txt", "new"), plain("conf", "mine")}));
 
@@ -180,6 +186,11 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("t/conf"))).isSymLink());
         QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("t/conf"))), QByteArray("mine"));
         QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("elsewhere.txt"))), QByteArray("keep"));
+
+        // A link to a folder already in the target is not written through.
+        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("linked_dir/x.txt", "x")}));
+        QVERIFY(failure_of([&] { archive::extract(archive, target); }).contains(QStringLiteral("linked_dir")));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("outside_dir"))).isEmpty());
     }
 
     void non_ascii_names_survive_a_plain_c_locale()
