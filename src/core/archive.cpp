@@ -170,6 +170,26 @@ void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made
     }
 }
 
+// The name an entry is extracted under, relative to the target folder: separators
+// unified to "/", a leading drive letter and every empty, "." and ".." part dropped.
+// Empty when nothing remains.
+QString _confined_name(const QString& stored)
+{
+    QString unified = stored;
+    unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList kept;
+    bool first = true;
+    for (QString part : unified.split(QLatin1Char('/'))) {
+        if (first && is_drive(part))
+            part = part.mid(2);
+        first = false;
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            continue;
+        kept.append(part);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
 // Keeps an extraction from writing or linking through a link on disk. Every folder on
 // the way to an entry is looked at once and remembered as safe until the archive makes
 // a link (which could take an empty folder's place); a link standing where an entry
@@ -214,23 +234,6 @@ private:
 };
 
 } // namespace
-
-QString _confined_name(const QString& stored)
-{
-    QString unified = stored;
-    unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QStringList kept;
-    bool first = true;
-    for (QString part : unified.split(QLatin1Char('/'))) {
-        if (first && is_drive(part))
-            part = part.mid(2);
-        first = false;
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            continue;
-        kept.append(part);
-    }
-    return kept.join(QLatin1Char('/'));
-}
 
 void extract(const QString& archive_path, const QString& dest_dir)
 {

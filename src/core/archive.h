@@ -26,9 +26,4 @@ QStringList list_entries(const QString& archive_path);
 // existing `zip_path` is replaced only by a complete archive.
 void pack_zip(const QString& src_dir, const QString& zip_path);
 
-// The name an entry is extracted under, relative to the target folder: separators
-// unified to "/", a leading drive letter and every empty, "." and ".." part dropped.
-// Empty when nothing remains.
-QString _confined_name(const QString& stored);
-
 } // namespace hy::archive

@@ -47,8 +47,7 @@ enum class Status { Check, Ignore };
 bool is_status_error(QNetworkReply::NetworkError e)
 {
     return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
-           || (e >= QNetworkReply::ProtocolInvalidOperationError && e <= QNetworkReply::UnknownServerError)
-           || e == QNetworkReply::ProxyAuthenticationRequiredError;
+           || (e >= QNetworkReply::ProtocolInvalidOperationError && e <= QNetworkReply::UnknownServerError);
 }
 
 int status_of(const QNetworkReply& reply)
