@@ -1,24 +1,156 @@
 #include "core/installers/java_runtime.h"
 
+#include "core/archive.h"
+#include "core/endpoints.h"
+#include "core/error.h"
+#include "core/fs_utils.h"
+#include "core/http.h"
+#include "core/installers/download.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace hy::installers::java_runtime {
 
+namespace {
+
+QString java_dir(const QString& server_dir) { return QDir(server_dir).filePath(QStringLiteral("runtime/java")); }
+
+// The checksum file published for the release file the download came from: the first
+// address on the way (the one asked for, then every redirect) whose path ends with
+// the archive type. The final address is a signed storage link that has none.
+std::optional<QUrl> checksum_url(const QString& asked, const QList<QUrl>& redirects,
+                                 const platform::PlatformProfile& profile)
+{
+    const QString suffix = QLatin1Char('.') + QString::fromStdString(profile.runtime_archive_ext);
+    QList<QUrl> way{QUrl(asked)};
+    way += redirects;
+    for (const QUrl& hop : way) {
+        if (hop.path().endsWith(suffix, Qt::CaseInsensitive)) {
+            QUrl sum = hop;
+            sum.setPath(hop.path() + QStringLiteral(".sha256.txt"));
+            sum.setQuery(QString());
+            sum.setFragment(QString());
+            return sum;
+        }
+    }
+    return std::nullopt;
+}
+
+// The published SHA-256: the first 64 hex digits of the checksum file.
+std::optional<QString> parse_sha256(const QByteArray& body)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([0-9A-Fa-f]{64})(?![0-9A-Fa-f])"));
+    const auto m = re.match(QString::fromLatin1(body));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toLower();
+}
+
+} // namespace
+
 std::optional<QString> find_java_exe(const QString& server_dir, const platform::PlatformProfile& profile)
 {
-    const QString java_dir = QDir(server_dir).filePath(QStringLiteral("runtime/java"));
-    if (!QFileInfo(java_dir).isDir())
+    const QString dir = java_dir(server_dir);
+    if (!QFileInfo(dir).isDir())
         return std::nullopt;
     const QString exe = QString::fromStdString(profile.java_exe);
-    QDirIterator it(java_dir, {exe}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(dir, {exe}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo found(it.next());
         if (found.dir().dirName() == QLatin1String("bin"))
             return QDir::toNativeSeparators(found.filePath());
     }
     return std::nullopt;
+}
+
+QString archive_path(const QString& server_dir, int major, const platform::PlatformProfile& profile)
+{
+    return QDir(server_dir).filePath(
+        QStringLiteral("runtime/temurin-jre%1.%2").arg(major).arg(QString::fromStdString(profile.runtime_archive_ext)));
+}
+
+QString require_java_exe(const QString& server_dir, const platform::PlatformProfile& profile)
+{
+    if (auto exe = find_java_exe(server_dir, profile))
+        return *exe;
+    throw Error(QStringLiteral("No encontré %1 dentro de runtime/java").arg(QString::fromStdString(profile.java_exe)));
+}
+
+void download_verified(http::Client& client, const QString& server_dir, int major,
+                       const std::function<void(double)>& on_fraction, const platform::PlatformProfile& profile)
+{
+    const QString url = endpoints::jre_url(major, profile);
+    const QString path = archive_path(server_dir, major, profile);
+    const QString name = QFileInfo(path).fileName();
+    const auto result = _download(client, url, path, on_fraction);
+
+    const auto sum_url = checksum_url(url, result.redirects, profile);
+    if (!sum_url) {
+        reject_download(path, QStringLiteral("No encontré la suma SHA-256 publicada para %1 (ninguna dirección de la "
+                                             "descarga nombra el archivo); lo he borrado")
+                                  .arg(name));
+    }
+    std::optional<QString> expected;
+    try {
+        expected = parse_sha256(client.get_body(sum_url->toString(), 4096));
+    } catch (const std::exception& e) {
+        reject_download(path, QStringLiteral("No pude obtener la suma SHA-256 publicada para %1 (%2); lo he borrado")
+                                  .arg(name, error_text(e)));
+    }
+    if (!expected) {
+        reject_download(path, QStringLiteral("La suma SHA-256 publicada para %1 en %2 no se puede leer; lo he borrado")
+                                  .arg(name, sum_url->toString()));
+    }
+    if (file_digest_hex(path, QCryptographicHash::Sha256) != *expected)
+        reject_download(path, QStringLiteral("%1 no coincide con su suma SHA-256 publicada; lo he borrado").arg(name));
+}
+
+QString extract_runtime(const QString& server_dir, int major, const platform::PlatformProfile& profile)
+{
+    const QString dir = java_dir(server_dir);
+    fs_utils::make_dirs(dir);
+    archive::extract(archive_path(server_dir, major, profile), dir);
+    return require_java_exe(server_dir, profile);
+}
+
+QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progress_cb, int major,
+                             const platform::PlatformProfile& profile)
+{
+    if (auto exe = find_java_exe(server_dir, profile))
+        return *exe;
+    progress_cb(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major));
+    fs_utils::make_dirs(QDir(server_dir).filePath(QStringLiteral("runtime")));
+    {
+        http::Client client; // this download's own client, closed when it is done
+        download_verified(client, server_dir, major,
+                          [&](double p) { progress_cb(QStringLiteral("java"), 0.2 + 0.25 * p, QStringLiteral("Descargando Java")); },
+                          profile);
+    }
+    progress_cb(QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java"));
+    return extract_runtime(server_dir, major, profile);
+}
+
+QString provision_for_vanilla(http::Client& client, const QString& server_dir, int major, const ProgressFn& progress_cb,
+                              const platform::PlatformProfile& profile)
+{
+    progress_cb(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major));
+    const QDir dir(java_dir(server_dir));
+    const bool present =
+        dir.exists() && !dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+    if (present) {
+        progress_cb(QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe"));
+        return require_java_exe(server_dir, profile);
+    }
+    download_verified(client, server_dir, major,
+                      [&](double p) {
+                          progress_cb(QStringLiteral("java"), 0.08 + 0.22 * p, QStringLiteral("Descargando Java portable"));
+                      },
+                      profile);
+    progress_cb(QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java"));
+    return extract_runtime(server_dir, major, profile);
 }
 
 } // namespace hy::installers::java_runtime

@@ -4,15 +4,67 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
-// The portable Java runtime kept in every server folder, below runtime/java.
+namespace hy::http {
+class Client;
+}
+
+// The portable Java runtime kept in every server folder: the archive downloaded to
+// runtime/temurin-jre<N>.<zip|tar.gz> (kept after extraction) and its contents below
+// runtime/java. Everything here runs on the installer's worker thread.
 namespace hy::installers::java_runtime {
+
+// The feature version provisioned when nothing names another one.
+inline constexpr int DEFAULT_MAJOR = 21;
+
+// A progress report: step name, overall fraction, detail text for the user.
+using ProgressFn = std::function<void(const QString& step, double fraction, const QString& detail)>;
 
 // The first <bin>/<java executable> found at any depth below <server_dir>/runtime/java
 // (that folder included), as a path that begins with `server_dir`; none when the
 // folder is missing or holds no such file.
 std::optional<QString> find_java_exe(const QString& server_dir,
                                      const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// runtime/temurin-jre<major>.<archive type of the profile> below the server folder.
+QString archive_path(const QString& server_dir, int major,
+                     const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// Downloads the runtime of feature version `major` through `client` to archive_path()
+// and verifies it against the SHA-256 its provider publishes next to the release file
+// (the redirect hop whose name ends with the archive type, plus ".sha256.txt"). When
+// no checksum can be had or the archive does not match it, the archive is deleted
+// and the call fails. `on_fraction` as for installers::_download.
+void download_verified(http::Client& client, const QString& server_dir, int major,
+                       const std::function<void(double)>& on_fraction,
+                       const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// Extracts the downloaded archive into runtime/java and returns the Java found there,
+// failing as require_java_exe() does.
+QString extract_runtime(const QString& server_dir, int major,
+                        const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// find_java_exe(), or the failure "No encontré <java> dentro de runtime/java".
+QString require_java_exe(const QString& server_dir,
+                         const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// The server-pack installer's provisioning. When runtime/java already holds a Java it
+// is returned at once, with no report and no download. Otherwise a fresh archive is
+// downloaded with a client of its own, verified and extracted over the folder:
+// reports ("java", 0.2, "Descargando Java (JRE <major>)"), ("java", 0.2 + 0.25 p,
+// "Descargando Java") per chunk, ("java", 0.46, "Extrayendo Java").
+QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progress_cb, int major = DEFAULT_MAJOR,
+                             const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// The vanilla installer's runtime step, through the installer's client. Always reports
+// ("java", 0.08, "Descargando Java portable (JRE <major>)"). A runtime/java that holds
+// anything at all counts as present ("java", 0.32, "Java ya existe") and is not
+// repaired; otherwise the runtime is downloaded (reports 0.08 + 0.22 p, "Descargando
+// Java portable"), verified, reported ("java", 0.32, "Extrayendo Java") and extracted.
+// Returns the Java found, or fails as require_java_exe() does.
+QString provision_for_vanilla(http::Client& client, const QString& server_dir, int major, const ProgressFn& progress_cb,
+                              const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 } // namespace hy::installers::java_runtime

@@ -1,11 +1,38 @@
 #pragma once
 
+#include "core/installers/install_result.h"
+#include "core/platform/platform_profile.h"
+
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Server packs: installation from a ZIP and the rewrite of a pack's variables.txt.
 namespace hy::installers::modpack_zip {
+
+// Installs a server pack the user has on disk into `server_dir`: extracts the ZIP,
+// provisions the runtime (the feature version that the pack's top-level variables.txt
+// recommends, else 21), writes eula.txt, a new rcon_password.txt and the merged
+// server.properties (both owner-only) and patches a top-level variables.txt. Runs on
+// the calling (worker) thread, reporting through `progress_cb` there. Returns zip
+// (the path given, in native form) and java. Every failure throws hy::Error; what was
+// extracted or written so far stays.
+InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
+                                       int ram_gb,
+                                       const std::function<void(const QString& step, double fraction,
+                                                                const QString& detail)>& progress_cb,
+                                       const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// The pack's server.properties (none when it has none) rewritten with RCON on, the
+// chosen premium mode and the new password: comments, blank lines and lines without
+// "=" dropped, keys and values trimmed, one line per key at its first place with its
+// last value, missing keys appended. "\n" line breaks, also after the last line.
+QString _merge_properties(const std::optional<QString>& existing, bool allow_non_premium, const QString& password);
+
+// The feature version a variables.txt recommends on its RECOMMENDED_JAVA_VERSION line
+// (the first one that begins with the key), or none.
+std::optional<int> _recommended_java_version(const QString& variables_text);
 
 // The path in the form variables.txt expects: every backslash doubled, then a
 // backslash before every colon (C:\a becomes C\:\\a).

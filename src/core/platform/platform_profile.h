@@ -23,12 +23,32 @@ struct PlatformProfile {
     std::string stop_script;                 // the vanilla installer's stop script
     std::string playit_asset;                // release asset of the Playit agent
     std::string playit_file;                 // the agent's file name below tools/
+    // The vanilla installer's scripts, lines separated by "\n" (written with `eol`).
+    // In the start script {java} stands for the runtime's Java path (quoted for the
+    // script's language by the writer), {xms} and {xmx} for the heap sizes in GB.
+    std::string start_script_text;
+    std::string stop_script_text;
 
     static PlatformProfile windows()
     {
         return {"windows", "\r\n", "java.exe", "windows", "x64", "zip",
                 {"start.bat", "start_server.bat", "run.bat"}, {"cmd.exe", "/c"},
-                "start_server.bat", "stop_server.bat", "playit-windows-x86_64.exe", "playit.exe"};
+                "start_server.bat", "stop_server.bat", "playit-windows-x86_64.exe", "playit.exe",
+                "@echo off\n"
+                "cd /d %~dp0\n"
+                "set JAVA_EXE={java}\n"
+                "\n"
+                "if not exist \"%JAVA_EXE%\" (\n"
+                "echo [ERROR] No encuentro java.exe: %JAVA_EXE%\n"
+                "pause\n"
+                "exit /b 1\n"
+                ")\n"
+                "\n"
+                "\"%JAVA_EXE%\" -Xms{xms}G -Xmx{xmx}G -jar server.jar nogui\n",
+                "@echo off\n"
+                "cd /d %~dp0\n"
+                "echo Usa el monitor para parar limpiamente (RCON). Si no, cierra la ventana del server.\n"
+                "pause\n"};
     }
 
     static PlatformProfile linux()
@@ -40,7 +60,20 @@ struct PlatformProfile {
 #endif
         return {"linux", "\n", "java", "linux", arch, "tar.gz",
                 {"start.sh", "start_server.sh", "run.sh"}, {"/bin/bash"},
-                "start_server.sh", "stop_server.sh", "playit-linux-amd64", "playit"};
+                "start_server.sh", "stop_server.sh", "playit-linux-amd64", "playit",
+                "#!/bin/sh\n"
+                "cd \"$(dirname \"$0\")\"\n"
+                "JAVA_EXE=\"{java}\"\n"
+                "\n"
+                "if [ ! -x \"$JAVA_EXE\" ]; then\n"
+                "echo \"[ERROR] No encuentro java: $JAVA_EXE\"\n"
+                "exit 1\n"
+                "fi\n"
+                "\n"
+                "exec \"$JAVA_EXE\" -Xms{xms}G -Xmx{xmx}G -jar server.jar nogui\n",
+                "#!/bin/sh\n"
+                "cd \"$(dirname \"$0\")\"\n"
+                "echo \"Usa el monitor para parar limpiamente (RCON). Si no, cierra la ventana del server.\"\n"};
     }
 
     static const PlatformProfile& host()

@@ -1,0 +1,475 @@
+#include "core/archive.h"
+
+#include "core/error.h"
+#include "core/fs_utils.h"
+#include "core/platform/locale.h"
+#include "core/text_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace hy::archive {
+
+namespace {
+
+constexpr size_t READ_BLOCK = 256 * 1024;
+
+struct ReadDeleter {
+    void operator()(struct archive* a) const { archive_read_free(a); }
+};
+struct WriteDeleter {
+    void operator()(struct archive* a) const { archive_write_free(a); }
+};
+using Reader = std::unique_ptr<struct archive, ReadDeleter>;
+using Writer = std::unique_ptr<struct archive, WriteDeleter>;
+
+QString native(const QString& p) { return QDir::toNativeSeparators(p); }
+
+QString library_message(struct archive* a)
+{
+    const char* m = archive_error_string(a);
+    return m ? QString::fromUtf8(m) : QStringLiteral("unknown archive error");
+}
+
+[[noreturn]] void fail_read(const QString& archive_path, struct archive* a)
+{
+    throw Error(QStringLiteral("Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
+}
+
+Reader open_reader(const QString& archive_path)
+{
+    Reader a(archive_read_new());
+    if (!a)
+        throw Error(QStringLiteral("Cannot read the archive %1: out of memory").arg(native(archive_path)));
+    archive_read_support_format_zip(a.get());
+    archive_read_support_format_tar(a.get());
+    archive_read_support_format_gnutar(a.get());
+    archive_read_support_filter_gzip(a.get());
+    if (archive_read_open_filename(a.get(), QFile::encodeName(archive_path).constData(), READ_BLOCK) != ARCHIVE_OK)
+        fail_read(archive_path, a.get());
+    return a;
+}
+
+// The entry's stored name as text; names the library cannot convert are decoded
+// from their raw bytes, dropping what is not UTF-8.
+QString stored_name(const char* utf8, const char* raw)
+{
+    if (utf8)
+        return QString::fromUtf8(utf8);
+    return raw ? text_io::decode_utf8_lossy(QByteArray(raw)) : QString();
+}
+
+bool is_drive(const QString& part)
+{
+    return part.size() >= 2 && part.at(1) == QLatin1Char(':') && part.at(0).isLetter() && part.at(0).unicode() < 128;
+}
+
+// Whether `target` (a link's text, relative to the folder `link_dir` below the
+// target folder) stays inside the target folder when read as plain text.
+bool link_text_stays_inside(const QString& link_dir, const QString& target)
+{
+    if (target.isEmpty() || target.startsWith(QLatin1Char('/')) || target.startsWith(QLatin1Char('\\'))
+        || is_drive(target))
+        return false;
+    QStringList parts = link_dir.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (parts.isEmpty())
+                return false;
+            parts.removeLast();
+        } else {
+            parts.append(part);
+        }
+    }
+    return true;
+}
+
+bool is_within(const fs::path& inner, const fs::path& root)
+{
+    auto r = root.begin();
+    auto i = inner.begin();
+    for (; r != root.end(); ++r, ++i) {
+        if (i == inner.end() || *i != *r)
+            return false;
+    }
+    return true;
+}
+
+// Where an absolute path leads on disk, every link followed (dangling ones too); from
+// the first part that does not exist on, the rest is taken as written. Empty when
+// links loop.
+fs::path resolve_links(const fs::path& path, int& hops)
+{
+    fs::path result = path.root_path();
+    for (const auto& part : path.relative_path()) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            result = result.parent_path();
+            continue;
+        }
+        const fs::path next = result / part;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            result = next;
+            continue;
+        }
+        if (++hops > 40)
+            return {};
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec)
+            return {};
+        result = resolve_links(target.is_absolute() ? target : result / target, hops);
+        if (result.empty())
+            return {};
+    }
+    return result;
+}
+
+// Removes the links made by an extraction that lead outside `root` on disk. A link
+// that reads as inside can still lead out through another link (a link to "."
+// followed by ".." parts), which only following the links shows. Removing one link
+// changes where others lead, so this runs until nothing more goes.
+void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made)
+{
+    std::vector<fs::path> links;
+    for (const auto& p : made) {
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(p, ec)))
+            links.push_back(p);
+    }
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const auto& p : links) {
+            std::error_code ec;
+            if (!fs::is_symlink(fs::symlink_status(p, ec)))
+                continue;
+            int hops = 0;
+            const fs::path resolved = resolve_links(p, hops);
+            if (resolved.empty() || !is_within(resolved, root)) {
+                fs::remove(p, ec);
+                removed = true;
+            }
+        }
+    }
+}
+
+// The name an entry is extracted under, relative to the target folder: separators
+// unified to "/", a leading drive letter and every empty, "." and ".." part dropped.
+// Empty when nothing remains.
+QString _confined_name(const QString& stored)
+{
+    QString unified = stored;
+    unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList kept;
+    bool first = true;
+    for (QString part : unified.split(QLatin1Char('/'))) {
+        if (first && is_drive(part))
+            part = part.mid(2);
+        first = false;
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            continue;
+        kept.append(part);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+// Keeps an extraction from writing or linking through a link on disk. Every folder on
+// the way to an entry is looked at once and remembered as safe until the archive makes
+// a link (which could take an empty folder's place); a link standing where an entry
+// goes is removed first, so that it is replaced rather than followed. Cheaper than the
+// library's own check, which looks at every part of the absolute path for every entry.
+class LinkGuard {
+public:
+    explicit LinkGuard(QString root) : m_root(std::move(root)) {}
+
+    // Fails when a folder on the way to `relative` (which has no "." or ".." parts) is a link.
+    void check_way(const QString& relative, const QString& stored, const QString& archive_path)
+    {
+        for (qsizetype slash = relative.indexOf(QLatin1Char('/')); slash > 0;
+             slash = relative.indexOf(QLatin1Char('/'), slash + 1)) {
+            const QString prefix = relative.left(slash);
+            if (m_safe.contains(prefix))
+                continue;
+            std::error_code ec;
+            const auto type = fs::symlink_status(fs_utils::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
+            if (type == fs::file_type::symlink) {
+                throw Error(QStringLiteral("Cannot extract %1 from %2: it would go through the link %3")
+                                .arg(stored, native(archive_path), prefix));
+            }
+            if (type == fs::file_type::directory || type == fs::file_type::not_found)
+                m_safe.insert(prefix); // a missing folder is made as a real one
+        }
+    }
+
+    void clear_link_at(const QString& relative)
+    {
+        const fs::path p = fs_utils::to_path(m_root + QLatin1Char('/') + relative);
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(p, ec)))
+            fs::remove(p, ec);
+    }
+
+    void link_made() { m_safe.clear(); }
+
+private:
+    QString m_root;
+    QSet<QString> m_safe;
+};
+
+} // namespace
+
+void extract(const QString& archive_path, const QString& dest_dir)
+{
+    const platform::ScopedUtf8Ctype utf8_names;
+    fs_utils::make_dirs(dest_dir);
+    // Resolved once, so that the only links on the way to an entry are ones below the
+    // folder, which the guard refuses to pass through.
+    const QString root = QFileInfo(dest_dir).canonicalFilePath();
+    const fs::path root_path = fs_utils::to_path(root);
+
+    Reader in = open_reader(archive_path);
+    Writer out(archive_write_disk_new());
+    // Links on the way are refused by the LinkGuard; names never hold ".." parts.
+    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    LinkGuard guard(root);
+
+    const auto fail_entry = [&](const QString& name, struct archive* a) {
+        throw Error(QStringLiteral("Cannot extract %1 from %2: %3").arg(name, native(archive_path), library_message(a)));
+    };
+    const auto absolute = [&](const QString& relative) { return (root + QLatin1Char('/') + relative).toUtf8(); };
+
+    std::vector<fs::path> links_made;
+    // Links that lead out are removed also when the extraction fails half-way.
+    try {
+        struct archive_entry* entry = nullptr;
+        for (;;) {
+            const int r = archive_read_next_header(in.get(), &entry);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r < ARCHIVE_WARN)
+                fail_read(archive_path, in.get());
+
+            const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
+            const QString name = _confined_name(stored);
+            const auto type = archive_entry_filetype(entry);
+            const char* hardlink_raw = archive_entry_hardlink(entry);
+            const bool is_hardlink = hardlink_raw != nullptr;
+            if (name.isEmpty() || (!is_hardlink && type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
+                continue;
+
+            if (is_hardlink) {
+                const QString target = _confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw));
+                if (target.isEmpty() || target == name)
+                    continue;
+                guard.check_way(target, stored, archive_path);
+                if (!archive_entry_update_hardlink_utf8(entry, absolute(target).constData()))
+                    throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+            } else if (type == AE_IFLNK) {
+                const QString target = stored_name(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
+                const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+                if (!link_text_stays_inside(slash < 0 ? QString() : name.left(slash), target))
+                    continue;
+            }
+            if (!archive_entry_update_pathname_utf8(entry, absolute(name).constData()))
+                throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+            guard.check_way(name, stored, archive_path);
+            guard.clear_link_at(name);
+
+            // Special bits never survive; the owner can always read and replace what was
+            // written, and enter the folders.
+            mode_t perm = archive_entry_perm(entry) & 0777;
+            perm |= type == AE_IFDIR ? 0700 : 0600;
+            archive_entry_set_perm(entry, perm);
+
+            if (archive_write_header(out.get(), entry) < ARCHIVE_WARN)
+                fail_entry(stored, out.get());
+            if (is_hardlink || type == AE_IFLNK) {
+                links_made.push_back(fs_utils::to_path(root + QLatin1Char('/') + name));
+                guard.link_made();
+            }
+
+            if (type == AE_IFREG || is_hardlink) {
+                const void* buf = nullptr;
+                size_t size = 0;
+                la_int64_t offset = 0;
+                for (;;) {
+                    const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
+                    if (d == ARCHIVE_EOF)
+                        break;
+                    if (d < ARCHIVE_WARN)
+                        fail_read(archive_path, in.get());
+                    if (archive_write_data_block(out.get(), buf, size, offset) < ARCHIVE_WARN)
+                        fail_entry(stored, out.get());
+                }
+            }
+            if (archive_write_finish_entry(out.get()) < ARCHIVE_WARN)
+                fail_entry(stored, out.get());
+        }
+        if (archive_write_close(out.get()) < ARCHIVE_WARN)
+            throw Error(QStringLiteral("Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
+    } catch (...) {
+        drop_escaping_links(root_path, links_made);
+        throw;
+    }
+    drop_escaping_links(root_path, links_made);
+}
+
+QStringList list_entries(const QString& archive_path)
+{
+    const platform::ScopedUtf8Ctype utf8_names;
+    Reader in = open_reader(archive_path);
+    QStringList names;
+    struct archive_entry* entry = nullptr;
+    for (;;) {
+        const int r = archive_read_next_header(in.get(), &entry);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_WARN)
+            fail_read(archive_path, in.get());
+        names.append(stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry)));
+        // Reading every entry's data to its end proves the archive can be restored.
+        if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)
+            fail_read(archive_path, in.get());
+    }
+    return names;
+}
+
+namespace {
+
+struct SinkContext {
+    QSaveFile* file;
+};
+
+la_ssize_t write_to_file(struct archive*, void* ctx, const void* data, size_t n)
+{
+    auto* file = static_cast<SinkContext*>(ctx)->file;
+    const char* p = static_cast<const char*>(data);
+    for (size_t done = 0; done < n;) {
+        const qint64 w = file->write(p + done, qint64(n - done));
+        if (w <= 0)
+            return -1;
+        done += size_t(w);
+    }
+    return la_ssize_t(n);
+}
+
+time_t mtime_of(const fs::path& p)
+{
+    std::error_code ec;
+    const auto t = fs::last_write_time(p, ec);
+    if (ec)
+        return 0;
+    return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
+}
+
+} // namespace
+
+void pack_zip(const QString& src_dir, const QString& zip_path)
+{
+    const platform::ScopedUtf8Ctype utf8_names;
+    const fs::path src = fs_utils::to_path(src_dir);
+    if (!QFileInfo(src_dir).isDir())
+        throw Error(QStringLiteral("Cannot pack %1: not a folder").arg(native(src_dir)));
+    fs_utils::make_dirs(QFileInfo(zip_path).absolutePath());
+
+    QSaveFile file(zip_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), file.errorString()));
+    const auto fail = [&](const QString& why) {
+        file.cancelWriting();
+        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), why));
+    };
+
+    Writer out(archive_write_new());
+    archive_write_set_format_zip(out.get());
+    archive_write_zip_set_compression_deflate(out.get());
+    archive_write_set_bytes_per_block(out.get(), 64 * 1024);
+    archive_write_set_bytes_in_last_block(out.get(), 1);
+    SinkContext ctx{&file};
+    if (archive_write_open2(out.get(), &ctx, nullptr, write_to_file, nullptr, nullptr) != ARCHIVE_OK)
+        fail(library_message(out.get()));
+
+    // The archive being written may lie inside the folder being packed: its
+    // temporary file is left out.
+    const fs::path out_dir = fs_utils::to_path(QFileInfo(zip_path).absolutePath());
+    const QString out_name = QFileInfo(zip_path).fileName();
+    std::error_code same_ec;
+
+    std::vector<char> buffer(1 << 20);
+    std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), archive_entry_free);
+    std::error_code ec;
+    fs::recursive_directory_iterator it(src, fs::directory_options::none, ec);
+    if (ec)
+        fail(QString::fromLocal8Bit(ec.message().c_str()));
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            fail(QString::fromLocal8Bit(ec.message().c_str()));
+        const fs::path path = it->path();
+        const auto status = it->symlink_status(ec);
+        if (ec)
+            fail(QString::fromLocal8Bit(ec.message().c_str()));
+        if (fs::equivalent(path.parent_path(), out_dir, same_ec)
+            && fs_utils::from_path(path.filename()).startsWith(out_name))
+            continue;
+
+        QString name = QString::fromStdU16String(path.lexically_relative(src).generic_u16string());
+        archive_entry_clear(entry.get());
+        archive_entry_set_mtime(entry.get(), mtime_of(path), 0);
+        archive_entry_set_perm(entry.get(), mode_t(status.permissions() & fs::perms::all));
+        if (fs::is_symlink(status)) {
+            archive_entry_set_filetype(entry.get(), AE_IFLNK);
+            const fs::path target = fs::read_symlink(path, ec);
+            if (ec)
+                fail(QString::fromLocal8Bit(ec.message().c_str()));
+            archive_entry_update_symlink_utf8(entry.get(), fs_utils::from_path(target).toUtf8().constData());
+        } else if (fs::is_directory(status)) {
+            archive_entry_set_filetype(entry.get(), AE_IFDIR);
+            name += QLatin1Char('/');
+        } else if (fs::is_regular_file(status)) {
+            archive_entry_set_filetype(entry.get(), AE_IFREG);
+            archive_entry_set_size(entry.get(), la_int64_t(fs::file_size(path, ec)));
+        } else {
+            continue;
+        }
+        archive_entry_update_pathname_utf8(entry.get(), name.toUtf8().constData());
+        if (archive_write_header(out.get(), entry.get()) < ARCHIVE_WARN)
+            fail(library_message(out.get()));
+        if (fs::is_regular_file(status)) {
+            QFile in(fs_utils::from_path(path));
+            if (!in.open(QIODevice::ReadOnly))
+                fail(QStringLiteral("cannot read %1: %2").arg(native(in.fileName()), in.errorString()));
+            for (;;) {
+                const qint64 n = in.read(buffer.data(), qint64(buffer.size()));
+                if (n < 0)
+                    fail(QStringLiteral("cannot read %1: %2").arg(native(in.fileName()), in.errorString()));
+                if (n == 0)
+                    break;
+                if (archive_write_data(out.get(), buffer.data(), size_t(n)) < 0)
+                    fail(library_message(out.get()));
+            }
+        }
+    }
+    if (archive_write_close(out.get()) != ARCHIVE_OK)
+        fail(library_message(out.get()));
+    if (!file.commit())
+        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), file.errorString()));
+}
+
+} // namespace hy::archive

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// ZIP and tar.gz archives: runtime downloads, server packs and world backups.
+// Failures throw hy::Error naming the archive and giving the library's own message.
+namespace hy::archive {
+
+// Extracts every entry of a ZIP or a (gzip-compressed) tar archive below `dest_dir`
+// (created when missing), overwriting files of the same name. Every entry stays inside
+// the folder: leading slashes, drive letters and "." and ".." parts are dropped from
+// names and hard-link targets (backslashes count as separators), symbolic links that
+// would lead outside are not kept, and nothing is written through a link. Modes keep
+// their execute bits; set-user-id, set-group-id and sticky bits are dropped. Entries
+// that are neither files, folders nor links (devices, pipes) are skipped.
+void extract(const QString& archive_path, const QString& dest_dir);
+
+// The stored names of an archive's entries, in archive order; fails when the archive
+// cannot be read to its end.
+QStringList list_entries(const QString& archive_path);
+
+// Packs the contents of `src_dir` into a deflated ZIP at `zip_path`: one entry per
+// file, folder (name ending in "/") and symbolic link, named relative to `src_dir`
+// with "/" separators. Written under a temporary name and renamed into place, so an
+// existing `zip_path` is replaced only by a complete archive.
+void pack_zip(const QString& src_dir, const QString& zip_path);
+
+} // namespace hy::archive

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/platform/platform_profile.h"
+
+#include <QString>
+#include <QStringList>
+
+// Addresses of the outside services. Each has a built-in default and can be replaced
+// through an environment variable, read once per process, so that tests, benchmarks
+// and trial runs point every one of them at services on 127.0.0.1.
+namespace hy::endpoints {
+
+// HEARTHYARD_MANIFEST_URL: the game's version manifest.
+QString manifest_url();
+
+// HEARTHYARD_ADOPTIUM_API: base of the Eclipse Temurin binary API (no final "/").
+QString adoptium_api();
+
+// The latest generally available Temurin JRE of feature version `major` for the
+// profile's operating system and architecture.
+QString jre_url(int major, const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// HEARTHYARD_PLAYIT_EXE_URL: the Playit agent's download. A value that ends with "/"
+// is a folder to which the profile's asset name is appended; any other value is used
+// as it stands.
+QString playit_exe_url(const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// HEARTHYARD_PLAYIT_RELEASE_API: the agent's latest release, with the assets' digests.
+QString playit_release_api();
+
+// HEARTHYARD_PLAYIT_DASHBOARD_URL: the tunnel service's web dashboard.
+QString playit_dashboard_url();
+
+// HEARTHYARD_PUBLIC_IP_SERVICES: address-echo services, comma-separated, asked in order.
+QStringList public_ip_services();
+
+// HEARTHYARD_LOCAL_IP_PROBE_ADDR: where the UDP socket "connects" to learn the local address.
+QString local_ip_probe_addr();
+
+} // namespace hy::endpoints

@@ -1,0 +1,268 @@
+// Archive extraction confined to its folder, listing, and packing a folder as a ZIP.
+
+#include "core/archive.h"
+#include "core/error.h"
+#include "fakes/archive_builder.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+#include <sys/stat.h>
+
+using namespace hy;
+using hy::test::ArchiveEntry;
+using hy::test::ArchiveFormat;
+
+Q_DECLARE_METATYPE(QList<ArchiveEntry>)
+Q_DECLARE_METATYPE(ArchiveFormat)
+
+namespace {
+
+using Tree = QMap<QString, QByteArray>; // relative path -> content, "-> target" for links, "/" for folders
+
+// Everything below `root`, links not followed.
+Tree snapshot(const QString& root)
+{
+    Tree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            tree[rel] = "-> " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            tree[rel] = "/";
+        else
+            tree[rel] = hy::test::read_file(path);
+    }
+    return tree;
+}
+
+ArchiveEntry plain(const QByteArray& name, const QByteArray& data, int mode = 0644)
+{
+    return {ArchiveEntry::File, name, data, {}, mode};
+}
+ArchiveEntry soft(const QByteArray& name, const QByteArray& target) { return {ArchiveEntry::Symlink, name, {}, target, 0777}; }
+ArchiveEntry hard(const QByteArray& name, const QByteArray& target) { return {ArchiveEntry::Hardlink, name, {}, target, 0644}; }
+
+QString failure_of(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestArchive : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hostile_archive_stays_inside_data()
+    {
+        QTest::addColumn<ArchiveFormat>("format");
+        QTest::addColumn<QList<ArchiveEntry>>("entries");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<Tree>("inside"); // what the target folder holds afterwards
+
+        // An absolute name that must never be written where it says.
+        const QByteArray abs = "/tmp/hy-archive-abs-" + QByteArray::number(QCoreApplication::applicationPid()) + ".txt";
+        const QByteArray abs_inside = abs.mid(1);
+
+        for (const auto format : {ArchiveFormat::Zip, ArchiveFormat::TarGz}) {
+            const char* f = format == ArchiveFormat::Zip ? "zip" : "tar.gz";
+            QTest::addRow("%s: dot-dot, absolute, drive and backslash names", f)
+                << format
+                << QList<ArchiveEntry>{plain("../up.txt", "1"), plain(abs, "2"), plain("C:/Windows/drive.txt", "3"),
+                                       plain("..\\..\\back\\slash.txt", "4"), plain("a/./b/../../c.txt", "5"),
+                                       plain("D:rel.txt", "6"), plain("../", "")}
+                << false
+                << Tree{{QStringLiteral("up.txt"), "1"}, {QString::fromLatin1(abs_inside).section(QLatin1Char('/'), 0, 0), "/"},
+                        {QString::fromLatin1(abs_inside), "2"}, {QStringLiteral("Windows"), "/"},
+                        {QStringLiteral("Windows/drive.txt"), "3"}, {QStringLiteral("back"), "/"},
+                        {QStringLiteral("back/slash.txt"), "4"}, {QStringLiteral("a"), "/"}, {QStringLiteral("a/b"), "/"},
+                        {QStringLiteral("a/b/c.txt"), "5"}, {QStringLiteral("rel.txt"), "6"}};
+            QTest::addRow("%s: links pointing out are not kept, nothing is written through them", f)
+                << format
+                << QList<ArchiveEntry>{soft("out", "../../.."), soft("abs", "/tmp"), plain("out/x.txt", "x"),
+                                       soft("in", "sub/../x.txt"), plain("x.txt", "y")}
+                << false
+                << Tree{{QStringLiteral("out"), "/"}, {QStringLiteral("out/x.txt"), "x"}, {QStringLiteral("in"), "-> "},
+                        {QStringLiteral("x.txt"), "y"}};
+            QTest::addRow("%s: a link leading out through another link is removed", f)
+                << format << QList<ArchiveEntry>{soft("dot", "."), soft("sneaky", "dot/../outside.txt")} << false
+                << Tree{{QStringLiteral("dot"), "-> "}};
+            QTest::addRow("%s: writing through a link fails, and links leading out still go", f)
+                << format
+                << QList<ArchiveEntry>{soft("dot", "."), soft("sneaky", "dot/../outside.txt"), plain("dot/x.txt", "x")}
+                << true << Tree{{QStringLiteral("dot"), "-> "}};
+        }
+        QTest::addRow("tar.gz: hard link with dot-dot parts is rewritten to the inside file")
+            << ArchiveFormat::TarGz << QList<ArchiveEntry>{plain("victim.txt", "inside"), hard("hl", "../victim.txt")}
+            << false << Tree{{QStringLiteral("victim.txt"), "inside"}, {QStringLiteral("hl"), "inside"}};
+        QTest::addRow("tar.gz: hard link to an absolute path outside fails")
+            << ArchiveFormat::TarGz << QList<ArchiveEntry>{hard("hl", "/PLACEHOLDER/outside.txt")} << true << Tree{};
+    }
+
+    void hostile_archive_stays_inside()
+    {
+        QFETCH(ArchiveFormat, format);
+        QFETCH(QList<ArchiveEntry>, entries);
+        QFETCH(bool, fails);
+        QFETCH(Tree, inside);
+
+        QTemporaryDir sandbox;
+        const QString target = sandbox.filePath(QStringLiteral("deep/target"));
+        hy::test::write_file(sandbox.filePath(QStringLiteral("outside.txt")), "precious");
+        hy::test::write_file(sandbox.filePath(QStringLiteral("deep/victim.txt")), "outside");
+        for (auto& e : entries)
+            e.target.replace("/PLACEHOLDER", QFile::encodeName(sandbox.path()));
+        const QString archive = sandbox.filePath(QStringLiteral("a.bin"));
+        hy::test::write_file(archive, hy::test::build_archive(format, entries));
+        const Tree before = snapshot(sandbox.path());
+
+        const QString message = failure_of([&] { archive::extract(archive, target); });
+        QCOMPARE(!message.isEmpty(), fails);
+
+        // Outside the target nothing changed (the target folder itself is new).
+        Tree after = snapshot(sandbox.path());
+        for (auto it = after.begin(); it != after.end();) {
+            if (it.key() == QLatin1String("deep/target") || it.key().startsWith(QLatin1String("deep/target/")))
+                it = after.erase(it);
+            else
+                ++it;
+        }
+        QCOMPARE(after, before);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/hy-archive-abs-%1.txt").arg(QCoreApplication::applicationPid())));
+        QCOMPARE(QFileInfo(sandbox.filePath(QStringLiteral("outside.txt"))).size(), qint64(8));
+
+        Tree got = snapshot(target);
+        for (auto it = got.begin(); it != got.end(); ++it) {
+            if (it.value().startsWith("-> "))
+                it.value() = "-> "; // a kept link; where it leads is checked above
+        }
+        QCOMPARE(got, inside);
+    }
+
+    void modes_keep_execute_and_drop_special_bits()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("m.tar.gz"));
+        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::TarGz,
+                                                              {plain("bin/java", "#!", 06755), plain("conf", "c", 0400)}));
+        archive::extract(archive, dir.filePath(QStringLiteral("x")));
+        struct stat st{};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("x/bin/java"))).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07000), 0);
+        QCOMPARE(int(st.st_mode & 0100), 0100);
+        // Read-only in the archive, still replaceable by the owner on a second run.
+        archive::extract(archive, dir.filePath(QStringLiteral("x")));
+    }
+
+    void overwrites_files_and_replaces_links_without_following_them()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("t"));
+        hy::test::write_file(dir.filePath(QStringLiteral("t/old.txt")), "old");
+        hy::test::write_file(dir.filePath(QStringLiteral("elsewhere.txt")), "keep");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.txt")), dir.filePath(QStringLiteral("t/conf"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("outside_dir"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside_dir")), dir.filePath(QStringLiteral("t/linked_dir"))));
+        const QString archive = dir.filePath(QStringLiteral("o.zip"));
+        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("old.txt", "new"), plain("conf", "mine")}));
+
+        archive::extract(archive, target);
+        QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("t/old.txt"))), QByteArray("new"));
+        QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("t/conf"))).isSymLink());
+        QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("t/conf"))), QByteArray("mine"));
+        QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("elsewhere.txt"))), QByteArray("keep"));
+
+        // A link to a folder already in the target is not written through.
+        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("linked_dir/x.txt", "x")}));
+        QVERIFY(failure_of([&] { archive::extract(archive, target); }).contains(QStringLiteral("linked_dir")));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("outside_dir"))).isEmpty());
+    }
+
+    void non_ascii_names_survive_a_plain_c_locale()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("u.zip"));
+        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("Ñandú/ü.txt", "u")}));
+        const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+        std::setlocale(LC_CTYPE, "C");
+        const QString message = failure_of([&] { archive::extract(archive, dir.filePath(QStringLiteral("x"))); });
+        const QStringList names = archive::list_entries(archive);
+        std::setlocale(LC_CTYPE, saved.c_str());
+        QCOMPARE(message, QString());
+        QCOMPARE(names, QStringList{QStringLiteral("Ñandú/ü.txt")});
+        QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("x/Ñandú/ü.txt"))), QByteArray("u"));
+    }
+
+    void unreadable_archives_fail_with_the_archive_named_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = hy::test::build_archive(ArchiveFormat::TarGz, {plain("a.txt", QByteArray(200000, 'a'))});
+        QTest::addRow("not an archive") << QByteArray("this is not an archive at all, not even close");
+        QTest::addRow("cut short") << good.left(good.size() / 2);
+    }
+
+    void unreadable_archives_fail_with_the_archive_named()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.tar.gz"));
+        hy::test::write_file(path, bytes);
+        const QString prefix = QStringLiteral("Cannot read the archive ") + path + QStringLiteral(": ");
+        QVERIFY(failure_of([&] { archive::list_entries(path); }).startsWith(prefix));
+        QVERIFY(failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); }).startsWith(prefix));
+    }
+
+    void pack_zip_round_trip()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("world"));
+        hy::test::write_file(src + QStringLiteral("/level.dat"), QByteArray(100000, 'L'));
+        hy::test::write_file(src + QStringLiteral("/region/r.0.0.mca"), "region");
+        hy::test::write_file(src + QStringLiteral("/DIM-1/region/r.mca"), "nether");
+        QVERIFY(QDir().mkpath(src + QStringLiteral("/empty")));
+        // The archive may be written inside the folder being packed.
+        const QString zip = src + QStringLiteral("/backups/w.zip");
+        hy::test::write_file(zip, "previous backup");
+
+        archive::pack_zip(src, zip);
+
+        QStringList names = archive::list_entries(zip);
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("DIM-1/"), QStringLiteral("DIM-1/region/"), QStringLiteral("DIM-1/region/r.mca"),
+                                     QStringLiteral("backups/"), QStringLiteral("empty/"), QStringLiteral("level.dat"),
+                                     QStringLiteral("region/"), QStringLiteral("region/r.0.0.mca")}));
+        QVERIFY(QFileInfo(zip).size() < 100000); // deflated
+        archive::extract(zip, dir.filePath(QStringLiteral("restored")));
+        Tree original = snapshot(src);
+        original.remove(QStringLiteral("backups/w.zip"));
+        QCOMPARE(snapshot(dir.filePath(QStringLiteral("restored"))), original);
+    }
+
+    void pack_zip_failure_keeps_the_previous_archive()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("b.zip"));
+        hy::test::write_file(zip, "previous");
+        QVERIFY(!failure_of([&] { archive::pack_zip(dir.filePath(QStringLiteral("missing")), zip); }).isEmpty());
+        QCOMPARE(hy::test::read_file(zip), QByteArray("previous"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("b.zip")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "test_archive.moc"

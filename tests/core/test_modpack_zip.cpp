@@ -1,0 +1,348 @@
+// The server-pack installer against the HTTP fake and generated packs: report
+// sequences, failures, the runtime presence test, the properties merge and the files
+// written with both profiles.
+
+#include "core/error.h"
+#include "core/http.h"
+#include "core/installers/modpack_zip.h"
+#include "fakes/archive_builder.h"
+#include "fakes/http_fake.h"
+#include "fakes/runtime_routes.h"
+#include "installer_fixture.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace hy;
+using namespace hy::installers;
+using hy::test::ArchiveEntry;
+using hy::test::ArchiveFormat;
+using hy::test::Checksum;
+using hy::test::HttpFake;
+using hy::test::report_line;
+
+namespace {
+
+ArchiveEntry pack_file(const QByteArray& name, const QByteArray& data) { return {ArchiveEntry::File, name, data, {}, 0644}; }
+
+const QByteArray VARIABLES = "MINECRAFT_VERSION=1.20.1\r\n"
+                             "JAVA_ARGS=\"-Xmx4G -Xms4G -XX:+UseG1GC\"\r\n"
+                             "JAVA=\"java\"\r\n"
+                             "WAIT_FOR_USER_INPUT=true\r\n"
+                             "SKIP_JAVA_CHECK=false\r\n";
+
+QString failure_of(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestModpackZip : public QObject {
+    Q_OBJECT
+
+    HttpFake m_fake;
+    QTemporaryDir m_root;
+    int m_count = 0;
+
+    QString new_dir(const char* what) { return m_root.filePath(QStringLiteral("%1%2").arg(QLatin1String(what)).arg(++m_count)); }
+
+    QString make_pack(const QList<ArchiveEntry>& entries)
+    {
+        const QString path = new_dir("pack") + QStringLiteral(".zip");
+        test::write_file(path, test::build_archive(ArchiveFormat::Zip, entries));
+        return path;
+    }
+
+    static QByteArray runtime_for(const platform::PlatformProfile& p, const test::RuntimeShape& shape = {})
+    {
+        return test::runtime_archive(p, test::fake_java_stub(), shape);
+    }
+
+    InstallResult install(const QString& dir, const QString& zip, QStringList& reports,
+                          const platform::PlatformProfile& profile, int ram = 8, bool allow_non_premium = false)
+    {
+        return modpack_zip::install_modpack_from_zip(
+            dir, zip, allow_non_premium, ram,
+            [&](const QString& s, double f, const QString& d) { reports << report_line(s, f, d); }, profile);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        test::point_endpoints_at(m_fake);
+    }
+
+    void init() { m_fake.clear(); }
+
+    void report_sequence_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("with_variables");
+        QTest::addColumn<QByteArray>("recommended"); // the variables.txt line, if any
+        QTest::addColumn<int>("framing");
+        QTest::addColumn<bool>("gzip");
+        const int length = int(HttpFake::Framing::Length);
+        QTest::addRow("linux, variables.txt") << "linux" << true << QByteArray() << length << false;
+        QTest::addRow("windows, variables.txt") << "windows" << true << QByteArray() << length << false;
+        QTest::addRow("no variables.txt: no 0.7 report") << "linux" << false << QByteArray() << length << false;
+        QTest::addRow("runtime without length") << "linux" << true << QByteArray() << int(HttpFake::Framing::Chunked) << false;
+        QTest::addRow("runtime longer than announced") << "linux" << true << QByteArray() << length << true;
+        QTest::addRow("pack recommends Java 17") << "linux" << true << QByteArray("RECOMMENDED_JAVA_VERSION=17\r\n") << length << false;
+        QTest::addRow("pack recommends Java 8, windows") << "windows" << true << QByteArray("RECOMMENDED_JAVA_VERSION=\"8\"\r\n")
+                                                         << length << false;
+    }
+
+    void report_sequence()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, with_variables);
+        QFETCH(QByteArray, recommended);
+        QFETCH(int, framing);
+        QFETCH(bool, gzip);
+        const auto p = test::profile_named(profile);
+        const int major = recommended.isEmpty() ? 21 : QString::fromLatin1(recommended).section(QLatin1Char('='), 1).remove(QLatin1Char('"')).trimmed().toInt();
+
+        test::RuntimeShape shape;
+        if (gzip) { // compressible, so that the decoded body is several times the announced one
+            shape.plain_tar = true;
+            shape.modules_size = 3 * http::CHUNK_SIZE;
+        }
+        const QByteArray runtime = runtime_for(p, shape);
+        test::RuntimeServing how;
+        how.framing = HttpFake::Framing(framing);
+        how.gzip = gzip;
+        const auto routes = test::serve_runtime(m_fake, p, major, runtime, how);
+
+        QList<ArchiveEntry> entries{pack_file("mods/a.jar", "jar"), pack_file("start.sh", "#!/bin/sh\n")};
+        if (with_variables)
+            entries << pack_file("variables.txt", VARIABLES + recommended);
+        const QString zip = make_pack(entries);
+        const QString dir = new_dir("server");
+        QStringList reports;
+        const InstallResult result = install(dir, zip, reports, p);
+
+        QStringList expected{report_line(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack")),
+                             report_line(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major))};
+        expected << test::download_lines(QStringLiteral("java"), 0.2, 0.25, QStringLiteral("Descargando Java"), runtime.size(),
+                                         routes.announced);
+        expected << report_line(QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java"))
+                 << report_line(QStringLiteral("config"), 0.55, QStringLiteral("Configurando EULA/RCON"));
+        if (with_variables)
+            expected << report_line(QStringLiteral("config"), 0.7, QStringLiteral("Aplicando variables.txt (RAM/Java)"));
+        expected << report_line(QStringLiteral("done"), 1.0, QStringLiteral("Instalación de modpack completada"));
+        QCOMPARE(reports, expected);
+        if (gzip)
+            QVERIFY(reports.at(reports.size() - (with_variables ? 5 : 4)).split(QStringLiteral(" | ")).at(1).toDouble() > 0.45);
+
+        const QString java = QDir::toNativeSeparators(
+            QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/%2").arg(dir, QString::fromStdString(p.java_exe)));
+        QCOMPARE(result, (InstallResult{{QStringLiteral("zip"), QDir::toNativeSeparators(zip)}, {QStringLiteral("java"), java}}));
+        QCOMPARE(test::read_file(dir + QStringLiteral("/mods/a.jar")), QByteArray("jar"));
+        QCOMPARE(test::read_file(QStringLiteral("%1/runtime/temurin-jre%2.%3").arg(dir).arg(major).arg(QString::fromStdString(p.runtime_archive_ext))),
+                 runtime);
+        QCOMPARE(QFileInfo::exists(dir + QStringLiteral("/variables.txt")), with_variables);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message"); // a prefix when it ends with "…"
+        QTest::addRow("ZIP not found") << "missing zip" << "ZIP no encontrado: …";
+        QTest::addRow("ZIP unreadable") << "bad zip" << "Cannot read the archive …";
+        QTest::addRow("runtime error status") << "runtime 404" << "Cannot fetch …";
+        QTest::addRow("runtime archive does not match")
+            << "runtime wrong sum" << "temurin-jre21.tar.gz no coincide con su suma SHA-256 publicada; lo he borrado";
+        QTest::addRow("no java after extraction") << "runtime without java" << "No encontré java dentro de runtime/java";
+    }
+
+    void failures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const auto p = platform::PlatformProfile::linux();
+        test::RuntimeServing how;
+        test::RuntimeShape shape;
+        if (fault == QLatin1String("runtime wrong sum"))
+            how.checksum = Checksum::Wrong;
+        if (fault == QLatin1String("runtime without java"))
+            shape.with_java = false;
+        const auto routes = test::serve_runtime(m_fake, p, 21, runtime_for(p, shape), how);
+        if (fault == QLatin1String("runtime 404"))
+            m_fake.body(routes.api_path, QByteArray("gone"), 404);
+
+        QString zip = make_pack({pack_file("server.properties", "motd=x\n")});
+        if (fault == QLatin1String("missing zip"))
+            zip = m_root.filePath(QStringLiteral("nowhere/pack.zip"));
+        if (fault == QLatin1String("bad zip"))
+            test::write_file(zip, "PK but not really a zip");
+        if (message.startsWith(QLatin1String("ZIP no encontrado")))
+            message = message.chopped(1) + QDir::toNativeSeparators(zip);
+        if (message.startsWith(QLatin1String("Cannot read the archive")))
+            message = message.chopped(1) + QDir::toNativeSeparators(zip) + QStringLiteral(": …");
+
+        const QString dir = new_dir("server");
+        QStringList reports;
+        const QString got = failure_of([&] { install(dir, zip, reports, p); });
+        if (message.endsWith(QStringLiteral("…")))
+            QVERIFY2(got.startsWith(message.chopped(1)), qPrintable(got));
+        else
+            QCOMPARE(got, message);
+        QVERIFY(QFileInfo(dir).isDir()); // the server folder is made first
+        if (fault.startsWith(QLatin1String("runtime")) && fault != QLatin1String("runtime without java")) {
+            QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/runtime/temurin-jre21.tar.gz")));
+            QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/runtime/java")));
+        }
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/eula.txt")));
+    }
+
+    void runtime_presence_data()
+    {
+        QTest::addColumn<QString>("existing"); // below runtime/java; "" makes the empty folder
+        QTest::addColumn<bool>("downloads");
+        QTest::addRow("java at any depth: no report, no download") << "x/y/jdk/bin/java" << false;
+        QTest::addRow("unrelated file only: provisioned again") << "README" << true;
+        QTest::addRow("empty folder: provisioned") << "" << true;
+    }
+
+    void runtime_presence()
+    {
+        QFETCH(QString, existing);
+        QFETCH(bool, downloads);
+        const auto p = platform::PlatformProfile::linux();
+        const auto routes = test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        const QString dir = new_dir("server");
+        if (existing.isEmpty())
+            QVERIFY(QDir().mkpath(dir + QStringLiteral("/runtime/java")));
+        else
+            test::write_file(dir + QStringLiteral("/runtime/java/") + existing, "x");
+
+        QStringList reports;
+        const InstallResult result = install(dir, make_pack({pack_file("a.txt", "a")}), reports, p);
+        QCOMPARE(m_fake.hits(routes.api_path), downloads ? 1 : 0);
+        QCOMPARE(!reports.filter(QRegularExpression(QStringLiteral("^java "))).isEmpty(), downloads);
+        const QString expected_java = downloads ? QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/java").arg(dir)
+                                                : dir + QStringLiteral("/runtime/java/") + existing;
+        QCOMPARE(result.at(1).second, QDir::toNativeSeparators(expected_java));
+    }
+
+    void properties_merge_data()
+    {
+        QTest::addColumn<QString>("existing"); // "<none>" for a pack without the file
+        QTest::addColumn<bool>("allow_non_premium");
+        QTest::addColumn<QString>("merged");
+        const QString tail = QStringLiteral("enable-rcon=true\nrcon.port=25575\nrcon.password=PW\nserver-port=25565\nenable-command-block=true\n");
+
+        QTest::addRow("no file: six lines") << "<none>" << true << QStringLiteral("online-mode=false\n") + tail;
+        QTest::addRow("empty file: six lines") << "" << false << QStringLiteral("online-mode=true\n") + tail;
+        QTest::addRow("blanks trimmed, comments and lines without = dropped")
+            << "#Minecraft server properties\n  motd = My Pack  \n\n   \n  # note\nnonsense\n" << false
+            << QStringLiteral("motd=My Pack\nonline-mode=true\n") + tail;
+        QTest::addRow("present keys keep their place and value where only missing ones are set")
+            << "rcon.port=25580\nenable-command-block=false\nserver-port=25570\nonline-mode=true\nrcon.password=old\n" << true
+            << "rcon.port=25580\nenable-command-block=false\nserver-port=25570\nonline-mode=false\nrcon.password=PW\nenable-rcon=true\n";
+        QTest::addRow("a key named twice: first place, last value")
+            << "difficulty=easy\nmotd=a\ndifficulty=hard\n" << false
+            << QStringLiteral("difficulty=hard\nmotd=a\nonline-mode=true\n") + tail;
+        QTest::addRow("split at the first =, backslashes copied as text")
+            << "motd=\\u00A7aHi=there\\n\ngenerator-settings={\"a\"\\:1}\n" << false
+            << QStringLiteral("motd=\\u00A7aHi=there\\n\ngenerator-settings={\"a\"\\:1}\nonline-mode=true\n") + tail;
+        QTest::addRow("any line-break form") << "a=1\r\nb=2\rc=3" << false
+                                             << QStringLiteral("a=1\nb=2\nc=3\nonline-mode=true\n") + tail;
+        QTest::addRow("a value that begins with # is kept") << "motd=#1 server\n" << false
+                                                            << QStringLiteral("motd=#1 server\nonline-mode=true\n") + tail;
+    }
+
+    void properties_merge()
+    {
+        QFETCH(QString, existing);
+        QFETCH(bool, allow_non_premium);
+        QFETCH(QString, merged);
+        const std::optional<QString> in =
+            existing == QLatin1String("<none>") ? std::nullopt : std::optional<QString>(existing);
+        QCOMPARE(modpack_zip::_merge_properties(in, allow_non_premium, QStringLiteral("PW")), merged);
+    }
+
+    void recommended_java_version_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("major"); // 0: none
+        QTest::addRow("plain") << "A=1\nRECOMMENDED_JAVA_VERSION=17\n" << 17;
+        QTest::addRow("quoted, blanks") << "RECOMMENDED_JAVA_VERSION= \"8\" \r\n" << 8;
+        QTest::addRow("first line counts") << "RECOMMENDED_JAVA_VERSION=17\nRECOMMENDED_JAVA_VERSION=21\n" << 17;
+        QTest::addRow("indented line ignored") << " RECOMMENDED_JAVA_VERSION=17\n" << 0;
+        QTest::addRow("not a number") << "RECOMMENDED_JAVA_VERSION=17; rm -rf /\n" << 0;
+        QTest::addRow("absent") << "JAVA=\"java\"\n" << 0;
+    }
+
+    void recommended_java_version()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, major);
+        QCOMPARE(modpack_zip::_recommended_java_version(text).value_or(0), major);
+    }
+
+    void written_files_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addRow("linux") << "linux";
+        QTest::addRow("windows") << "windows";
+    }
+
+    void written_files()
+    {
+        QFETCH(QString, profile);
+        const auto p = test::profile_named(profile);
+        const QString eol = QString::fromStdString(p.eol);
+        test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        const QString zip = make_pack({pack_file("server.properties", "#c\r\nmotd=Pack\r\nrcon.port=25580\r\n"),
+                                       pack_file("eula.txt", "eula=false\n"), pack_file("variables.txt", VARIABLES)});
+        const QString dir = new_dir("server");
+        QStringList reports;
+        const InstallResult result = install(dir, zip, reports, p, 10, true);
+        const auto file = [&](const char* name) { return test::read_file(dir + QLatin1Char('/') + QLatin1String(name)); };
+        const auto text = [&](QString s) { return s.replace(QLatin1Char('\n'), eol).toUtf8(); };
+
+        QCOMPARE(file("eula.txt"), text(QStringLiteral("# https://aka.ms/MinecraftEULA\neula=true\n")));
+        const QByteArray pw = file("rcon_password.txt");
+        QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{24}$")).match(QString::fromLatin1(pw)).hasMatch());
+        QCOMPARE(file("server.properties"),
+                 text(QStringLiteral("motd=Pack\nrcon.port=25580\nonline-mode=false\nenable-rcon=true\nrcon.password=%1\n"
+                                     "server-port=25565\nenable-command-block=true\n")
+                          .arg(QString::fromLatin1(pw))));
+        QCOMPARE(test::mode_of(dir + QStringLiteral("/rcon_password.txt")), 0600);
+        QCOMPARE(test::mode_of(dir + QStringLiteral("/server.properties")), 0600);
+        QCOMPARE(file("variables.txt"),
+                 text(QStringLiteral("MINECRAFT_VERSION=1.20.1\nJAVA_ARGS=\"-Xmx10G -Xms5G\"\nJAVA=\"%1\"\n"
+                                     "WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n")
+                          .arg(modpack_zip::_escape_windows_path_for_variables(result.at(1).second))));
+    }
+
+    void pack_in_a_top_folder_is_not_patched()
+    {
+        const auto p = platform::PlatformProfile::linux();
+        test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        const QString zip = make_pack({pack_file("MyPack/variables.txt", VARIABLES), pack_file("MyPack/server.properties", "motd=Mine\n")});
+        const QString dir = new_dir("server");
+        QStringList reports;
+        install(dir, zip, reports, p);
+        QVERIFY(reports.filter(QStringLiteral("variables.txt")).isEmpty());
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/variables.txt")));
+        QCOMPARE(test::read_file(dir + QStringLiteral("/MyPack/variables.txt")), VARIABLES);
+        QCOMPARE(test::read_file(dir + QStringLiteral("/MyPack/server.properties")), QByteArray("motd=Mine\n"));
+        QCOMPARE(test::read_file(dir + QStringLiteral("/server.properties")).count('\n'), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModpackZip)
+#include "test_modpack_zip.moc"
