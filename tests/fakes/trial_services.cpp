@@ -1,0 +1,38 @@
+// The outside services of the application on 127.0.0.1, for trial runs by hand (see
+// scripts/trial.sh): prints the environment settings that point the application at
+// them, then serves until it is ended.
+//
+//   hy_trial_services [--env-file FILE]
+
+#include "fakes/http_fake.h"
+#include "fakes/outside_world.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString env_file;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--env-file") == 0)
+            env_file = QString::fromLocal8Bit(argv[i + 1]);
+    }
+
+    hy::test::HttpFake fake;
+    const auto world = hy::test::serve_outside_world(fake, QStringLiteral(HY_FAKE_SERVER_PATH),
+                                                     QStringLiteral(HY_SLEEPER_PATH));
+    QByteArray env;
+    for (const QString& kv : world.env)
+        env += "export " + kv.toUtf8() + "\n";
+    if (!env_file.isEmpty()) {
+        QFile f(env_file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(env) != env.size())
+            qFatal("cannot write %s", qPrintable(env_file));
+    }
+    std::fputs(env.constData(), stdout);
+    std::fflush(stdout);
+    return app.exec(); // ended by a signal; nothing to clean up
+}
