@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 using namespace hy;
+using test::failure_of;
 using hy::test::ArchiveEntry;
 using hy::test::ArchiveFormat;
 
@@ -52,15 +53,6 @@ ArchiveEntry plain(const QByteArray& name, const QByteArray& data, int mode = 06
 ArchiveEntry soft(const QByteArray& name, const QByteArray& target) { return {ArchiveEntry::Symlink, name, {}, target, 0777}; }
 ArchiveEntry hard(const QByteArray& name, const QByteArray& target) { return {ArchiveEntry::Hardlink, name, {}, target, 0644}; }
 
-QString failure_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return {};
-}
 
 } // namespace
 

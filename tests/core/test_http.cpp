@@ -14,21 +14,13 @@
 #include <thread>
 
 using namespace hy;
+using test::failure_of;
 using hy::test::HttpFake;
 
 namespace {
 
 using Reports = QList<QPair<qint64, qint64>>;
 
-QString failure_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return {};
-}
 
 } // namespace
 

@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTcpServer>
+#include "support/test_support.h"
+
 #include <QtTest>
 
 using namespace hy;
+using test::failure_of;
 using namespace Qt::Literals::StringLiterals;
 
 
@@ -20,15 +23,6 @@ namespace {
 
 const QString LOCAL = QStringLiteral("127.0.0.1");
 
-QString failure_of(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no failure>");
-}
 
 } // namespace
 

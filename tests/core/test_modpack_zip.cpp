@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace hy;
+using test::failure_of;
 using namespace hy::installers;
 using hy::test::ArchiveEntry;
 using hy::test::ArchiveFormat;
@@ -35,15 +36,6 @@ const QByteArray VARIABLES = "MINECRAFT_VERSION=1.20.1\r\n"
                              "WAIT_FOR_USER_INPUT=true\r\n"
                              "SKIP_JAVA_CHECK=false\r\n";
 
-QString failure_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return {};
-}
 
 } // namespace
 

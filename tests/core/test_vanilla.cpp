@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace hy;
+using test::failure_of;
 using namespace hy::installers;
 using hy::test::Checksum;
 using hy::test::HttpFake;
@@ -119,15 +120,6 @@ class TestVanilla : public QObject {
             [&](const vanilla::Progress& p) { reports << report_line(p.step, p.pct, p.detail); }, profile);
     }
 
-    QString failure_of(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Error& e) {
-            return e.message();
-        }
-        return {};
-    }
 
 private Q_SLOTS:
     void initTestCase()

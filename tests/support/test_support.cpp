@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "core/error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,16 @@ void Child::end()
         m_proc->kill();
         m_proc->waitForFinished(5000);
     }
+}
+
+QString failure_of(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return {};
 }
 
 void write_file(const QString& path, const QByteArray& bytes)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace hy::test {
@@ -43,6 +44,9 @@ public:
 private:
     std::unique_ptr<QProcess> m_proc;
 };
+
+// The message of the hy::Error that `call` throws; empty when it throws none.
+QString failure_of(const std::function<void()>& call);
 
 // Writes bytes to a file, creating its folder; fails the test when it cannot.
 void write_file(const QString& path, const QByteArray& bytes);
