@@ -82,9 +82,9 @@ QString ensure_playit(const QString& server_dir, const platform::PlatformProfile
     const QByteArray body = client.get_body(url);
     const QString actual = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
     if (actual != expected) {
-        throw Error(QStringLiteral("The Playit agent downloaded from %1 does not match the SHA-256 digest its "
-                                   "release publishes (expected %2, got %3). Nothing was written.")
-                        .arg(url, expected, actual));
+        throw Error(QStringLiteral("The Playit agent downloaded from %1 does not match the SHA-256 digest that "
+                                   "its release publishes. Nothing was written.")
+                        .arg(url));
     }
     text_io::write_bytes(path, body, profile.is_windows() ? text_io::Access::Default : text_io::Access::Executable);
     return path;
