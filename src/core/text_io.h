@@ -15,6 +15,7 @@ QString native_eol();
 enum class Access {
     Default,   // the umask's permissions (or those of the file being replaced)
     OwnerOnly, // 0600 before any byte is written: for files that hold a secret
+    Executable, // 0755 before the file appears under its name: for programs the application runs
 };
 
 // Writes `text` as UTF-8, every "\n" in it written as `eol`.

@@ -1,7 +1,9 @@
 #include "ui/message_box.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QUrl>
 
 namespace hy::message_box {
 
@@ -124,6 +126,13 @@ int exec_dialog(QDialog& dialog)
         return code;
     }
     return dialog.exec();
+}
+
+void open_url(const QUrl& url)
+{
+    if (g_seam)
+        return record(QStringLiteral("browser"), QString(), url.toString());
+    QDesktopServices::openUrl(url);
 }
 
 } // namespace hy::message_box

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 // Every message box, file dialog and flow dialog of the application goes through here,
@@ -35,14 +36,18 @@ QString get_open_file_name(QWidget* parent, const QString& caption, const QStrin
 // Runs a modal dialog with exec() and returns its result code.
 int exec_dialog(QDialog& dialog);
 
+// Opens an address in the default web browser; whether a browser opened is not
+// reported. Under a Seam nothing is opened and the address is recorded instead.
+void open_url(const QUrl& url);
+
 struct Shown {
-    QString kind; // "information", "warning", "critical", "question", "file", "dialog"
+    QString kind; // "information", "warning", "critical", "question", "file", "dialog", "browser"
     QString title;
     QString text;
 };
 
 // Test seam. Only one may exist at a time; it is active from construction to
-// destruction. A question, file dialog or flow dialog for which no answer was queued
+// destruction. It also keeps tests from opening a real browser. A question, file dialog or flow dialog for which no answer was queued
 // is answered with Cancel / nothing / Rejected and listed in unexpected(), so that a
 // test fails instead of blocking.
 class Seam {
