@@ -381,6 +381,44 @@ private Q_SLOTS:
         QCOMPARE(card_ids(w), QStringList{u"existing"_s});
     }
 
+    // The entry is saved with its defaults, then the wizard's choices cannot be: the
+    // box, no installation, and the card of the entry as first saved.
+    void unsaved_choices_stop_the_flow()
+    {
+        Choices choices; // each choice longer in the file than its default
+        choices.exposure = u"portforward"_s;
+        choices.cracked = false;
+        choices.ram = 24;
+        choices.emoji = u"🧱🧱"_s;
+        qint64 first_save = 0;
+        {
+            // The same first save in a home whose path has the same length.
+            test::TempHome probe;
+            server_manager::create_server_entry(choices.name, choices.kind);
+            first_save = QFileInfo(config::DB_PATH()).size();
+        }
+        Seam seam;
+        ui::MainWindow w;
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(first_save + 4); // the second save is 11 bytes longer
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        answer_wizard(seam, choices);
+        w.open_wizard();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"critical: Error"_s}));
+        const QString message = seam.shown_of(u"critical"_s).first().text;
+        QVERIFY2(message.contains(config::DB_PATH()), qPrintable(message));
+        const auto servers = server_manager::list_servers();
+        QCOMPARE(servers.size(), size_t(1));
+        QCOMPARE(json_io::text(servers[0], "exposure"), u"playit"_s);
+        QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
+    }
+
     void closing_while_installing_data()
     {
         QTest::addColumn<QString>("how");
