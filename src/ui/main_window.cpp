@@ -4,9 +4,11 @@
 #include "core/i18n.h"
 #include "core/runtime.h"
 #include "core/server_manager.h"
+#include "ui/install_progress.h"
 #include "ui/message_box.h"
 #include "ui/server_grid.h"
 #include "ui/theme.h"
+#include "ui/wizard.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -83,7 +85,65 @@ void MainWindow::go_home() { refresh_home(); }
 
 void MainWindow::open_server(const QString& server_id) { Q_UNUSED(server_id); }
 
-void MainWindow::open_wizard() {}
+// The creation flow: wizard, catalogue entry, installation, confirmation, fresh grid.
+// How the installation ended is not consulted: a failed or skipped installation still
+// leaves the entry, and the flow goes on to the confirmation. A catalogue that cannot
+// be written stops the flow with the file system's message.
+void MainWindow::open_wizard()
+{
+    bool recorded = false; // the entry is in the catalogue
+    try {
+        CreateServerWizard wizard(this);
+        if (message_box::exec_dialog(wizard) != QDialog::Accepted)
+            return;
+        const std::optional<WizardResult> result = wizard.result_value();
+        if (!result)
+            return;
+
+        server_manager::ServerEntry entry = server_manager::create_server_entry(result->name, result->kind);
+        recorded = true;
+        entry["exposure"] = json_io::utf8(result->exposure);
+        entry["allow_non_premium"] = result->allow_non_premium;
+        entry["ram_gb"] = result->ram_gb;
+        entry["emoji"] = json_io::utf8(result->emoji.isEmpty() ? QStringLiteral("🧱") : result->emoji);
+        server_manager::update_server(entry);
+
+        InstallParams params;
+        params.server_dir = json_io::text(entry, "path");
+        params.ram_gb = json_io::integer(entry, "ram_gb", 8);
+        params.allow_non_premium = json_io::boolean(entry, "allow_non_premium", true);
+        if (result->kind == QLatin1String("vanilla")) {
+            params.kind = QStringLiteral("vanilla");
+            run_installation(params, this);
+        } else {
+            const QString zip = message_box::get_open_file_name(
+                this, i18n::tr(QStringLiteral("Select the Server Pack (.zip)")), QString(),
+                i18n::tr(QStringLiteral("Zip files (*.zip)")));
+            if (zip.isEmpty()) {
+                message_box::information(
+                    this, i18n::tr(QStringLiteral("Modpack")),
+                    i18n::tr(QStringLiteral("No ZIP selected. You can install it later (we will add it).")));
+            } else {
+                params.kind = QStringLiteral("modpack");
+                params.zip_path = zip;
+                run_installation(params, this);
+            }
+        }
+
+        // ACCESS GUIDE (not built yet): the guide for the chosen access method belongs
+        // here, after the installation and before the confirmation.
+
+        message_box::information(this, i18n::tr(QStringLiteral("Created")),
+                                 i18n::tr(QStringLiteral("Server '%1' created successfully. 🎉"))
+                                     .arg(json_io::text(entry, "name")));
+        refresh_home();
+    } catch (const std::exception& e) {
+        message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+        // An entry recorded before the failure keeps its card.
+        if (recorded)
+            refresh_home();
+    }
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -5,13 +5,63 @@
 //                                  with "back", reached by Back from the next page, so
 //                                  that its own choice shows selected
 //   hy_ui_preview console          the console view with lines of every level
+//   hy_ui_preview install [vanilla|pack] [SECONDS]
+//                                  the installation dialog installing into a temporary
+//                                  folder from fake services on 127.0.0.1; the vanilla
+//                                  server.jar download takes SECONDS (default 8)
 
+#include "core/http.h"
+#include "fakes/archive_builder.h"
+#include "fakes/http_fake.h"
+#include "fakes/outside_world.h"
+#include "ui/install_progress.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 #include "ui/wizard.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
+
+namespace {
+
+// The installation dialog over `host`, installing from fake services in this process.
+int preview_install(QApplication& app, QWidget& host, bool pack, int seconds)
+{
+    using namespace hy;
+    test::HttpFake fake;
+    test::apply_env(test::serve_outside_world(fake, test::fake_java_stub(), test::fake_java_stub()));
+    const QByteArray jar = http::fetch_body(fake.url(QStringLiteral("/data/server.jar")));
+    test::HttpFake::Body slow{jar};
+    slow.piece = 1;
+    slow.pause = std::chrono::milliseconds(seconds * 1000 / jar.size() + 1);
+    fake.body(QStringLiteral("/data/server.jar"), slow);
+
+    QTemporaryDir tmp;
+    ui::InstallParams params;
+    params.server_dir = tmp.filePath(QStringLiteral("servers/3f9a0c1b2d"));
+    params.kind = pack ? QStringLiteral("modpack") : QStringLiteral("vanilla");
+    if (pack) {
+        const QString zip = tmp.filePath(QStringLiteral("Better MC server pack.zip"));
+        QFile f(zip);
+        const QByteArray bytes = test::build_archive(
+            test::ArchiveFormat::Zip,
+            {{test::ArchiveEntry::File, "start.sh", "#!/bin/sh\n", {}, 0755},
+             {test::ArchiveEntry::File, "variables.txt", "JAVA_ARGS=\"-Xmx4G\"\nJAVA=\"java\"\n", {}, 0644},
+             {test::ArchiveEntry::File, "mods/example.jar", "jar", {}, 0644}});
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return 1;
+        f.close();
+        params.zip_path = zip;
+    }
+    host.show();
+    auto* dialog = new ui::InstallProgressDialog(params, &host);
+    dialog->show();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -41,6 +91,12 @@ int main(int argc, char** argv)
         host.show();
         view->set_lines(lines);
         return app.exec();
+    }
+
+    if (what == QLatin1String("install")) {
+        const bool pack = argc > 2 && QLatin1String(argv[2]) == QLatin1String("pack");
+        const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 8;
+        return preview_install(app, host, pack, seconds);
     }
 
     host.show();

@@ -1,0 +1,218 @@
+#include "ui/install_progress.h"
+
+#include "core/error.h"
+#include "core/i18n.h"
+#include "core/installers/modpack_zip.h"
+#include "core/installers/vanilla.h"
+#include "ui/message_box.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
+
+namespace hy::ui {
+
+namespace {
+
+// One key or value of the result record: single quotes unless the text holds a
+// single quote and no double quote; inside single quotes a single quote is escaped,
+// so that the text reads back unambiguously.
+QString quoted(const QString& text)
+{
+    QString body = text;
+    body.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    const bool has_single = text.contains(QLatin1Char('\''));
+    if (has_single && !text.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + body + QLatin1Char('"');
+    if (has_single)
+        body.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + body + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString result_text(const installers::InstallResult& result)
+{
+    QStringList entries;
+    entries.reserve(result.size());
+    for (const auto& [key, value] : result)
+        entries << quoted(key) + QStringLiteral(": ") + quoted(value);
+    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+// --- InstallerThread ---------------------------------------------------------------
+
+InstallerThread::InstallerThread(InstallParams params, QObject* parent) : QThread(parent), m_params(std::move(params))
+{
+}
+
+QString InstallerThread::stopped_text()
+{
+    return i18n::tr(QStringLiteral("Installation stopped: the installation window was closed"));
+}
+
+// Runs on the worker thread, inside the installer's callback. Throwing here is how a
+// stop request ends the installer: its own failure paths then unwind as for any error.
+void InstallerThread::_report(double fraction, const QString& step, const QString& detail)
+{
+    if (m_stop)
+        throw Error(stopped_text());
+    Q_EMIT progress(fraction, step, detail);
+}
+
+void InstallerThread::run()
+{
+    std::optional<installers::InstallResult> result;
+    QString failure;
+    try {
+        if (m_params.kind == QLatin1String("vanilla")) {
+            result = installers::vanilla::install_vanilla(
+                m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium, m_params.mc_version,
+                [this](const installers::vanilla::Progress& p) { _report(p.pct, p.step, p.detail); });
+        } else {
+            if (!m_params.zip_path || m_params.zip_path->isEmpty())
+                throw Error(QStringLiteral("Missing zip_path for modpack"));
+            result = installers::modpack_zip::install_modpack_from_zip(
+                m_params.server_dir, *m_params.zip_path, m_params.allow_non_premium, m_params.ram_gb,
+                [this](const QString& step, double fraction, const QString& detail) {
+                    _report(fraction, step, detail);
+                });
+        }
+    } catch (const std::exception& e) {
+        result.reset();
+        failure = error_text(e);
+    } catch (...) {
+        result.reset(); // nothing to tell but that it failed
+    }
+    // Outside the try block, so that a run never emits both.
+    if (result)
+        Q_EMIT finished_ok(*result);
+    else
+        Q_EMIT failed(failure);
+}
+
+// --- InstallProgressDialog ---------------------------------------------------------
+
+InstallProgressDialog::InstallProgressDialog(const InstallParams& params, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(i18n::tr(QStringLiteral("Installing server")));
+    resize(640, 360);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    // Step names, details and messages come from downloads and archives: shown as
+    // plain text, never interpreted as markup.
+    label = new QLabel(i18n::tr(QStringLiteral("Preparing...")), this);
+    label->setTextFormat(Qt::PlainText);
+    bar = new QProgressBar(this);
+    log = new QTextEdit(this);
+    log->setReadOnly(true);
+    log->setAcceptRichText(false);
+    btn_close = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
+    btn_close->setEnabled(false);
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    layout->addWidget(log, 1);
+    layout->addWidget(btn_close);
+    connect(btn_close, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The thread never refers to the dialog: everything reaches it through queued
+    // signals, which Qt drops should the dialog be gone.
+    auto* thread = new InstallerThread(params);
+    m_thread = thread;
+    connect(thread, &InstallerThread::progress, this, &InstallProgressDialog::on_progress, Qt::QueuedConnection);
+    connect(thread, &InstallerThread::finished_ok, this, &InstallProgressDialog::on_ok, Qt::QueuedConnection);
+    connect(thread, &InstallerThread::failed, this, &InstallProgressDialog::on_fail, Qt::QueuedConnection);
+    connect(thread, &QThread::finished, this, &InstallProgressDialog::_thread_ended, Qt::QueuedConnection);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::QueuedConnection);
+    thread->start();
+}
+
+void InstallProgressDialog::on_progress(double fraction, const QString& step, const QString& detail)
+{
+    // Truncated toward zero. A value outside the bar's range (a body longer than it
+    // announced, say) leaves the bar where it was, as QProgressBar::setValue would;
+    // checked here because converting such a double to int is undefined.
+    const double value = std::trunc(fraction * 100.0);
+    if (value >= bar->minimum() && value <= bar->maximum())
+        bar->setValue(static_cast<int>(value));
+    label->setText(step + QStringLiteral(": ") + detail);
+    if (!detail.isEmpty())
+        _append_line(QLatin1Char('[') + step + QStringLiteral("] ") + detail);
+}
+
+void InstallProgressDialog::on_ok(const installers::InstallResult& result)
+{
+    bar->setValue(100);
+    label->setText(i18n::tr(QStringLiteral("Installation complete")));
+    _append_line(QString());
+    _append_line(i18n::tr(QStringLiteral("OK: installation complete")));
+    _append_line(result_text(result));
+    btn_close->setEnabled(true);
+}
+
+void InstallProgressDialog::on_fail(const QString& message)
+{
+    label->setText(i18n::tr(QStringLiteral("Error")));
+    _append_line(QString());
+    _append_line(QStringLiteral("ERROR: ") + message);
+    btn_close->setEnabled(true);
+}
+
+void InstallProgressDialog::reject()
+{
+    if (!m_ended && m_thread)
+        m_thread->request_stop();
+    QDialog::reject();
+}
+
+void InstallProgressDialog::delete_when_done()
+{
+    if (m_ended)
+        deleteLater();
+    else
+        m_delete_when_done = true;
+}
+
+void InstallProgressDialog::_thread_ended()
+{
+    // Queued after the run's last signal, so the log is complete by now.
+    m_ended = true;
+    if (m_delete_when_done)
+        deleteLater();
+}
+
+// One line at the end of the log, as plain text; the view follows the end when it
+// was showing it.
+void InstallProgressDialog::_append_line(const QString& text)
+{
+    QScrollBar* scroll = log->verticalScrollBar();
+    const bool at_end = scroll->value() == scroll->maximum();
+    QTextCursor cursor(log->document());
+    cursor.movePosition(QTextCursor::End);
+    if (m_log_started)
+        cursor.insertBlock();
+    cursor.insertText(text);
+    m_log_started = true;
+    if (at_end)
+        scroll->setValue(scroll->maximum());
+}
+
+int run_installation(const InstallParams& params, QWidget* parent)
+{
+    auto* dialog = new InstallProgressDialog(params, parent);
+    struct Handover {
+        InstallProgressDialog* dialog;
+        ~Handover() { dialog->delete_when_done(); }
+    } handover{dialog};
+    return message_box::exec_dialog(*dialog);
+}
+
+} // namespace hy::ui

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/installers/install_result.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+namespace hy::ui {
+
+// What one installation needs.
+struct InstallParams {
+    QString server_dir;
+    QString kind; // "vanilla" runs the vanilla installer, anything else the server-pack one
+    int ram_gb = 8;
+    bool allow_non_premium = true;
+    std::optional<QString> mc_version; // none: the newest release
+    std::optional<QString> zip_path;   // required for every kind but "vanilla"
+};
+
+// Runs one installation in run(). Every run emits its progress reports in the
+// installer's order, then exactly one of finished_ok and failed. The signals are
+// emitted on the worker thread and carry only values, for queued connections.
+//
+// Owned by nobody while it runs: whoever starts it connects finished() to
+// deleteLater(), so that the object is never destroyed while the thread runs.
+class InstallerThread : public QThread {
+    Q_OBJECT
+public:
+    explicit InstallerThread(InstallParams params, QObject* parent = nullptr);
+
+    // Asks the installation to end early; safe from any thread. It ends with failed()
+    // at its next progress report (what it is doing at that moment, a download wait or
+    // an extraction, runs to its end first).
+    void request_stop() { m_stop = true; }
+
+    // The failure text of a stopped installation.
+    static QString stopped_text();
+
+Q_SIGNALS:
+    void progress(double fraction, const QString& step, const QString& detail);
+    void finished_ok(const hy::installers::InstallResult& result);
+    void failed(const QString& message);
+
+protected:
+    void run() override;
+
+private:
+    void _report(double fraction, const QString& step, const QString& detail);
+
+    const InstallParams m_params;
+    std::atomic_bool m_stop{false};
+};
+
+// The installation's modal dialog: status line, progress bar, log and "Close", which is
+// enabled once the installation has ended. The installation starts in the constructor.
+//
+// Closing by Escape or the title bar while the installation runs ends exec() at once
+// and stops the installation (see InstallerThread::request_stop); the dialog then stays
+// alive, hidden, until its thread has ended. Use run_installation() or end the dialog
+// with delete_when_done(), never with delete.
+class InstallProgressDialog : public QDialog {
+    Q_OBJECT
+public:
+    InstallProgressDialog(const InstallParams& params, QWidget* parent);
+
+    // True once the worker thread has ended.
+    bool installation_ended() const { return m_ended; }
+
+    // Deletes the dialog once its thread has ended (at once when it already has).
+    void delete_when_done();
+
+    QLabel* label = nullptr;
+    QProgressBar* bar = nullptr;
+    QTextEdit* log = nullptr;
+    QPushButton* btn_close = nullptr;
+
+public Q_SLOTS:
+    void on_progress(double fraction, const QString& step, const QString& detail);
+    void on_ok(const hy::installers::InstallResult& result);
+    void on_fail(const QString& message);
+    void reject() override;
+
+private:
+    void _append_line(const QString& text);
+    void _thread_ended();
+
+    QPointer<InstallerThread> m_thread;
+    bool m_ended = false;
+    bool m_delete_when_done = false;
+    bool m_log_started = false;
+};
+
+// Opens the installation dialog for `params` over `parent`, runs it modally through
+// message_box::exec_dialog and hands it over to delete_when_done(). Returns how the
+// dialog ended.
+int run_installation(const InstallParams& params, QWidget* parent);
+
+// The result record as the log shows it: {'key': 'value', ...} in the record's order,
+// backslashes doubled, and a value that holds a single quote but no double quote in
+// double quotes.
+QString result_text(const installers::InstallResult& result);
+
+} // namespace hy::ui

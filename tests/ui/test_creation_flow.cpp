@@ -1,0 +1,508 @@
+// The create button's flow against the fake outside services: wizard, catalogue entry,
+// installation dialog, confirmation and the refreshed grid; failures that do and do not
+// stop it; closing the installation dialog while it runs, and quitting then.
+
+#include "core/config.h"
+#include "core/http.h"
+#include "core/installers/java_runtime.h"
+#include "core/platform/platform_profile.h"
+#include "core/server_manager.h"
+#include "fakes/archive_builder.h"
+#include "fakes/http_fake.h"
+#include "fakes/outside_world.h"
+#include "support/test_support.h"
+#include "ui/install_progress.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/server_grid.h"
+#include "ui/wizard.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+using namespace hy;
+using namespace Qt::StringLiterals;
+using json_io::Json;
+using message_box::Seam;
+using ui::InstallProgressDialog;
+
+namespace {
+
+struct Choices {
+    QString kind = u"vanilla"_s;
+    QString exposure = u"playit"_s;
+    QString name = u"Survival"_s;
+    int ram = 8;
+    bool cracked = true;
+    QString emoji = u"🧱"_s;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choices)
+
+namespace {
+
+// Answers the wizard as a user would, or closes it when `choices` is empty.
+void answer_wizard(Seam& seam, const std::optional<Choices>& choices)
+{
+    seam.on_next_dialog([choices](QDialog& d) {
+        auto* w = qobject_cast<ui::CreateServerWizard*>(&d);
+        if (!w)
+            qFatal("the first dialog is not the wizard");
+        if (!choices) {
+            QTest::mouseClick(w->btn_close, Qt::LeftButton);
+            return w->result();
+        }
+        QTest::mouseClick(choices->kind == u"vanilla" ? w->card_vanilla : w->card_modpack, Qt::LeftButton);
+        QTest::mouseClick(choices->exposure == u"playit" ? w->card_playit : w->card_portforward, Qt::LeftButton);
+        w->in_name->setText(choices->name);
+        w->in_emoji->setText(choices->emoji);
+        w->chk_cracked->setChecked(choices->cracked);
+        w->spin_ram->setValue(choices->ram);
+        QTest::mouseClick(w->btn_next, Qt::LeftButton);
+        return w->result();
+    });
+}
+
+// What the installation dialog showed.
+struct Watched {
+    QList<int> bar_values; // every value the bar took, in order
+    QString label;
+    QStringList log;
+    bool close_enabled = false;
+    int bar = -1;
+};
+
+// Lets the installation dialog run to its end, notes what it shows, then clicks Close.
+void watch_installation(Seam& seam, Watched& out)
+{
+    seam.on_next_dialog([&out](QDialog& d) {
+        auto* dialog = qobject_cast<InstallProgressDialog*>(&d);
+        if (!dialog)
+            qFatal("the dialog is not the installation dialog");
+        // The reports are queued: none has reached the dialog before its exec().
+        QObject::connect(dialog->bar, &QProgressBar::valueChanged, dialog, [&out](int v) { out.bar_values << v; });
+        if (!QTest::qWaitFor([&] { return dialog->installation_ended(); }, 60000))
+            qFatal("the installation did not end");
+        out.label = dialog->label->text();
+        out.log = dialog->log->toPlainText().split(QLatin1Char('\n'));
+        out.close_enabled = dialog->btn_close->isEnabled();
+        out.bar = dialog->bar->value();
+        QTest::mouseClick(dialog->btn_close, Qt::LeftButton);
+        return dialog->result();
+    });
+}
+
+QStringList shown_list(const Seam& seam)
+{
+    QStringList out;
+    for (const auto& s : seam.shown())
+        out << s.kind + u": "_s + s.title;
+    return out;
+}
+
+// The ids of the home grid's cards, in grid order.
+QStringList card_ids(const ui::MainWindow& w)
+{
+    QStringList ids;
+    for (int i = 0; i < w.grid->grid->count(); ++i) {
+        if (const auto* card = qobject_cast<ui::ServerCard*>(w.grid->grid->itemAt(i)->widget()))
+            ids << json_io::text(card->server, "id");
+    }
+    return ids;
+}
+
+using test::ArchiveEntry;
+
+ArchiveEntry file_entry(const QByteArray& name, const QByteArray& data, int mode = 0644)
+{
+    return {ArchiveEntry::File, name, data, {}, mode};
+}
+
+} // namespace
+
+class TestCreationFlow : public QObject {
+    Q_OBJECT
+
+    test::HttpFake fake;
+    QTemporaryDir scratch;
+    QString java_program;
+    std::optional<test::TempHome> home;
+
+    // Every route back as the outside world serves it (a test may have changed one).
+    void serve() { test::apply_env(test::serve_outside_world(fake, java_program, test::sleeper_copy(u"agent"_s))); }
+
+    // server.jar served slowly: `seconds` in all, one byte at a time.
+    void slow_server_jar(int seconds)
+    {
+        const QByteArray jar = http::fetch_body(fake.url(u"/data/server.jar"_s));
+        test::HttpFake::Body body{jar};
+        body.piece = 1;
+        body.pause = std::chrono::milliseconds(seconds * 1000 / jar.size() + 1);
+        fake.body(u"/data/server.jar"_s, body);
+    }
+
+    QString make_pack()
+    {
+        const QString path = scratch.filePath(u"Pack's server files.zip"_s);
+        test::write_file(path, test::build_archive(test::ArchiveFormat::Zip,
+                                                   {file_entry("start.sh", "#!/bin/sh\necho pack\n", 0755),
+                                                    file_entry("variables.txt", "JAVA_ARGS=\"-Xmx4G\"\nJAVA=\"java\"\n"),
+                                                    file_entry("server.properties", "motd=A pack\n"),
+                                                    file_entry("mods/a.jar", "mod")}));
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        // The runtime's java is never started here; a small program keeps the runtime
+        // download to one chunk, so that the bar's values are the same in every build.
+        java_program = test::sleeper_copy(u"java"_s);
+        serve(); // before the first installation: endpoint settings are read once
+    }
+
+    void init()
+    {
+        serve();
+        home.emplace();
+    }
+
+    void cleanup() { home.reset(); }
+
+    void creates_a_server_data()
+    {
+        QTest::addColumn<Choices>("choices");
+        QTest::addColumn<bool>("choose_zip");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QList<int>>("bar_values");
+        QTest::addColumn<QStringList>("files"); // in the server folder; none: empty
+
+        const QStringList vanilla_files = {u"eula.txt"_s, u"rcon_password.txt"_s, u"runtime"_s, u"server.jar"_s,
+                                           u"server.properties"_s, u"start_server.sh"_s, u"stop_server.sh"_s};
+        const QStringList pack_files = {u"eula.txt"_s, u"mods"_s, u"rcon_password.txt"_s, u"runtime"_s,
+                                        u"server.properties"_s, u"start.sh"_s, u"variables.txt"_s};
+
+        Choices vanilla;
+        vanilla.exposure = u"portforward"_s;
+        vanilla.ram = 6;
+        vanilla.cracked = false;
+        vanilla.emoji = u"⚔️"_s;
+        QTest::addRow("vanilla") << vanilla << false
+                                 << QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+                                                u"information: Created"_s}
+                                 << QList<int>{2, 5, 8, 30, 32, 35, 70, 74, 82, 100} << vanilla_files;
+
+        Choices pack;
+        pack.kind = u"modpack"_s;
+        pack.name = u"Modded"_s;
+        pack.ram = 12;
+        pack.emoji = QString(); // the wizard gives the default icon
+        QTest::addRow("pack with a ZIP")
+            << pack << true
+            << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
+                           u"dialog: Installing server"_s, u"information: Created"_s}
+            << QList<int>{5, 20, 45, 46, 55, 70, 100} << pack_files;
+        QTest::addRow("pack, ZIP choice cancelled")
+            << pack << false
+            << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
+                           u"information: Modpack"_s, u"information: Created"_s}
+            << QList<int>{} << QStringList{};
+    }
+
+    void creates_a_server()
+    {
+        QFETCH(Choices, choices);
+        QFETCH(bool, choose_zip);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, bar_values);
+        QFETCH(QStringList, files);
+        const bool pack = choices.kind != u"vanilla";
+        const QString zip = choose_zip ? make_pack() : QString();
+
+        Seam seam;
+        ui::MainWindow w;
+        answer_wizard(seam, choices);
+        if (pack)
+            seam.choose_file_next(zip);
+        Watched watched;
+        if (!bar_values.isEmpty())
+            watch_installation(seam, watched);
+        w.open_wizard();
+
+        QCOMPARE(shown_list(seam), shown);
+        QVERIFY2(seam.unexpected().isEmpty(), qPrintable(seam.unexpected().join(u", "_s)));
+        const auto servers = server_manager::list_servers();
+        QCOMPARE(servers.size(), size_t(1));
+        const Json& e = servers[0];
+        const QString id = json_io::text(e, "id");
+        const QString dir = json_io::text(e, "path");
+
+        // The entry: the wizard's values over the catalogue's defaults.
+        QCOMPARE(json_io::text(e, "name"), choices.name);
+        QCOMPARE(json_io::text(e, "kind"), choices.kind);
+        QCOMPARE(json_io::text(e, "exposure"), choices.exposure);
+        QCOMPARE(e["allow_non_premium"], Json(choices.cracked));
+        QCOMPARE(e["ram_gb"], Json(choices.ram));
+        QCOMPARE(json_io::text(e, "emoji"), choices.emoji.isEmpty() ? u"🧱"_s : choices.emoji);
+        QCOMPARE(e["port"], Json(25565));
+        QCOMPARE(e["rcon_port"], Json(25575));
+        QCOMPARE(id.size(), 10);
+        QCOMPARE(dir, QDir(config::SERVERS_DIR()).filePath(id));
+
+        const auto created = seam.shown_of(u"information"_s).last();
+        QCOMPARE(created.text, u"Server '%1' created successfully. 🎉"_s.arg(choices.name));
+        if (pack) {
+            QCOMPARE(seam.shown_of(u"file"_s).first().text, u"Zip files (*.zip)"_s);
+        }
+        if (pack && !choose_zip) {
+            QCOMPARE(seam.shown_of(u"information"_s).first().text,
+                     u"No ZIP selected. You can install it later (we will add it)."_s);
+        }
+
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), files);
+        QCOMPARE(card_ids(w), QStringList{id});
+        QCOMPARE(w.stack->currentIndex(), 0);
+
+        if (bar_values.isEmpty())
+            return;
+        QCOMPARE(watched.bar_values, bar_values);
+        QCOMPARE(watched.label, u"Installation complete"_s);
+        QVERIFY(watched.close_enabled);
+        const QString java = installers::java_runtime::find_java_exe(dir).value_or(u"<no java>"_s);
+        const QString record = pack ? u"{'zip': \"%1\", 'java': '%2'}"_s.arg(zip, java)
+                                    : u"{'mc_version': '1.21.4', 'java_exe': '%1', 'server_jar': '%2'}"_s.arg(
+                                          java, dir + u"/server.jar"_s);
+        QCOMPARE(watched.log.mid(watched.log.size() - 3), (QStringList{QString(), u"OK: installation complete"_s, record}));
+        // Every report here has a detail and a fraction of its own: one log line each.
+        QVERIFY2(watched.log.first().startsWith(pack ? u"[zip] "_s : u"[manifest] "_s), qPrintable(watched.log.first()));
+        QCOMPARE(watched.log.size() - 3, bar_values.size());
+    }
+
+    // The installation's failure is shown in the dialog; the flow goes on all the same.
+    void failed_installation_still_creates()
+    {
+        fake.remove(u"/data/server.jar"_s);
+        Seam seam;
+        ui::MainWindow w;
+        answer_wizard(seam, Choices{});
+        Watched watched;
+        watch_installation(seam, watched);
+        w.open_wizard();
+
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+                                                u"information: Created"_s}));
+        QCOMPARE(watched.label, u"Error"_s);
+        QCOMPARE(watched.bar, 35); // where "Descargando server.jar" left it
+        QVERIFY(watched.close_enabled);
+        QCOMPARE(watched.log.at(watched.log.size() - 2), QString());
+        QVERIFY2(watched.log.last().startsWith(u"ERROR: "_s) && watched.log.last().contains(u"/data/server.jar"_s),
+                 qPrintable(watched.log.last()));
+        const auto servers = server_manager::list_servers();
+        QCOMPARE(servers.size(), size_t(1));
+        QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
+    }
+
+    void closed_wizard_creates_nothing()
+    {
+        Seam seam;
+        ui::MainWindow w;
+        answer_wizard(seam, std::nullopt);
+        w.open_wizard();
+
+        QCOMPARE(shown_list(seam), QStringList{u"dialog: Create server"_s});
+        QVERIFY(seam.unexpected().isEmpty());
+        QVERIFY(server_manager::list_servers().empty());
+        QVERIFY(QDir(config::SERVERS_DIR()).isEmpty());
+        QVERIFY(card_ids(w).isEmpty());
+    }
+
+    void unwritable_catalogue_stops_the_flow_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("named"); // what the message names
+        QTest::addRow("a file where the servers folder must be") << "servers-file" << "servers";
+        QTest::addRow("file-size limit") << "size-limit" << "servers.json";
+    }
+
+    // A critical box with the file system's message, and nothing after it: no
+    // installation, no confirmation.
+    void unwritable_catalogue_stops_the_flow()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, named);
+        json_io::write_json(config::DB_PATH(), Json{{"servers", Json::array({Json{{"id", "existing"}, {"name", "Old"}}})}});
+        const QByteArray before = test::read_file(config::DB_PATH());
+        Seam seam;
+        ui::MainWindow w;
+        QVERIFY(seam.shown().isEmpty());
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (fault == u"servers-file") {
+            QVERIFY(QDir(config::SERVERS_DIR()).removeRecursively());
+            test::write_file(config::SERVERS_DIR(), "not a folder");
+        } else {
+            rlimit small = old;
+            small.rlim_cur = static_cast<rlim_t>(before.size() + 10);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        answer_wizard(seam, Choices{});
+        w.open_wizard();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"critical: Error"_s}));
+        const QString message = seam.shown_of(u"critical"_s).first().text;
+        QVERIFY2(message.contains(QDir(config::APP_DIR()).filePath(named)), qPrintable(message));
+        QVERIFY(seam.unexpected().isEmpty());
+        QCOMPARE(test::read_file(config::DB_PATH()), before);
+        QCOMPARE(card_ids(w), QStringList{u"existing"_s});
+    }
+
+    // The entry is saved with its defaults, then the wizard's choices cannot be: the
+    // box, no installation, and the card of the entry as first saved.
+    void unsaved_choices_stop_the_flow()
+    {
+        Choices choices; // each choice longer in the file than its default
+        choices.exposure = u"portforward"_s;
+        choices.cracked = false;
+        choices.ram = 24;
+        choices.emoji = u"🧱🧱"_s;
+        qint64 first_save = 0;
+        {
+            // The same first save in a home whose path has the same length.
+            test::TempHome probe;
+            server_manager::create_server_entry(choices.name, choices.kind);
+            first_save = QFileInfo(config::DB_PATH()).size();
+        }
+        Seam seam;
+        ui::MainWindow w;
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(first_save + 4); // the second save is 11 bytes longer
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        answer_wizard(seam, choices);
+        w.open_wizard();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"critical: Error"_s}));
+        const QString message = seam.shown_of(u"critical"_s).first().text;
+        QVERIFY2(message.contains(config::DB_PATH()), qPrintable(message));
+        const auto servers = server_manager::list_servers();
+        QCOMPARE(servers.size(), size_t(1));
+        QCOMPARE(json_io::text(servers[0], "exposure"), u"playit"_s);
+        QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
+    }
+
+    void closing_while_installing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("Escape") << "escape";
+        QTest::addRow("title bar") << "window";
+    }
+
+    // The dialog closes at once and the flow goes on; the installation stops at its
+    // next report, and only then is the dialog deleted.
+    void closing_while_installing()
+    {
+        QFETCH(QString, how);
+        slow_server_jar(2);
+        Seam seam;
+        ui::MainWindow w;
+        answer_wizard(seam, Choices{});
+        QPointer<InstallProgressDialog> dialog;
+        QString log;
+        seam.on_next_dialog([&](QDialog& d) {
+            dialog = qobject_cast<InstallProgressDialog*>(&d);
+            QObject::connect(dialog->log, &QTextEdit::textChanged, dialog->log,
+                             [&] { log = dialog->log->toPlainText(); });
+            // Downloading server.jar, which takes a while.
+            if (!QTest::qWaitFor([&] { return dialog->bar->value() == 35; }, 30000))
+                qFatal("the download did not begin");
+            if (how == u"escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+            return dialog->result();
+        });
+        w.open_wizard();
+
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+                                                u"information: Created"_s}));
+        const auto servers = server_manager::list_servers();
+        QCOMPARE(servers.size(), size_t(1));
+        QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
+
+        // Still there, hidden, while its installation winds down.
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->installation_ended());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
+        QVERIFY2(log.endsWith(u"\n\nERROR: "_s + ui::InstallerThread::stopped_text()), qPrintable(log));
+        // Stopped before it went on to the server's files.
+        const QString dir = json_io::text(servers[0], "path");
+        QVERIFY(!QFileInfo::exists(dir + u"/eula.txt"_s));
+        QVERIFY(!log.contains(u"[config]"_s));
+    }
+
+    void quitting_while_installing_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addRow("dialog closed, then the window") << "close-dialog";
+        QTest::addRow("quit while the dialog is open") << "quit";
+    }
+
+    // The application, installing from a download that takes a minute, is quit; it ends
+    // at once, with its exit code, the installation still running.
+    void quitting_while_installing()
+    {
+        QFETCH(QString, mode);
+        slow_server_jar(60);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, home->path());
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(QStringLiteral(HY_QUIT_HELPER_PATH), {mode});
+        QVERIFY(app.waitForStarted());
+        // Far below the download's minute: the application did not wait for it.
+        const bool ended = app.waitForFinished(30000);
+        const QString output = QString::fromUtf8(app.readAll());
+        if (!ended) {
+            app.kill();
+            app.waitForFinished();
+        }
+        QVERIFY2(ended, qPrintable(u"still running after 30 s:\n"_s + output));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(app.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(u"quit with an installation running"_s), qPrintable(output));
+    }
+};
+
+QTEST_MAIN(TestCreationFlow)
+#include "test_creation_flow.moc"

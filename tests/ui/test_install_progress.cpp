@@ -1,0 +1,172 @@
+// The installation dialog on its own: the progress-to-bar rule, the status line and
+// log lines, a server pack without a ZIP, and the text form of the result record.
+// Installations against the outside-world fake are in test_creation_flow.
+
+#include "ui/install_progress.h"
+#include "ui/message_box.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace hy;
+using namespace Qt::StringLiterals;
+using installers::InstallResult;
+using ui::InstallParams;
+using ui::InstallProgressDialog;
+
+namespace {
+
+// A dialog whose installation has already ended: a server pack without a ZIP fails
+// before it does anything.
+std::unique_ptr<InstallProgressDialog> ended_dialog(QWidget* parent, const InstallParams& params)
+{
+    auto dialog = std::make_unique<InstallProgressDialog>(params, parent);
+    if (!QTest::qWaitFor([&] { return dialog->installation_ended(); }, 10000))
+        qFatal("the installation did not end");
+    return dialog;
+}
+
+InstallParams pack_without_zip()
+{
+    InstallParams p;
+    p.server_dir = u"/nonexistent/server"_s;
+    p.kind = u"modpack"_s;
+    return p;
+}
+
+QStringList log_lines(const InstallProgressDialog& d) { return d.log->toPlainText().split(QLatin1Char('\n')); }
+
+} // namespace
+
+class TestInstallProgress : public QObject {
+    Q_OBJECT
+
+    QWidget host;
+
+private Q_SLOTS:
+    void bar_follows_fractions_data()
+    {
+        QTest::addColumn<QList<double>>("fractions");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::addRow("vanilla's fixed steps") << QList<double>{0.02, 0.05, 0.08, 0.32, 0.35, 0.74, 0.82, 1.0}
+                                               << QList<int>{2, 5, 8, 32, 35, 74, 82, 100};
+        QTest::addRow("server pack's fixed steps") << QList<double>{0.05, 0.2, 0.46, 0.55, 0.7, 1.0}
+                                                   << QList<int>{5, 20, 46, 55, 70, 100};
+        // 0.58 × 100 is 57.99999999999999 in double precision.
+        QTest::addRow("truncated, not rounded") << QList<double>{0.58, 0.999} << QList<int>{57, 99};
+        // The ends of the installers' download ranges, as they compute them.
+        QTest::addRow("download ranges complete")
+            << QList<double>{0.08 + 0.22 * 1.0, 0.2 + 0.25 * 1.0, 0.35 + 0.35 * 1.0} << QList<int>{30, 45, 70};
+        QTest::addRow("above 1 keeps the bar") << QList<double>{0.4, 1.2, 0.5} << QList<int>{40, 40, 50};
+        QTest::addRow("nonsense keeps the bar")
+            << QList<double>{0.4, -0.2, std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity()}
+            << QList<int>{40, 40, 40, 40, 40, 40};
+    }
+
+    void bar_follows_fractions()
+    {
+        QFETCH(QList<double>, fractions);
+        QFETCH(QList<int>, shown);
+        const auto d = ended_dialog(&host, pack_without_zip());
+        QList<int> got;
+        for (const double f : fractions) {
+            d->on_progress(f, u"step"_s, u"detail"_s);
+            got << d->bar->value();
+        }
+        QCOMPARE(got, shown);
+    }
+
+    void status_and_log_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("added");
+
+        QTest::addRow("detail logged") << "java" << "Descargando Java portable" << "java: Descargando Java portable"
+                                       << QStringList{u"[java] Descargando Java portable"_s};
+        QTest::addRow("empty detail adds no line") << "done" << "" << "done: " << QStringList{};
+        QTest::addRow("markup stays text") << "zip" << "<b>a</b> &amp; <br>b" << "zip: <b>a</b> &amp; <br>b"
+                                           << QStringList{u"[zip] <b>a</b> &amp; <br>b"_s};
+    }
+
+    void status_and_log()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, detail);
+        QFETCH(QString, label);
+        QFETCH(QStringList, added);
+        const auto d = ended_dialog(&host, pack_without_zip());
+        const QStringList before = log_lines(*d);
+        d->on_progress(0.5, step, detail);
+        QCOMPARE(d->label->text(), label);
+        QCOMPARE(log_lines(*d), before + added);
+    }
+
+    void pack_without_zip_fails_at_once_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("zip"); // invalid: none given
+        QTest::addRow("modpack, no ZIP") << "modpack" << QVariant();
+        QTest::addRow("modpack, empty ZIP path") << "modpack" << QVariant(QString());
+        QTest::addRow("any other kind") << "bmc5" << QVariant();
+    }
+
+    void pack_without_zip_fails_at_once()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, zip);
+        InstallParams p = pack_without_zip();
+        p.kind = kind;
+        if (zip.isValid())
+            p.zip_path = zip.toString();
+        InstallProgressDialog d(p, &host);
+        QCOMPARE(d.label->text(), u"Preparing..."_s);
+        QVERIFY(!d.btn_close->isEnabled());
+
+        QTRY_VERIFY(d.installation_ended());
+        QCOMPARE(d.label->text(), u"Error"_s);
+        QCOMPARE(d.bar->value(), -1); // no progress report came
+        QCOMPARE(d.log->toPlainText(), u"\nERROR: Missing zip_path for modpack"_s);
+        QVERIFY(d.btn_close->isEnabled());
+    }
+
+    void result_text_data()
+    {
+        QTest::addColumn<InstallResult>("record");
+        QTest::addColumn<QString>("text");
+
+        QTest::addRow("vanilla on Windows")
+            << InstallResult{{u"mc_version"_s, u"1.21.4"_s},
+                             {u"java_exe"_s, u"C:\\Srv\\s1\\runtime\\java\\jre\\bin\\java.exe"_s},
+                             {u"server_jar"_s, u"C:\\Srv\\s1\\server.jar"_s}}
+            << uR"({'mc_version': '1.21.4', 'java_exe': 'C:\\Srv\\s1\\runtime\\java\\jre\\bin\\java.exe', 'server_jar': 'C:\\Srv\\s1\\server.jar'})"_s;
+        QTest::addRow("order kept") << InstallResult{{u"zip"_s, u"/p/a.zip"_s}, {u"java"_s, u"/s/bin/java"_s}}
+                                    << u"{'zip': '/p/a.zip', 'java': '/s/bin/java'}"_s;
+        QTest::addRow("empty") << InstallResult{} << u"{}"_s;
+        QTest::addRow("single quote: double quotes")
+            << InstallResult{{u"zip"_s, u"C:\\Bob's\\pack.zip"_s}} << uR"({'zip': "C:\\Bob's\\pack.zip"})"_s;
+        QTest::addRow("double quote only") << InstallResult{{u"zip"_s, u"say \"hi\""_s}}
+                                           << uR"({'zip': 'say "hi"'})"_s;
+        QTest::addRow("both quotes") << InstallResult{{u"zip"_s, u"it's \"x\""_s}} << uR"({'zip': 'it\'s "x"'})"_s;
+        QTest::addRow("empty value") << InstallResult{{u"java"_s, QString()}} << u"{'java': ''}"_s;
+    }
+
+    void result_text()
+    {
+        QFETCH(InstallResult, record);
+        QFETCH(QString, text);
+        QCOMPARE(ui::result_text(record), text);
+    }
+};
+
+QTEST_MAIN(TestInstallProgress)
+#include "test_install_progress.moc"
