@@ -57,7 +57,12 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
     if (!db.contains("servers"))
         db["servers"] = Json::array();
     db["servers"].push_back(entry);
-    config::save_db(db);
+    try {
+        config::save_db(db);
+    } catch (...) {
+        QDir().rmdir(path); // the new, still empty folder: no entry names it
+        throw;
+    }
     return entry;
 }
 

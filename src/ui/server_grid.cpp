@@ -156,6 +156,12 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
     }
     for (int c = 0; c < columns; ++c)
         grid->setColumnStretch(c, 1);
+    // Spare height goes below the last row, so cards keep their own height instead of
+    // stretching to fill the page. Stretches of earlier, longer grids are reset.
+    const int rows = (static_cast<int>(servers.size()) + columns - 1) / columns;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 0);
+    grid->setRowStretch(rows, 1);
 }
 
 } // namespace hy::ui

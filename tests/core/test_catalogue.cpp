@@ -255,6 +255,7 @@ private Q_SLOTS:
         QVERIFY(failed);
         QCOMPARE(test::read_file(config::DB_PATH()), before);
         QCOMPARE(QDir(config::APP_DIR()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("servers.json")});
+        QCOMPARE(QDir(config::SERVERS_DIR()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     }
 };
 

@@ -1,5 +1,5 @@
-// Shows a widget of the console or the create-server wizard under the application's
-// theme, for looking at it or taking a screenshot. Not a test.
+// Shows a dialog or widget of the application under its theme, for looking at it or
+// taking a screenshot. Not a test.
 //   hy_ui_preview wizard [0|1|2] [back]
 //                                  the wizard on that page, the choices before it made;
 //                                  with "back", reached by Back from the next page, so
@@ -9,17 +9,23 @@
 //                                  the installation dialog installing into a temporary
 //                                  folder from fake services on 127.0.0.1; the vanilla
 //                                  server.jar download takes SECONDS (default 8)
+//   hy_ui_preview guide [exposure] [page] [port]
+//                                  the access guide for that access method ("playit" by
+//                                  default) on that page, reached through Next; nothing
+//                                  is clicked, so nothing is downloaded
 
 #include "core/http.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
+#include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 #include "ui/wizard.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -97,6 +103,22 @@ int main(int argc, char** argv)
         const bool pack = argc > 2 && QLatin1String(argv[2]) == QLatin1String("pack");
         const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 8;
         return preview_install(app, host, pack, seconds);
+    }
+
+    if (what == QLatin1String("guide")) {
+        hy::ui::ExposureParams params;
+        params.server_name = QStringLiteral("Preview");
+        params.server_dir = QDir::temp().filePath(QStringLiteral("hy-guide-preview"));
+        params.exposure = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("playit");
+        const int page = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
+        if (argc > 4)
+            params.port = QString::fromLocal8Bit(argv[4]).toInt();
+        host.show();
+        auto* guide = new hy::ui::ExposureWizard(params, &host);
+        for (int i = 0; i < page; ++i)
+            guide->next();
+        guide->show();
+        return app.exec();
     }
 
     host.show();
