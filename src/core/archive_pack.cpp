@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -245,20 +246,17 @@ public:
         : m_entries(entries), m_jobs(jobs), m_slots(std::size_t(threads) * WINDOW_PER_THREAD)
     {
         m_workers.reserve(std::size_t(threads));
-        for (int i = 0; i < threads; ++i)
-            m_workers.emplace_back([this] { work(); });
+        try {
+            for (int i = 0; i < threads; ++i)
+                m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error& e) {
+            // Fewer threads will do; none at all fails (nothing was started to end).
+            if (m_workers.empty())
+                throw Error(QStringLiteral("Cannot start the compression threads: %1").arg(QString::fromLocal8Bit(e.what())));
+        }
     }
 
-    ~DeflatePool()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_work_cv.notify_all();
-        for (auto& t : m_workers)
-            t.join();
-    }
+    ~DeflatePool() { stop(); }
 
     DeflatePool(const DeflatePool&) = delete;
     DeflatePool& operator=(const DeflatePool&) = delete;
@@ -281,6 +279,17 @@ public:
     }
 
 private:
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_work_cv.notify_all();
+        for (auto& t : m_workers)
+            t.join();
+    }
+
     void work()
     {
         std::unique_ptr<PieceDeflater> deflater;
