@@ -46,8 +46,9 @@ namespace {
 constexpr qint64 PIECE = 1 << 20;
 constexpr int WINDOW_PER_THREAD = 2;
 constexpr int MAX_THREADS = 32;
-// Level 1 deflates text nearly as well as the default level at about three times the
-// speed; world data (already compressed chunks and zero padding) gains nothing from more.
+// Level 1 deflates JSON text about four times as fast as the default level, into
+// archives about a sixth larger; world data (already compressed chunks and zero
+// padding) gains nothing from more.
 constexpr int LEVEL = 1;
 // The largest hash table: about a tenth faster on such data, 0.4 MiB per worker.
 constexpr int MEM_LEVEL = 9;
@@ -487,7 +488,7 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
             compressed += piece.data.size();
             if (job.last) {
                 if (!zip64 && (compressed >= qint64(0xFFFFFFFFu) || e.size >= qint64(0xFFFFFFFFu)))
-                    fail(QStringLiteral("%1 grew too large while it was being packed").arg(native(e.path)));
+                    fail(QStringLiteral("%1 came out too large for its entry").arg(native(e.path)));
                 check(zipCloseFileInZipRaw64(zf, ZPOS64_T(e.kind == Entry::File ? e.size : piece.length), crc));
             }
         }
