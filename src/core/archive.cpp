@@ -8,13 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -349,127 +347,6 @@ QStringList list_entries(const QString& archive_path)
             fail_read(archive_path, in.get());
     }
     return names;
-}
-
-namespace {
-
-struct SinkContext {
-    QSaveFile* file;
-};
-
-la_ssize_t write_to_file(struct archive*, void* ctx, const void* data, size_t n)
-{
-    auto* file = static_cast<SinkContext*>(ctx)->file;
-    const char* p = static_cast<const char*>(data);
-    for (size_t done = 0; done < n;) {
-        const qint64 w = file->write(p + done, qint64(n - done));
-        if (w <= 0)
-            return -1;
-        done += size_t(w);
-    }
-    return la_ssize_t(n);
-}
-
-time_t mtime_of(const fs::path& p)
-{
-    std::error_code ec;
-    const auto t = fs::last_write_time(p, ec);
-    if (ec)
-        return 0;
-    return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
-}
-
-} // namespace
-
-void pack_zip(const QString& src_dir, const QString& zip_path)
-{
-    const platform::ScopedUtf8Ctype utf8_names;
-    const fs::path src = fs_utils::to_path(src_dir);
-    if (!QFileInfo(src_dir).isDir())
-        throw Error(QStringLiteral("Cannot pack %1: not a folder").arg(native(src_dir)));
-    fs_utils::make_dirs(QFileInfo(zip_path).absolutePath());
-
-    QSaveFile file(zip_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), file.errorString()));
-    const auto fail = [&](const QString& why) {
-        file.cancelWriting();
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), why));
-    };
-
-    Writer out(archive_write_new());
-    archive_write_set_format_zip(out.get());
-    archive_write_zip_set_compression_deflate(out.get());
-    archive_write_set_bytes_per_block(out.get(), 64 * 1024);
-    archive_write_set_bytes_in_last_block(out.get(), 1);
-    SinkContext ctx{&file};
-    if (archive_write_open2(out.get(), &ctx, nullptr, write_to_file, nullptr, nullptr) != ARCHIVE_OK)
-        fail(library_message(out.get()));
-
-    // The archive being written may lie inside the folder being packed: its
-    // temporary file is left out.
-    const fs::path out_dir = fs_utils::to_path(QFileInfo(zip_path).absolutePath());
-    const QString out_name = QFileInfo(zip_path).fileName();
-    std::error_code same_ec;
-
-    std::vector<char> buffer(1 << 20);
-    std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), archive_entry_free);
-    std::error_code ec;
-    fs::recursive_directory_iterator it(src, fs::directory_options::none, ec);
-    if (ec)
-        fail(QString::fromLocal8Bit(ec.message().c_str()));
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
-        if (ec)
-            fail(QString::fromLocal8Bit(ec.message().c_str()));
-        const fs::path path = it->path();
-        const auto status = it->symlink_status(ec);
-        if (ec)
-            fail(QString::fromLocal8Bit(ec.message().c_str()));
-        if (fs::equivalent(path.parent_path(), out_dir, same_ec)
-            && fs_utils::from_path(path.filename()).startsWith(out_name))
-            continue;
-
-        QString name = QString::fromStdU16String(path.lexically_relative(src).generic_u16string());
-        archive_entry_clear(entry.get());
-        archive_entry_set_mtime(entry.get(), mtime_of(path), 0);
-        archive_entry_set_perm(entry.get(), mode_t(status.permissions() & fs::perms::all));
-        if (fs::is_symlink(status)) {
-            archive_entry_set_filetype(entry.get(), AE_IFLNK);
-            const fs::path target = fs::read_symlink(path, ec);
-            if (ec)
-                fail(QString::fromLocal8Bit(ec.message().c_str()));
-            archive_entry_update_symlink_utf8(entry.get(), fs_utils::from_path(target).toUtf8().constData());
-        } else if (fs::is_directory(status)) {
-            archive_entry_set_filetype(entry.get(), AE_IFDIR);
-            name += QLatin1Char('/');
-        } else if (fs::is_regular_file(status)) {
-            archive_entry_set_filetype(entry.get(), AE_IFREG);
-            archive_entry_set_size(entry.get(), la_int64_t(fs::file_size(path, ec)));
-        } else {
-            continue;
-        }
-        archive_entry_update_pathname_utf8(entry.get(), name.toUtf8().constData());
-        if (archive_write_header(out.get(), entry.get()) < ARCHIVE_WARN)
-            fail(library_message(out.get()));
-        if (fs::is_regular_file(status)) {
-            QFile in(fs_utils::from_path(path));
-            if (!in.open(QIODevice::ReadOnly))
-                fail(QStringLiteral("cannot read %1: %2").arg(native(in.fileName()), in.errorString()));
-            for (;;) {
-                const qint64 n = in.read(buffer.data(), qint64(buffer.size()));
-                if (n < 0)
-                    fail(QStringLiteral("cannot read %1: %2").arg(native(in.fileName()), in.errorString()));
-                if (n == 0)
-                    break;
-                if (archive_write_data(out.get(), buffer.data(), size_t(n)) < 0)
-                    fail(library_message(out.get()));
-            }
-        }
-    }
-    if (archive_write_close(out.get()) != ARCHIVE_OK)
-        fail(library_message(out.get()));
-    if (!file.commit())
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), file.errorString()));
 }
 
 } // namespace hy::archive

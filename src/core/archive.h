@@ -20,10 +20,15 @@ void extract(const QString& archive_path, const QString& dest_dir);
 // cannot be read to its end.
 QStringList list_entries(const QString& archive_path);
 
-// Packs the contents of `src_dir` into a deflated ZIP at `zip_path`: one entry per
-// file, folder (name ending in "/") and symbolic link, named relative to `src_dir`
-// with "/" separators. Written under a temporary name and renamed into place, so an
-// existing `zip_path` is replaced only by a complete archive.
+// Packs the contents of `src_dir` into a ZIP at `zip_path` (its folder created when
+// missing): one entry per file (deflated), folder (name ending in "/", stored) and
+// symbolic link (its target as stored data), named relative to `src_dir` with "/"
+// separators, in UTF-8, with Unix modes and modification times. Zip64 where sizes
+// or offsets need it. An empty folder gives a valid archive without entries. Files
+// are deflated on several cores (archive_pack.cpp); memory stays bounded whatever
+// the sizes. Written under a temporary name and renamed into place, so an existing
+// `zip_path` is replaced only by a complete archive. Runs on the calling thread and
+// returns when the archive is complete or has failed.
 void pack_zip(const QString& src_dir, const QString& zip_path);
 
 } // namespace hy::archive

@@ -1,5 +1,6 @@
 #include "core/fs_utils.h"
 
+#include "core/archive.h"
 #include "core/error.h"
 
 #include <QDateTime>
@@ -68,5 +69,32 @@ QString safe_move(const QString& src, const QString& target_dir)
     }
     return QDir::toNativeSeparators(from_path(dest));
 }
+
+qint64 dir_size_bytes(const QString& dir)
+{
+    qint64 total = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(to_path(dir), fs::directory_options::skip_permission_denied, ec);
+    if (ec)
+        return 0;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break; // the folder changed or cannot be read further: what was counted stays
+        std::error_code entry_ec;
+        if (!fs::is_regular_file(it->symlink_status(entry_ec)) || entry_ec)
+            continue;
+        const auto size = it->file_size(entry_ec);
+        if (!entry_ec)
+            total += qint64(size);
+    }
+    return total;
+}
+
+QString fmt_gb(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1073741824.0, 'f', 2) + QStringLiteral(" GB");
+}
+
+void zip_dir(const QString& src_dir, const QString& zip_path) { archive::pack_zip(src_dir, zip_path); }
 
 } // namespace hy::fs_utils

@@ -21,6 +21,19 @@ QString safe_move(const QString& src, const QString& target_dir);
 // Throws hy::Error with the system's reason.
 void make_dirs(const QString& dir);
 
+// The sum of the sizes of the regular files below `dir`, at any depth (links are not
+// followed); 0 when the folder does not exist. Entries whose type or size cannot be
+// read are skipped, so this never fails.
+qint64 dir_size_bytes(const QString& dir);
+
+// Bytes as gigabytes (1024^3) with two decimals: "0.00 GB", "1.50 GB".
+QString fmt_gb(qint64 bytes);
+
+// Packs the contents of `src_dir` into a ZIP at `zip_path` (archive::pack_zip): the
+// archive's folder is created, an existing archive of that name is replaced only by
+// a complete one. Throws hy::Error with the file system's or the writer's message.
+void zip_dir(const QString& src_dir, const QString& zip_path);
+
 std::filesystem::path to_path(const QString& s);
 QString from_path(const std::filesystem::path& p);
 

@@ -4,14 +4,19 @@
 #include "core/error.h"
 #include "fakes/archive_builder.h"
 #include "support/test_support.h"
+#include "support/zip_contents.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <clocale>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace hy;
@@ -253,6 +258,107 @@ private Q_SLOTS:
         QVERIFY(!failure_of([&] { archive::pack_zip(dir.filePath(QStringLiteral("missing")), zip); }).isEmpty());
         QCOMPARE(hy::test::read_file(zip), QByteArray("previous"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("b.zip")});
+    }
+    // Read back by another implementation: names relative to the folder, an entry per
+    // folder, files deflated (a big one across several pieces and a text one whose
+    // matches cross piece boundaries), CRCs and sizes as stored, modes and links kept.
+    void pack_zip_read_back_by_minizip()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("world"));
+        QByteArray region;
+        QRandomGenerator rng(7);
+        while (region.size() < 3 * 1024 * 1024 + 12345) {
+            QByteArray chunk(1000 + int(rng.bounded(8000)), Qt::Uninitialized);
+            rng.fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
+            region += chunk + QByteArray(4096 - chunk.size() % 4096, '\0');
+        }
+        QByteArray text;
+        for (int i = 0; text.size() < 2 * 1024 * 1024 + 7; ++i)
+            text += "\"minecraft:stat_" + QByteArray::number(i % 977) + "\": " + QByteArray::number(i) + ",\n";
+        const Tree files{{QStringLiteral("region/r.0.0.mca"), region},
+                         {QStringLiteral("stats/names.json"), text},
+                         {QStringLiteral("level.dat"), QByteArray(5000, 'L')},
+                         {QStringLiteral("empty.lock"), QByteArray()},
+                         {QStringLiteral("d\u00e9j\u00e0/\u540d\u524d.txt"), "named"}};
+        for (auto it = files.begin(); it != files.end(); ++it)
+            hy::test::write_file(src + QLatin1Char('/') + it.key(), it.value());
+        QVERIFY(QDir().mkpath(src + QStringLiteral("/datapacks")));
+        QVERIFY(QFile::link(QStringLiteral("level.dat"), src + QStringLiteral("/link")));
+        QVERIFY(QFile::setPermissions(src + QStringLiteral("/level.dat"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString zip = dir.filePath(QStringLiteral("backups/w.zip"));
+
+        archive::pack_zip(src, zip);
+
+        const auto entries = hy::test::read_zip(zip);
+        QVERIFY(entries);
+        QMap<QString, hy::test::ZipEntryInfo> by_name;
+        for (const auto& e : *entries) {
+            QVERIFY2(e.crc_ok, qPrintable(e.name));
+            QVERIFY2(e.flag & 0x800, qPrintable(e.name)); // names marked as UTF-8
+            by_name.insert(e.name, e);
+        }
+        QCOMPARE(by_name.keys(), (QStringList{QStringLiteral("datapacks/"), QStringLiteral("d\u00e9j\u00e0/"),
+                                              QStringLiteral("d\u00e9j\u00e0/\u540d\u524d.txt"), QStringLiteral("empty.lock"),
+                                              QStringLiteral("level.dat"), QStringLiteral("link"), QStringLiteral("region/"),
+                                              QStringLiteral("region/r.0.0.mca"), QStringLiteral("stats/"),
+                                              QStringLiteral("stats/names.json")}));
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QCOMPARE(by_name[it.key()].method, 8);
+            QCOMPARE(by_name[it.key()].data, it.value());
+        }
+        QCOMPARE(by_name[QStringLiteral("region/")].method, 0);
+        QCOMPARE(by_name[QStringLiteral("region/")].unix_mode & 0170000, 0040000u);
+        QCOMPARE(by_name[QStringLiteral("level.dat")].unix_mode, 0100700u);
+        QCOMPARE(by_name[QStringLiteral("link")].unix_mode & 0170000, 0120000u);
+        QCOMPARE(by_name[QStringLiteral("link")].data, QByteArray("level.dat"));
+        QVERIFY(QFileInfo(zip).size() < region.size() + text.size() / 4); // zero runs and text deflated
+
+        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+        if (unzip.isEmpty())
+            QSKIP("unzip is not installed: checked by minizip only");
+        QCOMPARE(QProcess::execute(unzip, {QStringLiteral("-tqq"), zip}), 0);
+    }
+
+    void pack_zip_of_an_empty_folder()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("e.zip"));
+        archive::pack_zip(dir.path(), zip);
+        QCOMPARE(archive::list_entries(zip), QStringList{});
+        // The end record alone, as every writer makes it (minizip's reader refuses it).
+        QCOMPARE(hy::test::read_file(zip), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    }
+
+    // A write that fails half-way (the file-size limit, which root cannot ignore)
+    // leaves the earlier archive of that name whole and no temporary file behind.
+    void pack_zip_failed_write_keeps_the_previous_archive()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("world"));
+        QByteArray noise(3 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        hy::test::write_file(src + QStringLiteral("/region/r.0.0.mca"), noise);
+        const QString zip = dir.filePath(QStringLiteral("backups/w.zip"));
+        archive::pack_zip(src, zip);
+        const QByteArray previous = hy::test::read_file(zip);
+        hy::test::write_file(src + QStringLiteral("/region/r.1.0.mca"), noise);
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = rlim_t(previous.size() + 1024 * 1024);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString message = failure_of([&] { archive::pack_zip(src, zip); });
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot write ") + zip), qPrintable(message));
+        QCOMPARE(hy::test::read_file(zip), previous);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("w.zip")});
     }
 };
 

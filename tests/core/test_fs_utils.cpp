@@ -115,6 +115,39 @@ private Q_SLOTS:
             QVERIFY2(e.message().contains(QStringLiteral("Not a directory")), qPrintable(e.message()));
         }
     }
+    void fmt_gb_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("zero") << qint64(0) << QStringLiteral("0.00 GB");
+        QTest::addRow("below a half hundredth") << qint64(5368709) << QStringLiteral("0.00 GB");
+        QTest::addRow("a half hundredth rounds up") << qint64(5368710) << QStringLiteral("0.01 GB");
+        QTest::addRow("one and a half") << qint64(1610612736) << QStringLiteral("1.50 GB");
+        QTest::addRow("a thousand") << qint64(1073741824) * 1000 << QStringLiteral("1000.00 GB");
+    }
+
+    void fmt_gb()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(fs_utils::fmt_gb(bytes), text);
+    }
+
+    // Regular files at any depth; links (to files or folders) are not followed.
+    void dir_size_bytes()
+    {
+        QTemporaryDir tmp;
+        QCOMPARE(fs_utils::dir_size_bytes(tmp.filePath(QStringLiteral("missing"))), qint64(0));
+        const QString root = tmp.filePath(QStringLiteral("world"));
+        test::write_file(root + QStringLiteral("/level.dat"), QByteArray(100, 'x'));
+        test::write_file(root + QStringLiteral("/region/r.0.0.mca"), QByteArray(4096, '\0'));
+        test::write_file(root + QStringLiteral("/DIM-1/region/deep/r.mca"), QByteArray(7, 'n'));
+        test::write_file(tmp.filePath(QStringLiteral("outside/big")), QByteArray(100000, 'o'));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/empty")));
+        QVERIFY(QFile::link(root + QStringLiteral("/level.dat"), root + QStringLiteral("/file-link")));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("outside")), root + QStringLiteral("/dir-link")));
+        QCOMPARE(fs_utils::dir_size_bytes(root), qint64(100 + 4096 + 7));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFsUtils)

@@ -1,0 +1,131 @@
+#include "core/world_tools.h"
+
+#include "core/archive.h"
+#include "core/error.h"
+#include "core/fs_utils.h"
+#include "core/launch.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace hy::world_tools {
+
+namespace {
+
+QString native(const QString& p) { return QDir::toNativeSeparators(p); }
+
+} // namespace
+
+const QString SIZE_UNKNOWN = QStringLiteral("Overworld: \u2014   |   Nether: \u2014");
+const QString NO_BACKUPS = QStringLiteral("(No backups yet)");
+
+WorldPaths world_paths(const QString& server_dir)
+{
+    const QString world = QDir(server_dir).filePath(QStringLiteral("world"));
+    return {world, QDir(world).filePath(QStringLiteral("DIM-1"))};
+}
+
+QString backups_dir(const QString& server_dir) { return QDir(server_dir).filePath(QStringLiteral("backups")); }
+
+QString deleted_dir(const QString& server_dir) { return QDir(server_dir).filePath(QStringLiteral("deleted")); }
+
+bool server_is_running(const QString& server_dir)
+{
+    const auto proc = launch::find_server_proc(server_dir);
+    return proc && proc->is_running();
+}
+
+QString world_size_line(const QString& server_dir)
+{
+    try {
+        const WorldPaths w = world_paths(server_dir);
+        return QStringLiteral("Overworld: %1   |   Nether: %2")
+            .arg(fs_utils::fmt_gb(fs_utils::dir_size_bytes(w.overworld)),
+                 fs_utils::fmt_gb(fs_utils::dir_size_bytes(w.nether)));
+    } catch (...) {
+        return SIZE_UNKNOWN;
+    }
+}
+
+QList<BackupItem> backup_items(const QString& server_dir)
+{
+    const QDir dir(backups_dir(server_dir));
+    QFileInfoList files;
+    if (dir.exists()) {
+        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (f.fileName().endsWith(QLatin1String(".zip")))
+                files.append(f);
+        }
+    }
+    if (files.isEmpty())
+        return {{NO_BACKUPS, {}}};
+    // Newest first; archives of the same second by name, the later name first.
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime ta = a.lastModified(), tb = b.lastModified();
+        return ta != tb ? ta > tb : a.fileName() > b.fileName();
+    });
+    QList<BackupItem> items;
+    for (const QFileInfo& f : files) {
+        items.append({f.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ")
+                          + f.fileName(),
+                      native(f.absoluteFilePath())});
+    }
+    return items;
+}
+
+BackupResult backup_world(const QString& server_dir)
+{
+    const QString world = world_paths(server_dir).overworld;
+    if (!QFileInfo::exists(world))
+        return {BackupResult::NoWorld, {}, {}};
+    const QString backups = backups_dir(server_dir);
+    try {
+        fs_utils::make_dirs(backups);
+    } catch (const std::exception& e) {
+        return {BackupResult::NoBackupsDir, {}, error_text(e)};
+    }
+    const QString archive_path =
+        QDir(backups).filePath(QStringLiteral("world-backup-") + fs_utils::timestamp() + QStringLiteral(".zip"));
+    try {
+        fs_utils::zip_dir(world, archive_path);
+    } catch (const std::exception& e) {
+        return {BackupResult::Failed, {}, error_text(e)};
+    }
+    return {BackupResult::Created, native(archive_path), {}};
+}
+
+void restore_backup(const QString& server_dir, const QString& archive_path)
+{
+    // Proves the archive can be read to its end before anything is moved.
+    archive::list_entries(archive_path);
+    const QString world = world_paths(server_dir).overworld;
+    if (QFileInfo::exists(world) || QFileInfo(world).isSymLink())
+        fs_utils::safe_move(world, deleted_dir(server_dir));
+    fs_utils::make_dirs(world);
+    archive::extract(archive_path, world);
+}
+
+RegenTarget regen_target(const QString& server_dir, const QString& dimension)
+{
+    const QString world = world_paths(server_dir).overworld;
+    if (dimension == QLatin1String("overworld"))
+        return {QDir(world).filePath(QStringLiteral("region")), QStringLiteral("overworld"), QStringLiteral("Overworld")};
+    return {world_paths(server_dir).nether, QStringLiteral("nether"), QStringLiteral("Nether")};
+}
+
+RegenResult regenerate(const QString& server_dir, const QString& dimension)
+{
+    const RegenTarget target = regen_target(server_dir, dimension);
+    if (!QFileInfo::exists(target.path))
+        return {RegenResult::Missing, {}, {}};
+    try {
+        return {RegenResult::Moved, fs_utils::safe_move(target.path, deleted_dir(server_dir)), {}};
+    } catch (const std::exception& e) {
+        return {RegenResult::Failed, {}, error_text(e)};
+    }
+}
+
+} // namespace hy::world_tools

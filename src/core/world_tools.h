@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The world tools of a server folder: sizes, backups, restores and regeneration.
+// Everything runs on the calling (UI) thread and blocks until done. Replaced folders
+// are never deleted: they move into the server's own deleted/ folder
+// (fs_utils::safe_move). Paths in results and messages use native separators.
+namespace hy::world_tools {
+
+struct WorldPaths {
+    QString overworld; // <server>/world (holds the nether as well)
+    QString nether;    // <server>/world/DIM-1
+};
+WorldPaths world_paths(const QString& server_dir);
+
+// <server>/backups and <server>/deleted.
+QString backups_dir(const QString& server_dir);
+QString deleted_dir(const QString& server_dir);
+
+// Whether the server's Java process runs now: found by the server folder in its
+// command line, and running.
+bool server_is_running(const QString& server_dir);
+
+// "Overworld: X GB   |   Nether: Y GB", or SIZE_UNKNOWN when a size cannot be read.
+QString world_size_line(const QString& server_dir);
+extern const QString SIZE_UNKNOWN; // "Overworld: —   |   Nether: —"
+
+// One line of the backup list; `path` is empty for the placeholder.
+struct BackupItem {
+    QString label;
+    QString path;
+};
+extern const QString NO_BACKUPS; // "(No backups yet)"
+
+// The ZIP files directly in backups/, newest first by modification time, labelled
+// "yyyy-MM-dd HH:mm:ss  —  name" (local time) with their full path; the single
+// placeholder item when the folder is missing or holds none.
+QList<BackupItem> backup_items(const QString& server_dir);
+
+struct BackupResult {
+    enum Kind {
+        Created,       // `path` is the new archive
+        NoWorld,       // there is no world folder yet
+        NoBackupsDir,  // backups/ could not be created (`message` says why)
+        Failed,        // packing failed (`message`); an earlier archive of the name stays
+    } kind;
+    QString path;
+    QString message;
+};
+
+// Packs world/ into backups/world-backup-<timestamp>.zip. Never throws.
+BackupResult backup_world(const QString& server_dir);
+
+// Replaces world/ by the contents of `archive_path`. The archive is first read to its
+// end; when it cannot be, this fails and the current world stays where it is.
+// Otherwise world/ (when present) moves into deleted/, a new world/ is made and the
+// archive is extracted into it, every entry kept inside. Throws hy::Error with the
+// archive's or the file system's message.
+void restore_backup(const QString& server_dir, const QString& archive_path);
+
+// What "regenerate" moves aside: world/region for "overworld", world/DIM-1 for any
+// other value; labelled "overworld" or "nether" (in messages' first words
+// "Overworld", "Nether").
+struct RegenTarget {
+    QString path;
+    QString label;
+    QString title;
+};
+RegenTarget regen_target(const QString& server_dir, const QString& dimension);
+
+struct RegenResult {
+    enum Kind {
+        Moved,   // `path` is where the folder went, inside deleted/
+        Missing, // the folder to regenerate does not exist
+        Failed,  // `message` says why; the folder stays where it was
+    } kind;
+    QString path;
+    QString message;
+};
+
+// Moves the dimension's folder into deleted/; everything else in world/ stays.
+// Never throws.
+RegenResult regenerate(const QString& server_dir, const QString& dimension);
+
+} // namespace hy::world_tools
