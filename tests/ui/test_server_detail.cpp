@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -626,6 +628,48 @@ private Q_SLOTS:
         QVERIFY(test::wait_until([&] { return echo.hits(u"/a"_s) == 1; }));
         QTest::qWait(3000); // the lookup's and the stop's ends arrive for nobody
         serve_addresses("", "", "");
+    }
+
+    // ---- Quitting while workers run ----------------------------------------------
+
+    void quitting_while_poll_stop_and_lookup_run_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addRow("quit") << u"quick"_s;
+        QTest::addRow("close, servers left running") << u"close-no"_s;
+        QTest::addRow("close, servers stopped") << u"close-yes"_s;
+    }
+
+    // Repeated, since a fault here shows only now and then; under the sanitizer build
+    // a touch of freed memory makes the exit fail.
+    void quitting_while_poll_stop_and_lookup_run()
+    {
+        QFETCH(QString, mode);
+        test::HttpFake::Body slow{QByteArray("203.0.113.7")};
+        slow.pause = std::chrono::milliseconds(1000); // cut off by the 8 s time-out
+        slow.piece = 1;
+        echo.body(u"/slow"_s, slow);
+        const auto srv = new_server(u"race"_s, u"portforward"_s);
+        for (int round = 0; round < 8; ++round) {
+            QProcess app;
+            auto env = QProcessEnvironment::systemEnvironment(); // HOME is the test's
+            env.insert(u"HEARTHYARD_PUBLIC_IP_SERVICES"_s, echo.url(u"/slow"_s));
+            app.setProcessEnvironment(env);
+            QElapsedTimer took;
+            took.start();
+            app.start(QStringLiteral(HY_PAGE_EXIT_RACE_PATH), {mode, srv.dir});
+            QVERIFY(app.waitForFinished(30000));
+            const QByteArray err = app.readAllStandardError();
+            const auto server = platform::Process::open(app.readAllStandardOutput().trimmed().toUInt());
+            if (server)
+                server->kill(); // outlives the app unless it was stopped
+            QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, err.constData());
+            QVERIFY2(!err.contains("Sanitizer") && !err.contains("runtime error"), err.constData());
+            if (server)
+                QVERIFY(server->wait(std::chrono::seconds(5)));
+            if (mode != u"close-yes"_s)
+                QVERIFY2(took.elapsed() < 6000, "the exit waited for a worker"); // the lookup alone takes 8 s
+        }
     }
 };
 
