@@ -42,6 +42,14 @@ const char* const kNamesNone = "color: #5a6577; font-size: 13px; padding: 4px 0;
 
 QString dash() { return QStringLiteral("—"); }
 
+// Every update sets the same styles again and again; a style sheet set anew re-polishes
+// the widget even when it did not change (a label's setText checks by itself).
+void set_style(QWidget* w, const QString& style)
+{
+    if (w->styleSheet() != style)
+        w->setStyleSheet(style);
+}
+
 } // namespace
 
 _Poller::_Poller(QObject* parent) : QObject(parent) {}
@@ -291,7 +299,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         const bool running = s.proc.value_or(false);
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
-        lbl_state_badge->setStyleSheet(QLatin1String(running ? kBadgeOnline : kBadgeOffline));
+        set_style(lbl_state_badge, QLatin1String(running ? kBadgeOnline : kBadgeOffline));
 
         if (running) {
             lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
@@ -306,10 +314,10 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
 
         if (!s.names.isEmpty()) {
             lbl_names->setText(QStringLiteral("🟢  ") + s.names.join(QStringLiteral(", ")));
-            lbl_names->setStyleSheet(QLatin1String(kNamesSome));
+            set_style(lbl_names, QLatin1String(kNamesSome));
         } else {
             lbl_names->setText(i18n::tr(QStringLiteral("Nobody online")));
-            lbl_names->setStyleSheet(QLatin1String(kNamesNone));
+            set_style(lbl_names, QLatin1String(kNamesNone));
         }
         list_players->clear();
         list_players->addItems(s.names);
@@ -374,13 +382,13 @@ void ServerDetail::_sync_power_buttons()
         return;
     _ext_power->setText(btn_power->text());
     _ext_power->setEnabled(btn_power->isEnabled());
-    _ext_power->setStyleSheet(btn_power->styleSheet());
+    set_style(_ext_power, btn_power->styleSheet());
 }
 
 void ServerDetail::_set_power(const QString& label, const QString& colour, bool enabled)
 {
     btn_power->setText(label);
-    btn_power->setStyleSheet(_btn_style(colour));
+    set_style(btn_power, _btn_style(colour));
     btn_power->setEnabled(enabled);
     _sync_power_buttons();
 }
