@@ -4,6 +4,7 @@
 //
 //   bench_process_scan [extra-processes] [java-processes] [rounds]
 
+#include "bench_support.h"
 #include "core/launch.h"
 #include "ui/server_grid.h"
 #include "ui/theme.h"
@@ -14,9 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,35 +23,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
-namespace {
-
-pid_t spawn(const std::string& program, const std::vector<std::string>& args, bool quiet = false)
-{
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    return pid;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
+using bench::median;
+using bench::spawn;
 
 int main(int argc, char* argv[])
 {

@@ -40,7 +40,8 @@ struct RunningServer {
 using RunningServerPtr = std::shared_ptr<RunningServer>;
 
 // Threads: every member runs on the UI thread, and only the UI thread changes the
-// table; get() is also called from poll threads. One lock guards the table.
+// table; get() is also called from poll threads, and end_launcher() (which changes no
+// row) from the server page's stop worker. One lock guards the table.
 class RuntimeRegistry {
 public:
     // Starts the server unless this run's row for it still has a live child, in

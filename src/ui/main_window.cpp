@@ -6,6 +6,7 @@
 #include "core/server_manager.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
+#include "ui/server_detail.h"
 #include "ui/server_grid.h"
 #include "ui/theme.h"
 #include "ui/wizard.h"
@@ -83,7 +84,32 @@ void MainWindow::refresh_home()
 
 void MainWindow::go_home() { refresh_home(); }
 
-void MainWindow::open_server(const QString& server_id) { Q_UNUSED(server_id); }
+void MainWindow::open_server(const QString& server_id)
+{
+    ServerDetail* page = _detail_widgets.value(server_id);
+    if (!page) {
+        try {
+            page = new ServerDetail(server_id, this);
+        } catch (...) {
+            return; // no such server (any more): the window stays as it was
+        }
+        _detail_widgets.insert(server_id, page);
+        stack->addWidget(page);
+    }
+    stack->setCurrentWidget(page);
+    btn_back->show();
+    btn_create->hide();
+    btn_top_power->show();
+
+    try {
+        if (_power_holder && _power_holder != page)
+            _power_holder->release_external_power_button();
+        page->set_external_power_button(btn_top_power);
+        _power_holder = page;
+    } catch (...) {
+        // The button keeps what it showed.
+    }
+}
 
 // The creation flow: wizard, catalogue entry, installation, confirmation, fresh grid.
 // How the installation ended is not consulted: a failed or skipped installation still

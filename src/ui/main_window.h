@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class QStackedLayout;
 
 namespace hy::ui {
 
+class ServerDetail;
 class ServerGrid;
 
 // The one top-level window: a top bar (back, power, create) over a page stack whose
@@ -26,10 +28,15 @@ public:
     QPushButton* btn_create = nullptr;
     QStackedLayout* stack = nullptr;
     ServerGrid* grid = nullptr;
-    QMap<QString, QWidget*> _detail_widgets;
+    // One page per server id, made the first time it is opened and kept for the run.
+    QMap<QString, ServerDetail*> _detail_widgets;
+    // The page that holds btn_top_power: the one opened last.
+    QPointer<ServerDetail> _power_holder;
 
 public Q_SLOTS:
     void go_home();
+    // Shows the server's page, made on first use, and hands it the top-bar power
+    // button. Nothing happens when the catalogue has no such server.
     void open_server(const QString& server_id);
     void open_wizard();
 

@@ -45,21 +45,6 @@ bool ring_has(const RunningServerPtr& row, const QString& fragment)
     });
 }
 
-// A pack whose start script runs the fake server from the portable runtime, writes a
-// marker when it runs, and, when asked, starts the server again whenever it ends and
-// ignores the termination request (as restart loops of pack scripts do; bounded here
-// so that a failing test leaves nothing running for long).
-void write_pack_script(const test::FakeServerFolder& srv, bool restart_loop)
-{
-    QByteArray script = "#!/bin/bash\necho script-ran > script-ran.txt\n";
-    if (restart_loop)
-        script += "trap 'echo script ignores TERM' TERM\nfor round in $(seq 20); do\n  \"" + srv.java.toUtf8()
-                  + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n  echo restarting\n  sleep 0.2\ndone\n";
-    else
-        script += "exec \"" + srv.java.toUtf8() + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n";
-    test::write_file(QDir(srv.dir).filePath(QStringLiteral("start.sh")), script);
-}
-
 } // namespace
 
 class TestRuntime : public QObject {
@@ -249,7 +234,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         const auto srv = test::make_fake_server_folder(new_folder());
-        write_pack_script(srv, false);
+        test::write_pack_start_script(srv, false);
         test::write_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\n");
         try {
             registry.start(QStringLiteral("k1"), kind, srv.dir, 2);
@@ -266,7 +251,7 @@ private Q_SLOTS:
     void bmc5_starts_like_a_pack_and_keeps_its_kind()
     {
         const auto srv = test::make_fake_server_folder(new_folder());
-        write_pack_script(srv, false);
+        test::write_pack_start_script(srv, false);
         test::write_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\n");
         const auto row = registry.start(QStringLiteral("b1"), QStringLiteral("bmc5"), srv.dir, 6);
         QCOMPARE(row->kind, QStringLiteral("bmc5"));
@@ -281,7 +266,7 @@ private Q_SLOTS:
     void stop_leaves_no_script_behind()
     {
         const auto srv = test::make_fake_server_folder(new_folder());
-        write_pack_script(srv, true);
+        test::write_pack_start_script(srv, true);
         const auto row = registry.start(QStringLiteral("loop"), QStringLiteral("modpack"), srv.dir, 2);
         QVERIFY(ring_has(row, QStringLiteral("Done (")));
         const auto java = launch::find_server_proc(srv.dir);
@@ -317,7 +302,7 @@ private Q_SLOTS:
     void end_launcher_keeps_the_row()
     {
         const auto srv = test::make_fake_server_folder(new_folder());
-        write_pack_script(srv, true);
+        test::write_pack_start_script(srv, true);
         const auto row = registry.start(QStringLiteral("page"), QStringLiteral("modpack"), srv.dir, 2);
         QVERIFY(ring_has(row, QStringLiteral("Done (")));
         // The page's own stop: the Java process first, then what is left of the script.

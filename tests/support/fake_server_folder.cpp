@@ -64,6 +64,17 @@ FakeServerFolder make_fake_server_folder(const QString& dir, const FakeServerOpt
     return f;
 }
 
+void write_pack_start_script(const FakeServerFolder& srv, bool restart_loop)
+{
+    QByteArray script = "#!/bin/bash\necho script-ran > script-ran.txt\n";
+    if (restart_loop)
+        script += "trap 'echo script ignores TERM' TERM\nfor round in $(seq 20); do\n  \"" + srv.java.toUtf8()
+                  + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n  echo restarting\n  sleep 0.2\ndone\n";
+    else
+        script += "exec \"" + srv.java.toUtf8() + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n";
+    write_file(QDir(srv.dir).filePath(QStringLiteral("start.sh")), script);
+}
+
 bool port_answers(int port)
 {
     QTcpSocket s;

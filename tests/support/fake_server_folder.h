@@ -41,6 +41,12 @@ struct FakeServerOptions {
 // with fresh ports and RCON, rcon_password.txt and (by default) the portable runtime.
 FakeServerFolder make_fake_server_folder(const QString& dir, const FakeServerOptions& options = {});
 
+// Makes the folder a server pack whose start.sh runs the fake server from the portable
+// runtime and writes script-ran.txt when it runs. With `restart_loop` it starts the
+// server again whenever it ends and ignores the termination request, as restart loops
+// of pack scripts do (bounded, so that a failing test leaves nothing running for long).
+void write_pack_start_script(const FakeServerFolder& folder, bool restart_loop);
+
 // The fake server of a folder started directly (not through the registry), with the
 // given HY_FAKE_* settings. The constructor returns once the game port answers (and
 // the RCON port, when `wait_for_rcon`); the destructor kills it.

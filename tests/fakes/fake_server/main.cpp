@@ -314,8 +314,12 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     std::thread([stop_signals] {
         int sig = 0;
-        if (sigwait(&stop_signals, &sig) == 0)
+        if (sigwait(&stop_signals, &sig) == 0) {
+            // Not printed by the real server: lets tests tell a stop they asked for
+            // over the console from one forced by a signal.
+            log("Fake signals", "INFO", "Received signal " + std::to_string(sig));
             request_stop(128 + sig);
+        }
     }).detach();
 
     if (srv.options.lifetime_s > 0) {

@@ -1,0 +1,168 @@
+// One status poll of a running server on a busy machine: the fake game server started
+// through the registry with two players and a full console ring, and waiting processes
+// up to about 700 in the process table (30 of them named java). Prints the poll
+// thread's CPU time and wall time, and the time the UI thread spends in _apply_update
+// when the console is unchanged (an idle server) and when it changed (a redraw).
+//
+//   bench_poll [processes-in-all] [rounds]
+
+#include "bench_support.h"
+#include "core/config.h"
+#include "core/launch.h"
+#include "core/platform/process_table.h"
+#include "core/runtime.h"
+#include "core/server_poll.h"
+#include "support/fake_server_folder.h"
+#include "support/test_support.h"
+#include "ui/server_detail.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <cstdio>
+#include <thread>
+
+using namespace hy;
+using bench::median;
+
+namespace {
+
+double thread_cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int total = argc > 1 ? std::atoi(argv[1]) : 700;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 30;
+
+    test::TempHome home;
+    config::ensure_dirs();
+    QTemporaryDir tmp;
+
+    // The server: two players, a console ring filled to its 2000 lines.
+    const auto srv = test::make_fake_server_folder(tmp.filePath(QStringLiteral("servers/bench")));
+    runtime::RunningServerPtr row;
+    {
+        test::ScopedEnv env({QStringLiteral("HY_FAKE_PLAYERS=Alex,Steve"), QStringLiteral("HY_FAKE_FLOOD_LINES=2500"),
+                             QStringLiteral("HY_FAKE_LIFETIME=600")});
+        row = runtime::REGISTRY.start(QStringLiteral("bench"), QStringLiteral("vanilla"), srv.dir, 2);
+    }
+    if (!test::wait_until([&] { return test::port_answers(srv.rcon_port) && row->log.size() == 2000; }, 20000)) {
+        std::fprintf(stderr, "the fake server did not come up\n");
+        return 1;
+    }
+
+    // Waiting processes until the table holds about `total`.
+    const std::string java = tmp.filePath(QStringLiteral("java")).toStdString();
+    const std::string other = tmp.filePath(QStringLiteral("worker")).toStdString();
+    for (const auto& copy : {java, other}) {
+        QFile::copy(QStringLiteral(HY_SLEEPER_PATH), QString::fromStdString(copy));
+        QFile::setPermissions(QString::fromStdString(copy), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("HY_SLEEPER_SECONDS", "600");
+    std::vector<pid_t> children;
+    const int extra = std::max(0, total - int(platform::list_pids().size()));
+    for (int i = 0; i < extra; ++i) {
+        const std::string folder = tmp.filePath(QStringLiteral("others/srv%1").arg(i)).toStdString();
+        children.push_back(bench::spawn(i < 30 ? java : other, {"-Xmx2G", "-jar", folder + "/server.jar", "nogui"}));
+    }
+    usleep(300 * 1000);
+    std::printf("process table: %zu processes (%d started here)\n", platform::list_pids().size(), extra);
+
+    server_poll::PollTarget target;
+    target.server_dir = srv.dir;
+    target.port = srv.game_port;
+    target.rcon_port = srv.rcon_port;
+    target.server_id = QStringLiteral("bench");
+    target.rcon_password = srv.password;
+
+    // The poll, each on a fresh thread as the page runs it.
+    std::vector<double> cpu, wall, scan;
+    server_poll::StatusSnapshot last;
+    for (int r = 0; r < rounds; ++r) {
+        std::thread([&] {
+            QElapsedTimer t;
+            t.start();
+            const double c0 = thread_cpu_ms();
+            last = server_poll::poll(target);
+            cpu.push_back(thread_cpu_ms() - c0);
+            wall.push_back(double(t.nsecsElapsed()) / 1e6);
+            const double s0 = thread_cpu_ms();
+            (void)launch::find_server_proc(srv.dir);
+            scan.push_back(thread_cpu_ms() - s0);
+        }).join();
+    }
+    if (!last.proc.value_or(false) || last.names.size() != 2 || last.log.size() != 2000) {
+        std::fprintf(stderr, "the poll did not see the server\n");
+        return 1;
+    }
+    std::printf("poll thread: CPU %.2f ms, wall %.2f ms (median of %d); process discovery alone: CPU %.2f ms\n",
+                median(cpu), median(wall), rounds, median(scan));
+
+    // _apply_update on the UI thread, with the page's own clock stopped.
+    json_io::write_json(config::DB_PATH(),
+                        json_io::Json{{"servers",
+                                       json_io::Json::array({{{"id", "bench"},
+                                                              {"name", "Bench"},
+                                                              {"kind", "vanilla"},
+                                                              {"path", srv.dir.toStdString()},
+                                                              {"port", srv.game_port},
+                                                              {"rcon_port", srv.rcon_port},
+                                                              {"exposure", "playit"}}})}});
+    ui::ServerDetail page(QStringLiteral("bench"));
+    page.resize(1100, 750);
+    page.show();
+    page.timer->stop();
+    test::wait_until([&] { return !page._poll_inflight; });
+
+    auto shifted = last;
+    shifted.log.removeFirst();
+    shifted.log.append(QStringLiteral("[12:00:00] [Server thread/INFO]: one more line"));
+    std::vector<double> same, changed;
+    // Each poll hands over a list of its own whose lines share their text with the
+    // ring's, as here: the comparison walks the whole list.
+    const auto fresh = [](const server_poll::StatusSnapshot& s) {
+        auto c = s;
+        c.log = QStringList(s.log.begin(), s.log.end());
+        return c;
+    };
+    for (int r = 0; r < rounds; ++r) {
+        page._apply_update(fresh(last));
+        QCoreApplication::processEvents();
+        const auto again = fresh(last);
+        const auto next = fresh(shifted);
+        QElapsedTimer t;
+        t.start();
+        page._apply_update(again); // nothing new in the console
+        same.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        page._apply_update(next); // one new line: the console is redrawn
+        changed.push_back(double(t.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    std::printf("_apply_update on the UI thread: console unchanged %.3f ms, console changed (2000 lines redrawn) %.1f ms "
+                "(medians of %d)\n",
+                median(same), median(changed), rounds);
+
+    for (const pid_t pid : children)
+        kill(pid, SIGKILL);
+    for (const pid_t pid : children)
+        waitpid(pid, nullptr, 0);
+    runtime::REGISTRY.stop(QStringLiteral("bench"), srv.dir);
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "core/server_poll.h"
+
+#include "core/launch.h"
+#include "core/mc_control.h"
+#include "core/runtime.h"
+
+namespace hy::server_poll {
+
+namespace {
+
+// Not a static QString: polls may still run while the process exits.
+QString local_host() { return QStringLiteral("127.0.0.1"); }
+
+void read_process(const QString& server_dir, StatusSnapshot& s)
+{
+    s.proc = false;
+    const auto proc = launch::find_server_proc(server_dir);
+    if (!proc || !proc->is_running())
+        return;
+    s.pid = proc->pid();
+    const unsigned cpus = platform::logical_cpu_count();
+    if (const auto pct = proc->cpu_percent())
+        s.cpu = *pct / (cpus > 0 ? cpus : 1);
+    if (const auto rss = proc->rss_bytes())
+        s.ram_mb = double(*rss) / 1024.0 / 1024.0;
+    s.proc = true;
+}
+
+} // namespace
+
+StatusSnapshot poll(const PollTarget& t) noexcept
+{
+    StatusSnapshot s;
+    try {
+        read_process(t.server_dir, s);
+    } catch (...) {
+        s = StatusSnapshot{};
+        s.proc = false;
+    }
+
+    QStringList names;
+    if (t.rcon_password) {
+        try {
+            names = mc_control::parse_list_players(
+                mc_control::rcon_command(local_host(), t.rcon_port, *t.rcon_password, QStringLiteral("list")));
+        } catch (...) {
+            names.clear();
+        }
+    }
+
+    try {
+        const auto status = mc_control::query_status(local_host(), t.port);
+        s.online = status.online;
+        s.maxp = status.max;
+        if (names.isEmpty())
+            names = status.names;
+    } catch (...) {
+        // Counts stay unknown; the names are those from RCON.
+    }
+    s.names = names;
+
+    try {
+        if (!t.server_id.isEmpty()) {
+            if (const auto row = runtime::REGISTRY.get(t.server_id))
+                s.log = row->log.copy();
+        }
+    } catch (...) {
+        s.log.clear();
+    }
+    return s;
+}
+
+} // namespace hy::server_poll

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One look at a server: its Java process with CPU and memory, the players by RCON and
+// by the status ping, and the console lines this run captured. Runs on a poll thread;
+// touches no widget and no catalogue entry, only the values it is handed.
+namespace hy::server_poll {
+
+// What one poll found. Missing values stay empty: every step swallows its failures.
+struct StatusSnapshot {
+    std::optional<bool> proc;    // a Java process runs from the server folder
+    std::optional<double> cpu;   // its CPU use, percent of the whole computer
+    std::optional<double> ram_mb; // its resident memory in MB (bytes / 1024 / 1024)
+    std::optional<qint64> pid;
+    std::optional<int> online;   // players online, from the status ping
+    std::optional<int> maxp;     // maximum players, from the status ping
+    QStringList names;           // players online, by RCON or else the ping's sample
+    QStringList log;             // copy of the registry's captured lines, oldest first
+};
+
+// The values a poll works on, taken from the catalogue entry on the UI thread.
+struct PollTarget {
+    QString server_dir;
+    int port = 25565;
+    int rcon_port = 25575;
+    QString server_id;
+    std::optional<QString> rcon_password; // none: no RCON is tried
+};
+
+// Blocking, any thread, never throws. The slow parts (process enumeration, RCON, the
+// status ping) are each bounded by their own time-limits.
+StatusSnapshot poll(const PollTarget& target) noexcept;
+
+} // namespace hy::server_poll

@@ -1,0 +1,677 @@
+// The server page: how it is built, what a status update shows, the poll against the
+// fake game server, the power control through the top-bar button, and the public
+// address row with loopback echo services.
+
+#include "core/config.h"
+#include "core/error.h"
+#include "core/launch.h"
+#include "core/platform/process_table.h"
+#include "core/runtime.h"
+#include "core/server_manager.h"
+#include "fakes/http_fake.h"
+#include "support/fake_server_folder.h"
+#include "support/test_support.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/server_detail.h"
+#include "ui/widgets/log_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <optional>
+
+using namespace hy;
+using namespace Qt::Literals::StringLiterals;
+using json_io::Json;
+using runtime::REGISTRY;
+using server_poll::StatusSnapshot;
+using ui::MainWindow;
+using ui::ServerDetail;
+
+Q_DECLARE_METATYPE(hy::server_poll::StatusSnapshot)
+
+namespace {
+
+// What a power button shows: text, colour of its style, enabled.
+struct PowerState {
+    QString text;
+    QString colour;
+    bool enabled;
+    bool operator==(const PowerState&) const = default;
+};
+
+char* toString(const PowerState& s)
+{
+    return QTest::toString(u"%1 / %2 / %3"_s.arg(s.text, s.colour, s.enabled ? u"enabled"_s : u"disabled"_s));
+}
+
+PowerState state_of(const QPushButton* b)
+{
+    QString colour = u"?"_s;
+    for (const QString& c : {u"green"_s, u"orange"_s, u"red"_s}) {
+        if (b->styleSheet() == ServerDetail::_btn_style(c))
+            colour = c;
+    }
+    return {b->text(), colour, b->isEnabled()};
+}
+
+const PowerState kNew{u"Start"_s, u"green"_s, true};
+const PowerState kStopped{u"▶  Start"_s, u"green"_s, true};
+const PowerState kStarting{u"Starting..."_s, u"orange"_s, false};
+const PowerState kStartFailed{u"Starting..."_s, u"orange"_s, true};
+const PowerState kRunning{u"Stop"_s, u"red"_s, true};
+const PowerState kStopping{u"Stopping..."_s, u"orange"_s, false};
+
+bool wait_for_state(const QPushButton* b, const PowerState& s, int ms = 10000)
+{
+    return test::wait_until([&] { return state_of(b) == s; }, ms);
+}
+
+StatusSnapshot snap(std::optional<bool> proc, std::optional<double> cpu = {}, std::optional<double> ram = {},
+                    std::optional<qint64> pid = {}, std::optional<int> online = {}, std::optional<int> maxp = {},
+                    QStringList names = {})
+{
+    StatusSnapshot s;
+    s.proc = proc;
+    s.cpu = cpu;
+    s.ram_mb = ram;
+    s.pid = pid;
+    s.online = online;
+    s.maxp = maxp;
+    s.names = std::move(names);
+    return s;
+}
+
+QStringList rows_of(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+QStringList tab_titles(const QTabWidget* tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PowerState)
+
+class TestServerDetail : public QObject {
+    Q_OBJECT
+
+    test::HttpFake echo; // the public-address services, fixed for the process
+    QTemporaryDir tmp;
+    std::optional<test::TempHome> home;
+    Json servers = Json::array();
+    int folders = 0;
+
+    test::FakeServerFolder new_server(const QString& id, const QString& exposure = u"playit"_s)
+    {
+        auto srv = test::make_fake_server_folder(tmp.filePath(u"servers/%1-%2"_s.arg(id).arg(++folders)));
+        add_entry({{"id", id.toStdString()},
+                   {"name", "Server " + id.toStdString()},
+                   {"kind", "vanilla"},
+                   {"path", srv.dir.toStdString()},
+                   {"port", srv.game_port},
+                   {"rcon_port", srv.rcon_port},
+                   {"has_playit", false},
+                   {"public_addr", ""},
+                   {"exposure", exposure.toStdString()},
+                   {"allow_non_premium", true},
+                   {"ram_gb", 2},
+                   {"emoji", "🌲"}});
+        return srv;
+    }
+
+    void add_entry(const Json& entry)
+    {
+        servers.push_back(entry);
+        json_io::write_json(config::DB_PATH(), Json{{"servers", servers}});
+    }
+
+    // Sets one member of the stored entry with that id.
+    void set_member(const QString& id, const char* key, const Json& value)
+    {
+        for (auto& e : servers) {
+            if (e["id"] == id.toStdString()) {
+                if (value.is_null())
+                    e.erase(key);
+                else
+                    e[key] = value;
+            }
+        }
+        json_io::write_json(config::DB_PATH(), Json{{"servers", servers}});
+    }
+
+    void serve_addresses(const QByteArray& a, const QByteArray& b, const QByteArray& c)
+    {
+        echo.body(u"/a"_s, a);
+        echo.body(u"/b/ip"_s, b);
+        echo.body(u"/c/ip"_s, c);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Read once per process, so set before any page exists.
+        qputenv("HEARTHYARD_PUBLIC_IP_SERVICES",
+                (echo.url(u"/a"_s) + u","_s + echo.url(u"/b/ip"_s) + u","_s + echo.url(u"/c/ip"_s)).toUtf8());
+        serve_addresses("", "", "");
+    }
+
+    void init()
+    {
+        home.emplace();
+        config::ensure_dirs();
+        servers = Json::array();
+    }
+
+    void cleanup()
+    {
+        for (const auto& id : REGISTRY.list_running_ids())
+            REGISTRY.stop(id, REGISTRY.get(id)->server_dir);
+        home.reset();
+    }
+
+    // ---- Building the page -------------------------------------------------------
+
+    void building_data()
+    {
+        QTest::addColumn<QString>("kind");     // "<absent>": no member
+        QTest::addColumn<QString>("exposure"); // "<absent>": no member
+        QTest::addColumn<QString>("kind_label");
+        QTest::addColumn<bool>("address_row");
+        QTest::addRow("vanilla, playit") << u"vanilla"_s << u"playit"_s << u"⚡ Vanilla"_s << false;
+        QTest::addRow("bmc5, port forwarding") << u"bmc5"_s << u"portforward"_s << u"📦 Better MC 5"_s << true;
+        QTest::addRow("modpack, empty exposure") << u"modpack"_s << QString() << u"modpack"_s << false;
+        QTest::addRow("no kind, no exposure") << u"<absent>"_s << u"<absent>"_s << QString() << false;
+    }
+
+    void building()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, exposure);
+        QFETCH(QString, kind_label);
+        QFETCH(bool, address_row);
+        new_server(u"b1"_s);
+        set_member(u"b1"_s, "kind", kind == u"<absent>"_s ? Json() : Json(kind.toStdString()));
+        set_member(u"b1"_s, "exposure", exposure == u"<absent>"_s ? Json() : Json(exposure.toStdString()));
+
+        ServerDetail page(u"b1"_s);
+        page.resize(900, 700);
+        page.show();
+        QCOMPARE(page.objectName(), u"ServerDetail"_s);
+        const auto labels = page.findChildren<QLabel*>();
+        const auto has_label = [&](const QString& text) {
+            return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == text; });
+        };
+        QVERIFY(has_label(u"🌲  Server b1"_s));
+        QVERIFY(kind_label.isEmpty() || has_label(kind_label));
+        QCOMPARE(page.lbl_state_badge->text(), u"○  OFFLINE"_s);
+        for (QLabel* v : {page.lbl_cpu_val, page.lbl_ram_val, page.lbl_players_val, page.lbl_pid_val})
+            QCOMPARE(v->text(), u"—"_s);
+        QCOMPARE(tab_titles(page.tabs), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s}));
+        QVERIFY(page.tab_config->findChildren<QWidget*>().isEmpty());
+        QVERIFY(page.tab_advanced->findChildren<QWidget*>().isEmpty());
+        QCOMPARE(page.lbl_names->text(), u"Nobody online"_s);
+        QVERIFY(page.btn_power->isHidden());
+        QCOMPARE(state_of(page.btn_power), kNew);
+
+        QCOMPARE(page.public_ip_value->isVisible(), address_row);
+        QCOMPARE(page.btn_copy_addr->isVisible(), address_row);
+        if (address_row) {
+            QCOMPARE(page.public_ip_value->text(), u"Detecting..."_s);
+            QVERIFY(!page.btn_copy_addr->isEnabled());
+        }
+    }
+
+    void a_missing_server_opens_nothing()
+    {
+        new_server(u"here"_s);
+        try {
+            ServerDetail page(u"gone"_s);
+            QFAIL("a page was built for a missing server");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), u"Server not found"_s);
+        }
+        message_box::Seam seam;
+        MainWindow w;
+        w.open_server(u"gone"_s);
+        QCOMPARE(w.stack->count(), 1);
+        QCOMPARE(w.stack->currentIndex(), 0);
+        QVERIFY(w.btn_back->isHidden());
+        QVERIFY(seam.shown().isEmpty());
+    }
+
+    void opening_again_shows_the_same_page()
+    {
+        new_server(u"same"_s);
+        MainWindow w;
+        w.open_server(u"same"_s);
+        auto* page = w._detail_widgets.value(u"same"_s);
+        QVERIFY(page);
+        QCOMPARE(w.stack->currentWidget(), page);
+        QVERIFY(!w.btn_back->isHidden() && w.btn_create->isHidden() && !w.btn_top_power->isHidden());
+        w.go_home();
+        QCOMPARE(w.stack->currentIndex(), 0);
+        w.open_server(u"same"_s);
+        QCOMPARE(w._detail_widgets.value(u"same"_s), page);
+        QCOMPARE(w.stack->count(), 2);
+        QCOMPARE(w.stack->currentWidget(), page);
+        // The poll clock and the grace period, no second clock.
+        QCOMPARE(page->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly).count(), 2);
+    }
+
+    // ---- Showing a snapshot --------------------------------------------------------
+
+    void apply_update_data()
+    {
+        QTest::addColumn<StatusSnapshot>("s");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QStringList>("figures"); // CPU, RAM, PLAYERS, PID
+        QTest::addColumn<QString>("names_line");
+        QTest::addColumn<PowerState>("power");
+
+        const QString d = u"—"_s;
+        QTest::addRow("running")
+            << snap(true, 12.345, 1023.5, 4242, 3, 20, {u"Alex"_s, u"Steve"_s}) << u"●  ONLINE"_s
+            << QStringList{u"12.3%"_s, u"1024 MB"_s, u"3/20"_s, u"4242"_s} << u"🟢  Alex, Steve"_s << kRunning;
+        QTest::addRow("first CPU reading")
+            << snap(true, 0.0, 0.4, 7) << u"●  ONLINE"_s << QStringList{u"0.0%"_s, u"0 MB"_s, d, u"7"_s}
+            << u"Nobody online"_s << kRunning;
+        QTest::addRow("cpu rounds up") << snap(true, 99.96, 2.6, 1) << u"●  ONLINE"_s
+                                       << QStringList{u"100.0%"_s, u"3 MB"_s, d, u"1"_s} << u"Nobody online"_s << kRunning;
+        QTest::addRow("pid 0") << snap(true, 1.0, 1.0, 0) << u"●  ONLINE"_s
+                               << QStringList{u"1.0%"_s, u"1 MB"_s, d, d} << u"Nobody online"_s << kRunning;
+        QTest::addRow("figures unknown while running") << snap(true) << u"●  ONLINE"_s << QStringList{d, d, d, d}
+                                                       << u"Nobody online"_s << kRunning;
+        QTest::addRow("not running hides the figures")
+            << snap(false, 5.0, 100.0, 99) << u"○  OFFLINE"_s << QStringList{d, d, d, d} << u"Nobody online"_s
+            << kStopped;
+        QTest::addRow("null counts as not running") << snap(std::nullopt, 5.0, 100.0, 99) << u"○  OFFLINE"_s
+                                                    << QStringList{d, d, d, d} << u"Nobody online"_s << kStopped;
+        QTest::addRow("counts without a process")
+            << snap(false, {}, {}, {}, 1, 8, {u"Zed"_s}) << u"○  OFFLINE"_s << QStringList{d, d, u"1/8"_s, d}
+            << u"🟢  Zed"_s << kStopped;
+        QTest::addRow("only one count") << snap(true, {}, {}, {}, 2, {}) << u"●  ONLINE"_s << QStringList{d, d, d, d}
+                                        << u"Nobody online"_s << kRunning;
+        QTest::addRow("no players of 0") << snap(true, {}, {}, {}, 0, 20) << u"●  ONLINE"_s
+                                         << QStringList{d, d, u"0/20"_s, d} << u"Nobody online"_s << kRunning;
+    }
+
+    void apply_update()
+    {
+        QFETCH(StatusSnapshot, s);
+        QFETCH(QString, badge);
+        QFETCH(QStringList, figures);
+        QFETCH(QString, names_line);
+        QFETCH(PowerState, power);
+        new_server(u"u1"_s);
+        ServerDetail page(u"u1"_s);
+        // Earlier names are replaced, not added to.
+        page._apply_update(snap(true, {}, {}, {}, 1, 1, {u"Old"_s}));
+        page._apply_update(s);
+
+        QCOMPARE(page.lbl_state_badge->text(), badge);
+        QCOMPARE(page.lbl_state_badge->styleSheet().contains(u"#00d4aa"_s), s.proc.value_or(false));
+        QCOMPARE((QStringList{page.lbl_cpu_val->text(), page.lbl_ram_val->text(), page.lbl_players_val->text(),
+                              page.lbl_pid_val->text()}),
+                 figures);
+        QCOMPARE(page.lbl_names->text(), names_line);
+        QCOMPARE(page.lbl_names->styleSheet().contains(u"#00d4aa"_s), !s.names.isEmpty());
+        QCOMPARE(page.lbl_names->styleSheet().contains(u"font-weight: 600"_s), !s.names.isEmpty());
+        QCOMPARE(rows_of(page.list_players), s.names);
+        QCOMPARE(state_of(page.btn_power), power);
+        QVERIFY(!page._poll_inflight);
+    }
+
+    void console_redrawn_only_for_new_lines()
+    {
+        new_server(u"c1"_s);
+        ServerDetail page(u"c1"_s);
+        const auto with_log = [](QStringList lines) {
+            StatusSnapshot s = snap(false);
+            s.log = std::move(lines);
+            return s;
+        };
+        const QStringList first{u"[12:00:00] [Server thread/INFO]: one"_s, u"two"_s};
+        page._apply_update(with_log(first));
+        QCOMPARE(page.log_view->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
+
+        page.log_view->selectAll(); // what the user did stays while nothing new came
+        page._apply_update(with_log(first));
+        QVERIFY(page.log_view->textCursor().hasSelection());
+        page._apply_update(with_log({}));
+        QVERIFY(page.log_view->textCursor().hasSelection());
+        QCOMPARE(page.log_view->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
+
+        page._apply_update(with_log({u"two"_s, u"three"_s}));
+        QCOMPARE(page.log_view->toPlainText(), u"two\nthree\n"_s);
+        QVERIFY(!page.log_view->textCursor().hasSelection());
+    }
+
+    // ---- The poll on the page ------------------------------------------------------
+
+    void page_shows_its_server_data()
+    {
+        QTest::addColumn<bool>("from_app");
+        QTest::addRow("started from the application") << true;
+        QTest::addRow("started outside it") << false;
+    }
+
+    void page_shows_its_server()
+    {
+        QFETCH(bool, from_app);
+        const auto srv = new_server(u"p1"_s);
+        const QStringList env{u"HY_FAKE_PLAYERS=Alex,Steve"_s};
+        std::optional<test::FakeServerProcess> outside;
+        qint64 pid = 0;
+        if (from_app) {
+            test::ScopedEnv scoped(env);
+            pid = REGISTRY.start(u"p1"_s, u"vanilla"_s, srv.dir, 2)->popen->pid();
+            QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
+        } else {
+            outside.emplace(srv, env);
+            pid = outside->pid();
+        }
+
+        ServerDetail page(u"p1"_s);
+        QVERIFY(test::wait_until([&] { return page.lbl_players_val->text() == u"2/20"_s; }));
+        QCOMPARE(page.lbl_state_badge->text(), u"●  ONLINE"_s);
+        QCOMPARE(page.lbl_pid_val->text(), QString::number(pid));
+        QVERIFY(page.lbl_cpu_val->text().endsWith(u'%'));
+        QVERIFY(page.lbl_ram_val->text().endsWith(u" MB"_s));
+        QCOMPARE(page.lbl_names->text(), u"🟢  Alex, Steve"_s);
+        QCOMPARE(rows_of(page.list_players), (QStringList{u"Alex"_s, u"Steve"_s}));
+        QCOMPARE(state_of(page.btn_power), kRunning);
+        if (from_app)
+            QVERIFY(page.log_view->toPlainText().contains(u"Done ("_s));
+        else
+            QCOMPARE(page.log_view->toPlainText(), QString());
+    }
+
+    // ---- Power control -------------------------------------------------------------
+
+    void power_through_a_start_and_a_stop()
+    {
+        const auto srv = new_server(u"pw"_s);
+        // A stop that saves for a while, so that updates arrive while it runs.
+        test::ScopedEnv slow({u"HY_FAKE_SLOW_STOP=3"_s});
+        message_box::Seam seam;
+        MainWindow w;
+        w.open_server(u"pw"_s);
+        auto* page = w._detail_widgets.value(u"pw"_s);
+        QPushButton* top = w.btn_top_power;
+        QCOMPARE(state_of(top), kNew);
+        QVERIFY(wait_for_state(top, kStopped));
+
+        top->click();
+        QCOMPARE(state_of(top), kStarting);
+        QVERIFY(REGISTRY.get(u"pw"_s));
+        // Updates go on during the grace period but leave the button alone, and a
+        // click then does nothing, although the server is up by now.
+        QVERIFY(test::wait_until([&] { return page->lbl_state_badge->text() == u"●  ONLINE"_s; }));
+        QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
+        QCOMPARE(state_of(top), kStarting);
+        const auto pid = launch::find_server_proc(srv.dir)->pid();
+        page->power_clicked();
+        QCOMPARE(state_of(top), kStarting);
+        QCOMPARE(launch::find_server_proc(srv.dir)->pid(), pid);
+        QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
+
+        QSignalSpy updates(page->_poller, &ui::_Poller::updated);
+        top->click();
+        QCOMPARE(state_of(top), kStopping);
+        // The window keeps running its event loop: updates are shown meanwhile and
+        // leave the button as it is until the stop has ended.
+        QVERIFY(test::wait_until([&] { return updates.count() >= 1; }, 5000));
+        QVERIFY(page->_stopping);
+        QCOMPARE(state_of(top), kStopping);
+        QVERIFY(wait_for_state(top, kStopped, 20000));
+        QVERIFY(!page->_stopping);
+        QCOMPARE(page->lbl_state_badge->text(), u"○  OFFLINE"_s);
+        QVERIFY(!launch::find_server_proc(srv.dir));
+        // Stopped without being forced; the console keeps the last lines, and the
+        // registry still lists the server for the exit prompt.
+        QVERIFY(page->log_view->toPlainText().contains(u"All chunks are saved"_s));
+        QVERIFY(!page->log_view->toPlainText().contains(u"Received signal"_s));
+        QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"pw"_s});
+        QVERIFY(seam.shown().isEmpty());
+    }
+
+    void port_in_use_starts_nothing()
+    {
+        const auto srv = new_server(u"busy"_s);
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, quint16(srv.game_port)));
+        message_box::Seam seam;
+        ServerDetail page(u"busy"_s);
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        page.power_clicked();
+
+        const auto me = platform::current_pid();
+        const QString expected = u"I cannot start because port %1 is already in use.\n\nListening processes:\n"
+                                 u"- PID %2 (%3)\n\nSolution: stop the other server or change the port."_s.arg(srv.game_port)
+                                     .arg(me)
+                                     .arg(QString::fromStdString(platform::process_name(me).value_or("")));
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"warning"_s);
+        QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
+        QCOMPARE(seam.shown()[0].text, expected);
+        QCOMPARE(state_of(page.btn_power), kStopped);
+        QVERIFY(!page._starting);
+        QVERIFY(!REGISTRY.get(u"busy"_s));
+    }
+
+    void start_kinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("remove_jar");
+        QTest::addColumn<QString>("error"); // empty: it starts
+        QTest::addColumn<QString>("row_kind");
+        QTest::addRow("no server.jar") << u"vanilla"_s << true << u"server.jar not found. Is it installed?"_s << QString();
+        QTest::addRow("unknown kind") << u"forge"_s << false << u"Tipo no soportado"_s << QString();
+        QTest::addRow("no kind") << QString() << false << u"Tipo no soportado"_s << QString();
+        QTest::addRow("bmc5 starts as a pack") << u"bmc5"_s << false << QString() << u"modpack"_s;
+    }
+
+    void start_kinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, remove_jar);
+        QFETCH(QString, error);
+        QFETCH(QString, row_kind);
+        const auto srv = new_server(u"k"_s);
+        set_member(u"k"_s, "kind", kind.isEmpty() ? Json() : Json(kind.toStdString()));
+        test::write_pack_start_script(srv, false);
+        if (remove_jar)
+            QVERIFY(QFile::remove(QDir(srv.dir).filePath(u"server.jar"_s)));
+
+        message_box::Seam seam;
+        ServerDetail page(u"k"_s);
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        page.power_clicked();
+        if (error.isEmpty()) {
+            QVERIFY(seam.shown().isEmpty());
+            QCOMPARE(REGISTRY.get(u"k"_s)->kind, row_kind);
+            QCOMPARE(state_of(page.btn_power), kStarting);
+            return;
+        }
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[0].title, u"Error"_s);
+        QCOMPARE(seam.shown()[0].text, error);
+        QCOMPARE(state_of(page.btn_power), kStartFailed);
+        QVERIFY(!page._starting);
+        // The next update recovers the button.
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(!REGISTRY.get(u"k"_s));
+    }
+
+    // The top-bar button belongs to the page opened last.
+    void two_pages_the_button_drives_the_second()
+    {
+        const auto a = new_server(u"A"_s);
+        const auto b = new_server(u"B"_s);
+        test::FakeServerProcess a_running(a);
+        message_box::Seam seam;
+        MainWindow w;
+        w.open_server(u"A"_s);
+        auto* page_a = w._detail_widgets.value(u"A"_s);
+        QVERIFY(wait_for_state(w.btn_top_power, kRunning));
+        w.open_server(u"B"_s);
+        auto* page_b = w._detail_widgets.value(u"B"_s);
+        QVERIFY(!page_a->_ext_power);
+        QCOMPARE(page_b->_ext_power.data(), w.btn_top_power);
+        QVERIFY(wait_for_state(w.btn_top_power, kStopped));
+        // A's updates (a running server) no longer reach the button.
+        QSignalSpy a_updates(page_a->_poller, &ui::_Poller::updated);
+        QVERIFY(a_updates.wait(5000));
+        QCOMPARE(state_of(page_a->btn_power), kRunning);
+        QCOMPARE(state_of(w.btn_top_power), kStopped);
+
+        w.btn_top_power->click();
+        QCOMPARE(state_of(w.btn_top_power), kStarting);
+        QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"B"_s});
+        QVERIFY(test::wait_until([&] { return launch::find_server_proc(b.dir).has_value(); }));
+        QCOMPARE(launch::find_server_proc(a.dir)->pid(), a_running.pid()); // A untouched
+        QCOMPARE(state_of(page_a->btn_power), kRunning);
+
+        // Opening A again hands the button back.
+        w.open_server(u"A"_s);
+        QVERIFY(!page_b->_ext_power);
+        QCOMPARE(state_of(w.btn_top_power), kRunning);
+        QVERIFY(seam.shown().isEmpty());
+    }
+
+    // ---- The public address --------------------------------------------------------
+
+    void public_address_data()
+    {
+        QTest::addColumn<QByteArrayList>("answers");
+        QTest::addColumn<QString>("shown"); // {port} stands for the game port
+        QTest::addRow("first answers") << QByteArrayList{" 203.0.113.7\r\n", "", ""} << u"203.0.113.7:{port}"_s;
+        QTest::addRow("third answers") << QByteArrayList{"", QByteArray(60, '9'), "198.51.100.4"}
+                                       << u"198.51.100.4:{port}"_s;
+        QTest::addRow("none answers") << QByteArrayList{"", "  ", QByteArray(61, '1')} << u"No disponible"_s;
+    }
+
+    void public_address()
+    {
+        QFETCH(QByteArrayList, answers);
+        QFETCH(QString, shown);
+        serve_addresses(answers[0], answers[1], answers[2]);
+        const auto srv = new_server(u"pf"_s, u"portforward"_s);
+        ServerDetail page(u"pf"_s);
+        QCOMPARE(page.public_ip_value->text(), u"Detecting..."_s);
+        QVERIFY(test::wait_until([&] { return page.public_ip_value->text() != u"Detecting..."_s; }));
+        const QString expected = QString(shown).replace(u"{port}"_s, QString::number(srv.game_port));
+        QCOMPARE(page.public_ip_value->text(), expected);
+        const bool found = shown != u"No disponible"_s;
+        QCOMPARE(page.btn_copy_addr->isEnabled(), found);
+        if (found) {
+            page.btn_copy_addr->click();
+            QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        }
+    }
+
+    void no_lookup_unless_port_forwarded()
+    {
+        echo.body(u"/a"_s, "203.0.113.7"); // re-registering resets the count
+        new_server(u"pl"_s, u"playit"_s);
+        ServerDetail page(u"pl"_s);
+        QTest::qWait(300);
+        QCOMPARE(echo.hits(u"/a"_s), 0);
+        QCOMPARE(page.public_ip_value->text(), u"Detecting..."_s);
+    }
+
+    // A page destroyed while its poll, its stop and its lookup run: their results
+    // are dropped (the sanitizer build fails on any touch of the page).
+    void a_page_destroyed_while_its_workers_run()
+    {
+        test::HttpFake::Body slow{QByteArray("203.0.113.7")};
+        slow.pause = std::chrono::milliseconds(200);
+        slow.piece = 2;
+        echo.body(u"/a"_s, slow);
+        const auto srv = new_server(u"gone"_s, u"portforward"_s);
+        test::FakeServerProcess server(srv);
+        {
+            ServerDetail page(u"gone"_s);
+            QVERIFY(wait_for_state(page.btn_power, kRunning));
+            page.power_clicked(); // the stop starts
+            QVERIFY(page._stopping);
+            page.refresh();
+            QVERIFY(page._poll_inflight);
+        }
+        QCOMPARE(server.wait_for_exit(15000), 0); // the stop went on without its page
+        QVERIFY(test::wait_until([&] { return echo.hits(u"/a"_s) == 1; }));
+        QTest::qWait(3000); // the lookup's and the stop's ends arrive for nobody
+        serve_addresses("", "", "");
+    }
+
+    // ---- Quitting while workers run ----------------------------------------------
+
+    void quitting_while_poll_stop_and_lookup_run_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addRow("quit") << u"quick"_s;
+        QTest::addRow("close, servers left running") << u"close-no"_s;
+        QTest::addRow("close, servers stopped") << u"close-yes"_s;
+    }
+
+    // Repeated, since a fault here shows only now and then; under the sanitizer build
+    // a touch of freed memory makes the exit fail.
+    void quitting_while_poll_stop_and_lookup_run()
+    {
+        QFETCH(QString, mode);
+        test::HttpFake::Body slow{QByteArray("203.0.113.7")};
+        slow.pause = std::chrono::milliseconds(1000); // cut off by the 8 s time-out
+        slow.piece = 1;
+        echo.body(u"/slow"_s, slow);
+        const auto srv = new_server(u"race"_s, u"portforward"_s);
+        for (int round = 0; round < 8; ++round) {
+            QProcess app;
+            auto env = QProcessEnvironment::systemEnvironment(); // HOME is the test's
+            env.insert(u"HEARTHYARD_PUBLIC_IP_SERVICES"_s, echo.url(u"/slow"_s));
+            app.setProcessEnvironment(env);
+            QElapsedTimer took;
+            took.start();
+            app.start(QStringLiteral(HY_PAGE_EXIT_RACE_PATH), {mode, srv.dir});
+            QVERIFY(app.waitForFinished(30000));
+            const QByteArray err = app.readAllStandardError();
+            const auto server = platform::Process::open(app.readAllStandardOutput().trimmed().toUInt());
+            if (server)
+                server->kill(); // outlives the app unless it was stopped
+            QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, err.constData());
+            QVERIFY2(!err.contains("Sanitizer") && !err.contains("runtime error"), err.constData());
+            if (server)
+                QVERIFY(server->wait(std::chrono::seconds(5)));
+            if (mode != u"close-yes"_s)
+                QVERIFY2(took.elapsed() < 6000, "the exit waited for a worker"); // the lookup alone takes 8 s
+        }
+    }
+};
+
+QTEST_MAIN(TestServerDetail)
+#include "test_server_detail.moc"
