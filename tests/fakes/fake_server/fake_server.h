@@ -76,6 +76,12 @@ inline void info(const std::string& text) { log("Server thread", "INFO", text); 
 // Asks the main thread to stop the server and exit with `code`.
 void request_stop(int code);
 
+// An RCON reply on its way: the stop sequence lets every one that has begun reach its
+// client before the process ends (bounded), as a real server answers "stop" before
+// it goes down.
+void begin_reply();
+void end_reply();
+
 // A listening TCP socket on the loopback address (or the given one); -1 on failure
 // with errno set.
 int listen_on(const std::string& address, int port);

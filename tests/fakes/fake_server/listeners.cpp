@@ -121,8 +121,10 @@ void rcon_connection(int fd, const std::string& password)
         } else if (!authed) {
             ok = send_packet(fd, kAuthFailed, kTypeCommand, "");
         } else if (type == kTypeCommand) {
+            begin_reply();
             const std::string reply = server().run_command(payload);
             ok = send_reply(fd, id, reply);
+            end_reply();
             const std::string first = payload.substr(0, payload.find(' '));
             if (first == "stop" || first == "/stop") {
                 // The server is going down: its listener closes this connection

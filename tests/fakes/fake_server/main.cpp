@@ -244,6 +244,23 @@ void log(const std::string& thread, const std::string& level, const std::string&
     std::fflush(stdout);
 }
 
+std::mutex g_reply_mutex;
+std::condition_variable g_reply_cv;
+int g_replies = 0;
+
+void begin_reply()
+{
+    std::lock_guard lock(g_reply_mutex);
+    ++g_replies;
+}
+
+void end_reply()
+{
+    std::lock_guard lock(g_reply_mutex);
+    --g_replies;
+    g_reply_cv.notify_all();
+}
+
 void request_stop(int code)
 {
     std::lock_guard lock(g_stop_mutex);
@@ -402,5 +419,9 @@ int main(int argc, char** argv)
     if (srv.options.slow_stop_s > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(srv.options.slow_stop_s));
     info("ThreadedAnvilChunkStorage (" + level + "): All chunks are saved");
+    {
+        std::unique_lock replies(g_reply_mutex);
+        g_reply_cv.wait_for(replies, std::chrono::seconds(2), [] { return g_replies == 0; });
+    }
     finish(code);
 }
