@@ -17,6 +17,7 @@
 #include "ui/widgets/log_view.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
