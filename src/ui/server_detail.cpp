@@ -86,6 +86,9 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     btn_power->setStyleSheet(_btn_style(QStringLiteral("green")));
     btn_power->hide();
     connect(btn_power, &QPushButton::clicked, this, &ServerDetail::power_clicked);
+    // Only now, with every initial state set, may the tabs' widgets act.
+    _connect_config_tab();
+    _connect_advanced_tab();
 
     _start_timer = new QTimer(this);
     _start_timer->setSingleShot(true);
@@ -219,9 +222,11 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
 
     tab_config = new QWidget(tabs);
     new QVBoxLayout(tab_config);
+    _build_config_tab();
     tabs->addTab(tab_config, i18n::tr(QStringLiteral("⚙️  Configuración")));
     tab_advanced = new QWidget(tabs);
     new QVBoxLayout(tab_advanced);
+    _build_advanced_tab();
     tabs->addTab(tab_advanced, i18n::tr(QStringLiteral("🔧  Advanced")));
 }
 

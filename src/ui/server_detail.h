@@ -11,9 +11,12 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -105,6 +108,40 @@ public:
     bool _poll_inflight = false;
     QStringList _last_log; // the lines of the previous update
 
+    // The configuration tab. The check boxes start from the stored settings; they and
+    // the buttons are connected only once the whole page is built.
+    QCheckBox* chk_cracked = nullptr;
+    QLineEdit* spin_ram = nullptr; // memory in GB, read as a whole number on save
+    QPushButton* btn_ram_apply = nullptr;
+    QCheckBox* chk_whitelist = nullptr;
+    QLineEdit* in_wl = nullptr;
+    QPushButton* btn_wl_add = nullptr;
+    QPushButton* btn_wl_remove = nullptr;
+    QLineEdit* in_op = nullptr;
+    QPushButton* btn_op = nullptr;
+
+    // The advanced tab: world sizes, backups, regeneration and deletion.
+    QLabel* lbl_world_size = nullptr;
+    QPushButton* btn_backup = nullptr;
+    QPushButton* btn_regen_over = nullptr;
+    QPushButton* btn_regen_nether = nullptr;
+    QListWidget* list_backups = nullptr; // items carry the archive's path in Qt::UserRole
+    QPushButton* btn_refresh_backups = nullptr;
+    QPushButton* btn_restore_backup = nullptr;
+    QPushButton* btn_delete_server = nullptr;
+
+    // server.properties of the server folder, and single boolean keys in it by its line
+    // rules. _read_prop_bool gives the default when the file cannot be read; _set_prop
+    // leaves a missing file missing and throws hy::Error when it cannot be rewritten.
+    QString _props_path() const;
+    bool _read_prop_bool(const QString& key, bool fallback) const;
+    void _set_prop(const QString& key, const QString& value);
+
+    // The overworld folder (world, which holds the nether) and the nether's.
+    std::pair<QString, QString> _world_paths() const;
+    // Refills the size line, or puts its placeholder back when a size cannot be read.
+    void _update_world_sizes();
+
     // Holds the power state (text, style, enabled); never shown, in no layout.
     QPushButton* btn_power = nullptr;
     QPointer<QPushButton> _ext_power; // the top-bar button while this page holds it
@@ -120,11 +157,32 @@ public Q_SLOTS:
     // The public address lookup's result.
     void apply(const std::optional<QString>& address);
 
+    // Configuration tab. Everything runs on the UI thread, RCON exchanges included.
+    void toggle_cracked(bool on);
+    void toggle_whitelist(bool on);
+    void save_ram();
+    void whitelist_edit(bool add);
+    void op_user();
+
+    // Advanced tab. Each action except the list refresh refuses while the server's
+    // Java process runs (tested once, at the click); packing, unpacking and moving
+    // block the window until they end.
+    void refresh_backups();
+    void backup_world();
+    void restore_selected_backup();
+    void regen_dimension(const QString& dimension);
+    void delete_this_server();
+
 private:
     void _build_header(QVBoxLayout* root);
     void _build_address_row(QVBoxLayout* root);
     void _build_stats(QVBoxLayout* root);
     void _build_tabs(QVBoxLayout* root);
+    void _build_config_tab();
+    void _connect_config_tab();
+    void _build_advanced_tab();
+    void _connect_advanced_tab();
+    bool _server_running() const;
     void _fetch_public_ip_async();
     void _start_server();
     void _stop_done();

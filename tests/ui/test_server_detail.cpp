@@ -17,6 +17,7 @@
 #include "ui/widgets/log_view.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -232,8 +233,8 @@ private Q_SLOTS:
         for (QLabel* v : {page.lbl_cpu_val, page.lbl_ram_val, page.lbl_players_val, page.lbl_pid_val})
             QCOMPARE(v->text(), u"—"_s);
         QCOMPARE(tab_titles(page.tabs), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s}));
-        QVERIFY(page.tab_config->findChildren<QWidget*>().isEmpty());
-        QVERIFY(page.tab_advanced->findChildren<QWidget*>().isEmpty());
+        QVERIFY(page.tab_config->isAncestorOf(page.chk_cracked));
+        QVERIFY(page.tab_advanced->isAncestorOf(page.btn_delete_server));
         QCOMPARE(page.lbl_names->text(), u"Nobody online"_s);
         QVERIFY(page.btn_power->isHidden());
         QCOMPARE(state_of(page.btn_power), kNew);

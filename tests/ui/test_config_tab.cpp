@@ -1,0 +1,357 @@
+// The configuration tab of the server page: initial states that write nothing, the two
+// check boxes, the memory field, whitelist entries over RCON and in whitelist.json,
+// and operator rights. Message boxes are answered by the seam.
+
+#include "core/config.h"
+#include "core/error.h"
+#include "core/mc_control.h"
+#include "core/server_properties.h"
+#include "core/text_io.h"
+#include "server_page_fixture.h"
+#include "ui/message_box.h"
+#include "ui/server_detail.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace hy;
+using namespace Qt::Literals::StringLiterals;
+using json_io::Json;
+using message_box::Seam;
+using message_box::Shown;
+using ui::ServerDetail;
+
+namespace {
+
+QString props_of(const test::FakeServerFolder& srv) { return QDir(srv.dir).filePath(u"server.properties"_s); }
+QString whitelist_of(const test::FakeServerFolder& srv) { return QDir(srv.dir).filePath(u"whitelist.json"_s); }
+
+bool prop(const test::FakeServerFolder& srv, const QString& key)
+{
+    return server_properties::read_prop_bool(props_of(srv), key, false);
+}
+
+// The one box shown, as "kind | title | text"; every box when there are more.
+QStringList boxes(const Seam& seam)
+{
+    QStringList out;
+    for (const Shown& s : seam.shown())
+        out << s.kind + u" | "_s + s.title + u" | "_s + s.text;
+    return out;
+}
+
+const QString kFileUpdated = u"information | Whitelist | ✅ whitelist.json updated\nRestart the server if it was running."_s;
+
+} // namespace
+
+class TestConfigTab : public QObject {
+    Q_OBJECT
+
+    std::optional<test::PageHome> home;
+
+private Q_SLOTS:
+    void init() { home.emplace(); }
+    void cleanup() { home.reset(); }
+
+    // ---- Building ------------------------------------------------------------------
+
+    void building_writes_nothing_data()
+    {
+        QTest::addColumn<Json>("changes");
+        QTest::addColumn<QString>("white_list"); // the line in server.properties; "<no file>"
+        QTest::addColumn<bool>("cracked");
+        QTest::addColumn<QString>("ram");
+        QTest::addColumn<bool>("whitelisted");
+        QTest::addRow("defaults of a bare entry")
+            << Json{{"allow_non_premium", nullptr}, {"ram_gb", nullptr}} << u"white-list=TRUE"_s << true << u"8"_s << true;
+        QTest::addRow("stored settings") << Json{{"allow_non_premium", false}, {"ram_gb", 6}} << u"white-list=yes"_s
+                                         << false << u"6"_s << false;
+        QTest::addRow("no server.properties") << Json::object() << u"<no file>"_s << true << u"2"_s << false;
+    }
+
+    // Setting the initial states fires no slot, and Enter in a text field does nothing.
+    void building_writes_nothing()
+    {
+        QFETCH(Json, changes);
+        QFETCH(QString, white_list);
+        QFETCH(bool, cracked);
+        QFETCH(QString, ram);
+        QFETCH(bool, whitelisted);
+        const auto srv = home->add_server(u"b"_s, changes);
+        if (white_list == u"<no file>"_s) {
+            QVERIFY(QFile::remove(props_of(srv)));
+        } else {
+            QByteArray bytes = test::read_file(props_of(srv));
+            QVERIFY(bytes.contains("white-list=false"));
+            test::write_file(props_of(srv), bytes.replace("white-list=false", white_list.toUtf8()));
+        }
+        const QByteArray props = QFile::exists(props_of(srv)) ? test::read_file(props_of(srv)) : QByteArray();
+        const QByteArray catalogue = test::read_file(config::DB_PATH());
+
+        Seam seam;
+        ServerDetail page(u"b"_s);
+        QCOMPARE(page.chk_cracked->isChecked(), cracked);
+        QCOMPARE(page.spin_ram->text(), ram);
+        QCOMPARE(page.chk_whitelist->isChecked(), whitelisted);
+        page.in_wl->setText(u"Alex"_s);
+        page.in_op->setText(u"Alex"_s);
+        page.spin_ram->setText(u"4"_s);
+        for (QLineEdit* field : {page.spin_ram, page.in_wl, page.in_op})
+            QTest::keyClick(field, Qt::Key_Return);
+
+        QVERIFY(seam.shown().isEmpty());
+        QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
+        QCOMPARE(QFile::exists(props_of(srv)) ? test::read_file(props_of(srv)) : QByteArray(), props);
+        QVERIFY(!QFile::exists(whitelist_of(srv)));
+    }
+
+    // ---- The check boxes -----------------------------------------------------------
+
+    void check_boxes_data()
+    {
+        QTest::addColumn<bool>("with_properties");
+        QTest::addRow("server.properties present") << true;
+        QTest::addRow("no server.properties") << false;
+    }
+
+    void check_boxes()
+    {
+        QFETCH(bool, with_properties);
+        const auto srv = home->add_server(u"c"_s);
+        if (!with_properties)
+            QVERIFY(QFile::remove(props_of(srv)));
+        Seam seam;
+        ServerDetail page(u"c"_s);
+
+        page.chk_cracked->click(); // off: premium accounts only
+        QCOMPARE(home->stored(u"c"_s)["allow_non_premium"], Json(false));
+        QCOMPARE(page.entry["allow_non_premium"], Json(false));
+        if (with_properties)
+            QVERIFY(prop(srv, u"online-mode"_s));
+        page.chk_cracked->click();
+        QCOMPARE(home->stored(u"c"_s)["allow_non_premium"], Json(true));
+        if (with_properties)
+            QVERIFY(!prop(srv, u"online-mode"_s));
+
+        const QByteArray catalogue = test::read_file(config::DB_PATH());
+        page.chk_whitelist->click();
+        if (with_properties)
+            QVERIFY(prop(srv, u"white-list"_s));
+        page.chk_whitelist->click();
+        if (with_properties)
+            QVERIFY(!prop(srv, u"white-list"_s));
+        QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
+
+        QCOMPARE(QFile::exists(props_of(srv)), with_properties);
+        QVERIFY(seam.shown().isEmpty());
+    }
+
+    // ---- Memory --------------------------------------------------------------------
+
+    void memory_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("saved"); // 0: refused
+        QTest::addRow("lowest") << u"2"_s << 2;
+        QTest::addRow("highest, blanks around") << u" 24 "_s << 24;
+        QTest::addRow("with a sign") << u"+12"_s << 12;
+        QTest::addRow("below") << u"1"_s << 0;
+        QTest::addRow("above") << u"25"_s << 0;
+        QTest::addRow("negative") << u"-4"_s << 0;
+        QTest::addRow("decimal") << u"8.5"_s << 0;
+        QTest::addRow("blank") << u"   "_s << 0;
+        QTest::addRow("letters") << u"eight"_s << 0;
+        QTest::addRow("too long for a number") << u"99999999999999999999"_s << 0;
+    }
+
+    void memory()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        home->add_server(u"m"_s, {{"ram_gb", 6}});
+        const QByteArray catalogue = test::read_file(config::DB_PATH());
+        Seam seam;
+        ServerDetail page(u"m"_s);
+        page.spin_ram->setText(typed);
+        page.btn_ram_apply->click();
+
+        QCOMPARE(page.spin_ram->text(), typed);
+        if (saved == 0) {
+            QCOMPARE(boxes(seam), QStringList{u"warning | RAM | Enter a number between 2 and 24"_s});
+            QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
+            QCOMPARE(page.entry["ram_gb"], Json(6));
+            return;
+        }
+        QCOMPARE(boxes(seam),
+                 QStringList{u"information | RAM | ✅ RAM saved: %1 GB\nApplies on next start."_s.arg(saved)});
+        QCOMPARE(home->stored(u"m"_s)["ram_gb"], Json(saved));
+        QCOMPARE(page.entry["ram_gb"], Json(saved));
+    }
+
+    // A catalogue that cannot be rewritten: nothing is reported as saved, and the page
+    // keeps what is stored.
+    void catalogue_cannot_be_written()
+    {
+        const auto srv = home->add_server(u"w"_s);
+        Seam seam;
+        ServerDetail page(u"w"_s);
+        const QByteArray props = test::read_file(props_of(srv));
+        QVERIFY(QFile::remove(config::DB_PATH()));
+        QVERIFY(QDir().mkpath(config::DB_PATH())); // a folder where the file was
+
+        page.spin_ram->setText(u"10"_s);
+        page.btn_ram_apply->click();
+        page.chk_cracked->click();
+
+        QCOMPARE(seam.shown().size(), 2);
+        for (const Shown& s : seam.shown()) {
+            QCOMPARE(s.kind, u"critical"_s);
+            QCOMPARE(s.title, u"Error"_s);
+            QVERIFY2(s.text.contains(u"servers.json"_s), qPrintable(s.text));
+        }
+        QCOMPARE(page.entry["ram_gb"], Json(2));
+        QCOMPARE(page.entry["allow_non_premium"], Json(true));
+        QVERIFY(page.chk_cracked->isChecked());
+        QCOMPARE(test::read_file(props_of(srv)), props);
+    }
+
+    // ---- Whitelist -----------------------------------------------------------------
+
+    // With the server up, the names go over RCON and the page leaves whitelist.json to
+    // the server (which writes its own form, with real ids where the page writes none).
+    void whitelist_over_rcon()
+    {
+        const auto srv = home->add_server(u"r"_s);
+        test::FakeServerProcess server(srv);
+        Seam seam;
+        ServerDetail page(u"r"_s);
+        page.in_wl->setText(u"  Alex  "_s);
+        page.btn_wl_add->click();
+        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Added: Alex"_s});
+        const QByteArray written = test::read_file(whitelist_of(srv));
+        QVERIFY2(written.contains("\"Alex\"") && !written.contains("\"uuid\": \"\""),
+                 written.constData());
+
+        seam.clear();
+        page.btn_wl_remove->click();
+        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Removed: Alex"_s});
+        QVERIFY(!test::read_file(whitelist_of(srv)).contains("Alex"));
+        QCOMPARE(page.in_wl->text(), u"  Alex  "_s);
+    }
+
+    void whitelist_in_the_file_data()
+    {
+        QTest::addColumn<bool>("password");
+        QTest::addRow("server stopped, RCON fails") << true;
+        QTest::addRow("no password file") << false;
+    }
+
+    void whitelist_in_the_file()
+    {
+        QFETCH(bool, password);
+        const auto srv = home->add_server(u"f"_s);
+        if (!password)
+            QVERIFY(QFile::remove(QDir(srv.dir).filePath(u"rcon_password.txt"_s)));
+        Seam seam;
+        ServerDetail page(u"f"_s);
+        const auto edit = [&](const QString& name, bool add) {
+            seam.clear();
+            page.in_wl->setText(name);
+            (add ? page.btn_wl_add : page.btn_wl_remove)->click();
+            return boxes(seam);
+        };
+
+        QCOMPARE(edit(u"   "_s, true), QStringList());
+        QVERIFY(!QFile::exists(whitelist_of(srv)));
+
+        // The file in the application's JSON layout, with the platform's line breaks.
+        const auto layout = [](const char* lf_text) {
+            return QByteArray(lf_text).replace("\n", text_io::native_eol().toUtf8());
+        };
+        const QByteArray alex = layout("[\n  {\n    \"uuid\": \"\",\n    \"name\": \"Alex\"\n  }\n]");
+        QCOMPARE(edit(u"Alex"_s, true), QStringList{kFileUpdated});
+        QCOMPARE(test::read_file(whitelist_of(srv)), alex);
+        QCOMPARE(edit(u"Alex"_s, true), QStringList{kFileUpdated});
+        QCOMPARE(test::read_file(whitelist_of(srv)), alex);
+        QCOMPARE(edit(u"Zed"_s, false), QStringList{kFileUpdated});
+        QCOMPARE(test::read_file(whitelist_of(srv)), alex);
+
+        QCOMPARE(edit(u"alex"_s, true), QStringList{kFileUpdated});
+        QCOMPARE(test::read_file(whitelist_of(srv)),
+                 layout("[\n  {\n    \"uuid\": \"\",\n    \"name\": \"Alex\"\n  },\n"
+                        "  {\n    \"uuid\": \"\",\n    \"name\": \"alex\"\n  }\n]"));
+        QCOMPARE(edit(u"Alex"_s, false), QStringList{kFileUpdated});
+        QCOMPARE(test::read_file(whitelist_of(srv)),
+                 layout("[\n  {\n    \"uuid\": \"\",\n    \"name\": \"alex\"\n  }\n]"));
+    }
+
+    // Rewriting a file that is not a readable list would lose its entries.
+    void unreadable_whitelist_is_left_alone()
+    {
+        const auto srv = home->add_server(u"u"_s);
+        const QByteArray broken = "[{\"uuid\": \"1\", \"name\": \"Alex\"},";
+        test::write_file(whitelist_of(srv), broken);
+        Seam seam;
+        ServerDetail page(u"u"_s);
+        page.in_wl->setText(u"Steve"_s);
+        page.btn_wl_add->click();
+
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[0].title, u"Whitelist"_s);
+        QVERIFY2(seam.shown()[0].text.contains(QDir::toNativeSeparators(whitelist_of(srv))),
+                 qPrintable(seam.shown()[0].text));
+        QCOMPARE(test::read_file(whitelist_of(srv)), broken);
+    }
+
+    // ---- Operators -----------------------------------------------------------------
+
+    void op_user_data()
+    {
+        QTest::addColumn<QString>("state"); // running, stopped, no password
+        QTest::addRow("running") << u"running"_s;
+        QTest::addRow("stopped") << u"stopped"_s;
+        QTest::addRow("no password file") << u"no password"_s;
+    }
+
+    void op_user()
+    {
+        QFETCH(QString, state);
+        const auto srv = home->add_server(u"o"_s);
+        if (state == u"no password"_s)
+            QVERIFY(QFile::remove(QDir(srv.dir).filePath(u"rcon_password.txt"_s)));
+        std::optional<test::FakeServerProcess> server;
+        if (state != u"stopped"_s)
+            server.emplace(srv);
+        Seam seam;
+        ServerDetail page(u"o"_s);
+
+        page.in_op->setText(u" "_s);
+        page.btn_op->click();
+        QVERIFY(seam.shown().isEmpty());
+
+        page.in_op->setText(u" Alex "_s);
+        page.btn_op->click();
+        QString expected;
+        if (state == u"running"_s) {
+            expected = u"information | OP | ✅ OP granted to Alex\nMade Alex a server operator"_s;
+            QVERIFY(test::read_file(QDir(srv.dir).filePath(u"ops.json"_s)).contains("\"Alex\""));
+        } else if (state == u"stopped"_s) {
+            const QString failure = test::failure_of([&] {
+                mc_control::rcon_command(u"127.0.0.1"_s, srv.rcon_port, srv.password, u"op Alex"_s);
+            });
+            QVERIFY(!failure.isEmpty());
+            expected = u"critical | Error | "_s + failure;
+        } else {
+            expected = u"warning | RCON | Could not find rcon_password.txt (install the server first)"_s;
+        }
+        QCOMPARE(boxes(seam), QStringList{expected});
+    }
+};
+
+QTEST_MAIN(TestConfigTab)
+#include "test_config_tab.moc"

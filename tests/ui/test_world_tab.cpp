@@ -1,0 +1,364 @@
+// The advanced tab of the server page: the backup list, backups, restores (round trip,
+// vanished and unreadable archives), regeneration of each dimension, deletion of the
+// server, the refusals while its Java process runs and the questions answered No.
+
+#include "core/config.h"
+#include "server_page_fixture.h"
+#include "ui/message_box.h"
+#include "ui/server_detail.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <functional>
+
+using namespace hy;
+using namespace Qt::Literals::StringLiterals;
+using json_io::Json;
+using message_box::Seam;
+using message_box::Shown;
+using ui::ServerDetail;
+
+namespace {
+
+const QString kNoSizes = u"Overworld: —   |   Nether: —"_s;
+const QString kSmallSizes = u"Overworld: 0.00 GB   |   Nether: 0.00 GB"_s; // filled, a few KB
+
+// A world as the game leaves it: level data, overworld regions, the nether, player
+// data and an empty folder.
+void make_world(const test::FakeServerFolder& srv)
+{
+    const QString w = srv.dir + u"/world"_s;
+    test::write_file(w + u"/level.dat"_s, QByteArray(3000, 'L'));
+    test::write_file(w + u"/region/r.0.0.mca"_s, QByteArray(20000, '\0') + "chunk");
+    test::write_file(w + u"/DIM-1/region/r.0.0.mca"_s, "nether");
+    test::write_file(w + u"/playerdata/0f00.dat"_s, "player");
+    QVERIFY(QDir().mkpath(w + u"/datapacks"_s));
+}
+
+QString world_of(const test::FakeServerFolder& srv) { return srv.dir + u"/world"_s; }
+
+QStringList entries(const QString& dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+QStringList boxes(const Seam& seam)
+{
+    QStringList out;
+    for (const Shown& s : seam.shown())
+        out << s.kind + u" | "_s + s.title + u" | "_s + s.text;
+    return out;
+}
+
+struct Row {
+    QString label;
+    QString path; // Qt::UserRole
+};
+
+QList<Row> rows_of(const QListWidget* list)
+{
+    QList<Row> rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows.append({list->item(i)->text(), list->item(i)->data(Qt::UserRole).toString()});
+    return rows;
+}
+
+void set_mtime(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// The page's buttons by action, for the tables.
+QPushButton* button_for(ServerDetail& page, const QString& action)
+{
+    if (action == u"backup"_s)
+        return page.btn_backup;
+    if (action == u"restore"_s)
+        return page.btn_restore_backup;
+    if (action == u"overworld"_s)
+        return page.btn_regen_over;
+    if (action == u"nether"_s)
+        return page.btn_regen_nether;
+    return page.btn_delete_server;
+}
+
+} // namespace
+
+class TestWorldTab : public QObject {
+    Q_OBJECT
+
+    std::optional<test::PageHome> home;
+
+private Q_SLOTS:
+    void init() { home.emplace(); }
+    void cleanup() { home.reset(); }
+
+    // A server that never ran: no world, no backups.
+    void a_new_server()
+    {
+        home->add_server(u"n"_s);
+        Seam seam;
+        ServerDetail page(u"n"_s);
+        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+        QCOMPARE(page.list_backups->count(), 1);
+        QCOMPARE(page.list_backups->item(0)->text(), u"(No backups yet)"_s);
+        QVERIFY(!page.list_backups->item(0)->data(Qt::UserRole).isValid());
+
+        page.btn_restore_backup->click(); // nothing selected yet
+        page.list_backups->setCurrentRow(0);
+        page.btn_restore_backup->click(); // the placeholder: nothing at all
+        page.btn_backup->click();
+        page.btn_regen_over->click();
+        page.btn_regen_nether->click();
+        QCOMPARE(boxes(seam),
+                 (QStringList{u"information | Restore | Select a backup from the list."_s,
+                              u"information | Backup | The world folder does not exist yet.\nStart the server at least once."_s,
+                              u"information | Regenerate | The folder to regenerate (overworld) does not exist yet."_s,
+                              u"information | Regenerate | The folder to regenerate (nether) does not exist yet."_s}));
+        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+    }
+
+    // Backup, then restore it over a changed world: the world comes back as it was and
+    // the changed one waits in deleted/.
+    void backup_and_restore_round_trip()
+    {
+        const auto srv = home->add_server(u"r"_s);
+        make_world(srv);
+        const QString older = srv.dir + u"/backups/world-backup-20200101-000000.zip"_s;
+        test::write_file(older, "an older archive");
+        set_mtime(older, QDateTime::currentDateTime().addDays(-30));
+        const test::Tree original = test::tree_of(world_of(srv));
+        Seam seam;
+        ServerDetail page(u"r"_s);
+        QCOMPARE(page.list_backups->count(), 1);
+
+        page.btn_backup->click();
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(seam.shown().size(), 1);
+        const QStringList text = seam.shown()[0].text.split(u'\n');
+        QCOMPARE(seam.shown()[0].kind, u"information"_s);
+        QCOMPARE(seam.shown()[0].title, u"Backup"_s);
+        QCOMPARE(text.size(), 2);
+        QCOMPARE(text[0], u"✅ Backup created:"_s);
+        const QString archive = text[1];
+        QCOMPARE(QFileInfo(archive).absolutePath(), QDir::toNativeSeparators(srv.dir + u"/backups"_s));
+        QVERIFY2(QRegularExpression(u"^world-backup-\\d{8}-\\d{6}\\.zip$"_s).match(QFileInfo(archive).fileName()).hasMatch(),
+                 qPrintable(archive));
+        const auto rows = rows_of(page.list_backups);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].path, archive);
+        QVERIFY(rows[0].label.endsWith(u"  —  "_s + QFileInfo(archive).fileName()));
+        QCOMPARE(rows[1].path, QDir::toNativeSeparators(older));
+        QCOMPARE(page.lbl_world_size->text(), kNoSizes); // not filled by a backup
+
+        test::write_file(world_of(srv) + u"/level.dat"_s, "changed");
+        test::write_file(world_of(srv) + u"/region/r.9.9.mca"_s, "new region");
+        const test::Tree changed = test::tree_of(world_of(srv));
+        seam.clear();
+        seam.answer_next(QMessageBox::Yes);
+        page.list_backups->setCurrentRow(0);
+        page.btn_restore_backup->click();
+
+        QCOMPARE(boxes(seam),
+                 (QStringList{u"question | ⚠️ Restore backup | Restore this backup?\n\n%1\n\n"
+                              u"The current world will be moved to the 'deleted' folder."_s.arg(QFileInfo(archive).fileName()),
+                              u"information | Restore | ✅ Backup restored. You can now start the server."_s}));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(test::tree_of(world_of(srv)), original);
+        const QStringList moved = entries(srv.dir + u"/deleted"_s);
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(moved[0].startsWith(u"world_"_s));
+        QCOMPARE(test::tree_of(srv.dir + u"/deleted/"_s + moved[0]), changed);
+        QCOMPARE(page.lbl_world_size->text(), kSmallSizes);
+    }
+
+    void restore_of_a_vanished_archive()
+    {
+        const auto srv = home->add_server(u"v"_s);
+        make_world(srv);
+        const QString archive = srv.dir + u"/backups/world-backup-20240101-120000.zip"_s;
+        test::write_file(archive, "soon gone");
+        Seam seam;
+        ServerDetail page(u"v"_s);
+        QCOMPARE(page.list_backups->count(), 1);
+        QVERIFY(QFile::remove(archive));
+        const test::Tree before = test::tree_of(srv.dir);
+
+        page.list_backups->setCurrentRow(0);
+        page.btn_restore_backup->click();
+        QCOMPARE(boxes(seam), QStringList{u"warning | Restore | That backup no longer exists."_s});
+        QCOMPARE(page.list_backups->count(), 1);
+        QCOMPARE(page.list_backups->item(0)->text(), u"(No backups yet)"_s);
+        QCOMPARE(test::tree_of(srv.dir), before);
+    }
+
+    // An archive that cannot be read is found out before the world is moved aside.
+    void restore_of_an_unreadable_archive()
+    {
+        const auto srv = home->add_server(u"x"_s);
+        make_world(srv);
+        test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, QByteArray(4000, 'z'));
+        const test::Tree before = test::tree_of(srv.dir);
+        Seam seam;
+        ServerDetail page(u"x"_s);
+        seam.answer_next(QMessageBox::Yes);
+        page.list_backups->setCurrentRow(0);
+        page.btn_restore_backup->click();
+
+        QCOMPARE(seam.shown().size(), 2);
+        QCOMPARE(seam.shown()[1].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[1].title, u"Restore"_s);
+        QVERIFY(!seam.shown()[1].text.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(test::tree_of(srv.dir), before);
+        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+    }
+
+    void regeneration_data()
+    {
+        QTest::addColumn<QString>("dimension");
+        QTest::addColumn<QString>("folder"); // below world
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("overworld") << u"overworld"_s << u"region"_s << u"overworld"_s << u"Overworld"_s;
+        QTest::addRow("nether") << u"nether"_s << u"DIM-1"_s << u"nether"_s << u"Nether"_s;
+    }
+
+    void regeneration()
+    {
+        QFETCH(QString, dimension);
+        QFETCH(QString, folder);
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        const auto srv = home->add_server(u"g"_s);
+        make_world(srv);
+        const test::Tree world = test::tree_of(world_of(srv));
+        Seam seam;
+        ServerDetail page(u"g"_s);
+        seam.answer_next(QMessageBox::Yes);
+        button_for(page, dimension)->click();
+
+        QCOMPARE(boxes(seam),
+                 (QStringList{u"question | ⚠️ Confirm regeneration | Are you sure you want to regenerate %1?\n\n"
+                              u"This action will DELETE the current %1 world.\n"
+                              u"It will be moved to a backup folder before deleting."_s.arg(label),
+                              u"information | Regenerate | ✅ %1 regenerated.\n"
+                              u"It will be recreated when the server starts again."_s.arg(title)}));
+        test::Tree kept, gone;
+        for (auto it = world.cbegin(); it != world.cend(); ++it) {
+            if (it.key() == folder || it.key().startsWith(folder + u'/'))
+                gone.insert(it.key().mid(folder.size() + 1), it.value());
+            else
+                kept.insert(it.key(), it.value());
+        }
+        gone.remove(QString()); // the folder itself
+        QCOMPARE(test::tree_of(world_of(srv)), kept);
+        const QStringList moved = entries(srv.dir + u"/deleted"_s);
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(moved[0].startsWith(folder + u'_'));
+        QCOMPARE(test::tree_of(srv.dir + u"/deleted/"_s + moved[0]), gone);
+        QCOMPARE(page.lbl_world_size->text(), kSmallSizes);
+    }
+
+    void deletion()
+    {
+        const auto srv = home->add_server(u"d"_s);
+        home->add_server(u"other"_s);
+        make_world(srv);
+        const test::Tree files = test::tree_of(srv.dir);
+        Seam seam;
+        ServerDetail page(u"d"_s);
+        seam.answer_next(QMessageBox::Yes);
+        page.btn_delete_server->click();
+
+        QCOMPARE(boxes(seam),
+                 (QStringList{u"question | ⚠️ Delete server | Delete this server?\n\nIts files will be moved to a "
+                              u"'deleted' folder\nso you can recover it if you change your mind."_s,
+                              u"information | Delete | ✅ Server deleted (moved to deleted folder).\n"
+                              u"Go back to refresh the list."_s}));
+        QVERIFY(home->stored(u"d"_s).is_null());
+        QVERIFY(!home->stored(u"other"_s).is_null());
+        QVERIFY(!QFileInfo::exists(srv.dir));
+        const QStringList moved = entries(config::DELETED_DIR());
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(moved[0].startsWith(u"d_"_s));
+        QCOMPARE(test::tree_of(QDir(config::DELETED_DIR()).filePath(moved[0])), files);
+    }
+
+    // ---- Refusals and answers that change nothing ----------------------------------
+
+    void refused_while_running_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("box"); // title | text
+        QTest::addRow("backup") << u"backup"_s << u"Backup | To create a backup, first STOP the server."_s;
+        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s;
+        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s;
+        QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s;
+        QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s;
+    }
+
+    void refused_while_running()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, box);
+        const auto srv = home->add_server(u"s"_s);
+        make_world(srv);
+        test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, "archive");
+        const test::Tree before = test::tree_of(home->path());
+        Seam seam;
+        ServerDetail page(u"s"_s);
+        page.list_backups->setCurrentRow(0);
+        test::Child java(test::sleeper_copy(u"java"_s), {u"-jar"_s, srv.dir + u"/server.jar"_s, u"nogui"_s});
+        button_for(page, action)->click();
+
+        QCOMPARE(boxes(seam), QStringList{u"warning | "_s + box});
+        QCOMPARE(test::tree_of(home->path()), before);
+    }
+
+    void answered_no_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("question");
+        QTest::addRow("restore") << u"restore"_s << u"⚠️ Restore backup"_s;
+        QTest::addRow("overworld") << u"overworld"_s << u"⚠️ Confirm regeneration"_s;
+        QTest::addRow("nether") << u"nether"_s << u"⚠️ Confirm regeneration"_s;
+        QTest::addRow("delete") << u"delete"_s << u"⚠️ Delete server"_s;
+    }
+
+    void answered_no()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, question);
+        const auto srv = home->add_server(u"q"_s);
+        make_world(srv);
+        Seam seam;
+        {
+            // A real archive, so that only the answer stops the restore.
+            ServerDetail maker(u"q"_s);
+            maker.btn_backup->click();
+        }
+        seam.clear();
+        const test::Tree before = test::tree_of(home->path());
+        ServerDetail page(u"q"_s);
+        page.list_backups->setCurrentRow(0);
+        seam.answer_next(QMessageBox::No);
+        button_for(page, action)->click();
+
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"question"_s);
+        QCOMPARE(seam.shown()[0].title, question);
+        QCOMPARE(test::tree_of(home->path()), before);
+        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+    }
+};
+
+QTEST_MAIN(TestWorldTab)
+#include "test_world_tab.moc"
