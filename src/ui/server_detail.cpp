@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -220,14 +221,23 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     layout->addWidget(log_view, 1);
     tabs->addTab(console, i18n::tr(QStringLiteral("📋  Console")));
 
-    tab_config = new QWidget(tabs);
+    // The two tool tabs scroll when the window is too low for them, instead of
+    // making the whole window taller than a small screen.
+    const auto scrolling = [this](QWidget* content) {
+        auto* area = new QScrollArea(tabs);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(content);
+        return area;
+    };
+    tab_config = new QWidget;
     new QVBoxLayout(tab_config);
     _build_config_tab();
-    tabs->addTab(tab_config, i18n::tr(QStringLiteral("⚙️  Configuración")));
-    tab_advanced = new QWidget(tabs);
+    tabs->addTab(scrolling(tab_config), i18n::tr(QStringLiteral("⚙️  Configuración")));
+    tab_advanced = new QWidget;
     new QVBoxLayout(tab_advanced);
     _build_advanced_tab();
-    tabs->addTab(tab_advanced, i18n::tr(QStringLiteral("🔧  Advanced")));
+    tabs->addTab(scrolling(tab_advanced), i18n::tr(QStringLiteral("🔧  Advanced")));
 }
 
 QLabel* ServerDetail::_section(const QString& title)
