@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -62,6 +63,17 @@ QVBoxLayout* new_page(QWidget*& page)
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
     return v;
+}
+
+// A page in a frameless scroll area, so that on a small screen the end of a long page
+// (the router help, say) stays reachable and the navigation row stays on screen.
+QScrollArea* scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 QPushButton* action_card(const QString& text, int min_height, const QString& object_name)
@@ -336,7 +348,7 @@ void ExposureWizard::_build_playit()
     hint->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 12px;"));
     v->addWidget(hint);
     v->addStretch(1);
-    stack->addWidget(install);
+    stack->addWidget(scrolling(install));
 
     QWidget* tunnel = nullptr;
     v = new_page(tunnel);
@@ -369,7 +381,7 @@ void ExposureWizard::_build_playit()
     connect(web_button, &QPushButton::clicked, this, &ExposureWizard::_open_playit_web);
     v->addWidget(web_button);
     v->addStretch(1);
-    stack->addWidget(tunnel);
+    stack->addWidget(scrolling(tunnel));
 
     QWidget* test = nullptr;
     v = new_page(test);
@@ -387,7 +399,7 @@ void ExposureWizard::_build_playit()
         "• Check the address is correct (copy it from the Playit dashboard)<br>"
         "• If using cracked mode, verify it's enabled in settings"))));
     v->addStretch(1);
-    stack->addWidget(test);
+    stack->addWidget(scrolling(test));
 }
 
 void ExposureWizard::_build_portforward()
@@ -419,7 +431,7 @@ void ExposureWizard::_build_portforward()
     copy_row->addStretch(1);
     v->addLayout(copy_row);
     v->addStretch(1);
-    stack->addWidget(values);
+    stack->addWidget(scrolling(values));
 
     QWidget* guide = nullptr;
     v = new_page(guide);
@@ -447,7 +459,7 @@ void ExposureWizard::_build_portforward()
     _fetch_public_ip_async();
     v->addWidget(_info_block(port_forward_help(port, local_ip)));
     v->addStretch(1);
-    stack->addWidget(guide);
+    stack->addWidget(scrolling(guide));
 }
 
 void ExposureWizard::_fetch_public_ip_async()

@@ -263,6 +263,25 @@ private Q_SLOTS:
         QCOMPARE(f.w->btn_back->isEnabled(), false);
     }
 
+    // On a screen no larger than the restored size the navigation row stays on screen:
+    // a long page scrolls instead of making the dialog taller.
+    void every_page_fits_the_restored_size()
+    {
+        QFETCH(QString, exposure);
+        message_box::Seam seam;
+        Fixture f(exposure);
+        const QSize least = f.w->minimumSizeHint();
+        QVERIFY2(least.width() <= 980 && least.height() <= 620,
+                 qPrintable(u"%1 x %2"_s.arg(least.width()).arg(least.height())));
+    }
+
+    void every_page_fits_the_restored_size_data()
+    {
+        QTest::addColumn<QString>("exposure");
+        QTest::addRow("playit") << u"playit"_s;
+        QTest::addRow("portforward") << u"portforward"_s;
+    }
+
     void params_for_an_entry_data()
     {
         QTest::addColumn<QByteArray>("entry"); // JSON
