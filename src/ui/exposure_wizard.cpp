@@ -1,5 +1,6 @@
 #include "ui/exposure_wizard.h"
 
+#include "core/address.h"
 #include "core/endpoints.h"
 #include "core/error.h"
 #include "core/i18n.h"
@@ -7,14 +8,20 @@
 #include "ui/message_box.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hy::ui {
 
@@ -24,6 +31,10 @@ const QString NEXT_TEXT = QStringLiteral("Next  →");
 const QString FINISH_TEXT = QStringLiteral("✅  Finish");
 const QString COPIED_TEXT = QStringLiteral("✅ Copied");
 constexpr int COPY_RESTORE_MS = 1500;
+constexpr int COPY_MAX_WIDTH = 120;
+
+// A public-looking address from a documentation range, for the help's example.
+const QString EXAMPLE_PUBLIC_IP = QStringLiteral("203.0.113.45");
 
 // The form the tunnel service's addresses take, for the examples on the pages.
 const QString EXAMPLE_TUNNEL = QStringLiteral("mc-friends.playit.gg:12345");
@@ -54,6 +65,17 @@ QVBoxLayout* new_page(QWidget*& page)
     return v;
 }
 
+// A page in a frameless scroll area, so that on a small screen the end of a long page
+// (the router help, say) stays reachable and the navigation row stays on screen.
+QScrollArea* scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 QPushButton* action_card(const QString& text, int min_height, const QString& object_name)
 {
     auto* button = new QPushButton(text);
@@ -63,7 +85,142 @@ QPushButton* action_card(const QString& text, int min_height, const QString& obj
     return button;
 }
 
+// The copy button keeps to its 120 px unless its label needs more: labels that carry a
+// value ("📋 Copy IP (192.168.1.23)") would be cut off. The width a label needs is
+// known only once the button has its font and style (which the dialog's tree gives
+// it later), so it is worked out again whenever those change. The label counts, not
+// the text shown at the time, so "✅ Copied" does not change the limit.
+class CopyButton final : public QPushButton {
+public:
+    explicit CopyButton(const QString& label) : QPushButton(label), m_label(label)
+    {
+        setMaximumWidth(COPY_MAX_WIDTH);
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool handled = QPushButton::event(e);
+        const QEvent::Type type = e->type();
+        if (type == QEvent::Polish || type == QEvent::FontChange || type == QEvent::StyleChange)
+            fit_label();
+        return handled;
+    }
+
+private:
+    // The width QPushButton's own size hint gives the label.
+    void fit_label()
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = m_label;
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, m_label);
+        const int needed = style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this).width();
+        setMaximumWidth(std::max(COPY_MAX_WIDTH, needed));
+    }
+
+    QString m_label;
+};
+
+QString bold(const QString& s) { return QStringLiteral("<b>") + s + QStringLiteral("</b>"); }
+QString code(const QString& s) { return QStringLiteral("<code>") + s + QStringLiteral("</code>"); }
+
+// One numbered section of the port-forwarding help.
+struct HelpSection {
+    QString heading;
+    QStringList lines;
+};
+
+// The help's layout, the same in every language: each section a bold heading over
+// indented bullet lines, an empty line after each, then the tip.
+QString help_html(const QList<HelpSection>& sections, const QString& tip)
+{
+    QString html;
+    for (const HelpSection& section : sections) {
+        html += bold(section.heading) + QStringLiteral("<br>");
+        for (const QString& line : section.lines)
+            html += QStringLiteral("&nbsp;&nbsp;• ") + line + QStringLiteral("<br>");
+        html += QStringLiteral("<br>");
+    }
+    return html + tip;
+}
+
+// The router, firewall and sharing help for `port` forwarded to `local_ip`, in its
+// Spanish and English variants.
+QString port_forward_help(const QString& port, const QString& local_ip)
+{
+    const QString example = code(EXAMPLE_PUBLIC_IP + QStringLiteral(":") + port);
+    const QString spanish = help_html(
+        {
+            {QStringLiteral("1. Acceder al router"),
+             {QStringLiteral("Abre un navegador y ve a ") + code(QStringLiteral("192.168.1.1"))
+                  + QStringLiteral(" (o la dirección de tu router)"),
+              QStringLiteral("Inicia sesión (las credenciales suelen estar en una pegatina del router)")}},
+            {QStringLiteral("2. Buscar la sección de Port Forwarding"),
+             {QStringLiteral("Busca: \"Port Forwarding\", \"NAT\", \"Virtual Servers\" o \"Port redirection\""),
+              QStringLiteral("Cada marca de router lo llama de forma distinta")}},
+            {QStringLiteral("3. Crear una nueva regla"),
+             {bold(QStringLiteral("Puerto externo:")) + QStringLiteral(" ") + code(port),
+              bold(QStringLiteral("Puerto interno:")) + QStringLiteral(" ") + code(port),
+              bold(QStringLiteral("IP de destino:")) + QStringLiteral(" ") + code(local_ip),
+              bold(QStringLiteral("Protocolo:")) + QStringLiteral(" ") + code(QStringLiteral("TCP"))
+                  + QStringLiteral(" (o TCP+UDP)")}},
+            {QStringLiteral("4. Firewall de Windows"),
+             {QStringLiteral("Busca \"Firewall\" en el menú Inicio"),
+              QStringLiteral("Permite las conexiones entrantes para ") + bold(QStringLiteral("Java"))
+                  + QStringLiteral(" (java.exe / javaw.exe)"),
+              QStringLiteral("O crea una regla para el puerto ") + code(port) + QStringLiteral(" TCP")}},
+            {QStringLiteral("5. Compartir tu IP pública"),
+             {QStringLiteral("Busca \"mi IP pública\" en Google"),
+              QStringLiteral("Envíala a tus amigos junto con el puerto"), QStringLiteral("Ejemplo: ") + example}},
+        },
+        bold(QStringLiteral("💡 Consejo:")) + QStringLiteral(" Si tu IP pública cambia a menudo, usa un servicio ")
+            + bold(QStringLiteral("DDNS")) + QStringLiteral(" (DNS dinámico) como ") + bold(QStringLiteral("No-IP"))
+            + QStringLiteral(" o ") + bold(QStringLiteral("DuckDNS"))
+            + QStringLiteral(" para obtener un dominio fijo gratuito."));
+    const QString english = help_html(
+        {
+            {QStringLiteral("1. Access your router"),
+             {QStringLiteral("Open a browser and go to ") + code(QStringLiteral("192.168.1.1"))
+                  + QStringLiteral(" (or your router address)"),
+              QStringLiteral("Log in (credentials are often on a sticker on the router)")}},
+            {QStringLiteral("2. Find the Port Forwarding section"),
+             {QStringLiteral("Look for: \"Port Forwarding\", \"NAT\", \"Virtual Servers\" or \"Port redirection\""),
+              QStringLiteral("Each router brand names it differently")}},
+            {QStringLiteral("3. Create a new rule"),
+             {bold(QStringLiteral("External port:")) + QStringLiteral(" ") + code(port),
+              bold(QStringLiteral("Internal port:")) + QStringLiteral(" ") + code(port),
+              bold(QStringLiteral("Destination IP:")) + QStringLiteral(" ") + code(local_ip),
+              bold(QStringLiteral("Protocol:")) + QStringLiteral(" ") + code(QStringLiteral("TCP"))
+                  + QStringLiteral(" (or TCP+UDP)")}},
+            {QStringLiteral("4. Windows Firewall"),
+             {QStringLiteral("Search for \"Firewall\" in the start menu"),
+              QStringLiteral("Allow incoming connections for ") + bold(QStringLiteral("Java"))
+                  + QStringLiteral(" (java.exe / javaw.exe)"),
+              QStringLiteral("Or create a rule for port ") + code(port) + QStringLiteral(" TCP")}},
+            {QStringLiteral("5. Share your public IP"),
+             {QStringLiteral("Search \"my public IP\" on Google"),
+              QStringLiteral("Send it to your friends together with the port"), QStringLiteral("Example: ") + example}},
+        },
+        bold(QStringLiteral("💡 Tip:")) + QStringLiteral(" If your public IP changes often, use a ")
+            + bold(QStringLiteral("DDNS")) + QStringLiteral(" service (Dynamic DNS) like ") + bold(QStringLiteral("No-IP"))
+            + QStringLiteral(" or ") + bold(QStringLiteral("DuckDNS")) + QStringLiteral(" to get a free fixed domain."));
+    return i18n::t(spanish, english);
+}
+
 } // namespace
+
+ExposureParams exposure_params_for(const json_io::Json& entry)
+{
+    ExposureParams p;
+    p.server_name = json_io::text(entry, "name");
+    p.server_dir = json_io::text(entry, "path");
+    p.exposure = json_io::text(entry, "exposure");
+    if (p.exposure.isEmpty())
+        p.exposure = QStringLiteral("playit");
+    p.port = json_io::integer(entry, "port", 25565);
+    return p;
+}
 
 const QString ExposureWizard::CARD_QSS = QStringLiteral(
     "QPushButton {"
@@ -149,8 +306,7 @@ QLabel* ExposureWizard::_info_block(const QString& html)
 
 QPushButton* ExposureWizard::_copy_button(const QString& text, const QString& label)
 {
-    auto* button = new QPushButton(i18n::tr(label));
-    button->setMaximumWidth(120);
+    auto* button = new CopyButton(i18n::tr(label));
     button->setStyleSheet(COPY_QSS);
     connect(button, &QPushButton::clicked, button, [button, text, label] {
         QGuiApplication::clipboard()->setText(text);
@@ -192,7 +348,7 @@ void ExposureWizard::_build_playit()
     hint->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 12px;"));
     v->addWidget(hint);
     v->addStretch(1);
-    stack->addWidget(install);
+    stack->addWidget(scrolling(install));
 
     QWidget* tunnel = nullptr;
     v = new_page(tunnel);
@@ -225,7 +381,7 @@ void ExposureWizard::_build_playit()
     connect(web_button, &QPushButton::clicked, this, &ExposureWizard::_open_playit_web);
     v->addWidget(web_button);
     v->addStretch(1);
-    stack->addWidget(tunnel);
+    stack->addWidget(scrolling(tunnel));
 
     QWidget* test = nullptr;
     v = new_page(test);
@@ -243,12 +399,89 @@ void ExposureWizard::_build_playit()
         "• Check the address is correct (copy it from the Playit dashboard)<br>"
         "• If using cracked mode, verify it's enabled in settings"))));
     v->addStretch(1);
-    stack->addWidget(test);
+    stack->addWidget(scrolling(test));
 }
 
-// Placeholder until the port-forwarding pages are built: for that access method the
-// guide has no pages yet, and its only step closes it.
-void ExposureWizard::_build_portforward() {}
+void ExposureWizard::_build_portforward()
+{
+    // Read once: both pages show the address the dialog was built with.
+    const QString local_ip = address::_local_ip();
+    const QString port = QString::number(params.port);
+
+    QWidget* values = nullptr;
+    QVBoxLayout* v = new_page(values);
+    v->addWidget(_step_number(1, 2));
+    v->addWidget(_title(i18n::tr(QStringLiteral("🔧  Set up Port Forwarding")),
+                        i18n::tr(QStringLiteral("Port forwarding allows your friends to connect directly through "
+                                                  "your router."))));
+    v->addWidget(_info_block(
+        i18n::tr(QStringLiteral(
+            "<b>What is Port Forwarding?</b><br><br>"
+            "Port forwarding is a router setting that allows connections from the Internet to reach your PC.<br><br>"
+            "<b>Your server details:</b><br><br>"
+            "&nbsp;&nbsp;📍 <b>Your PC local IP:</b> <code>%1</code><br>"
+            "&nbsp;&nbsp;🔌 <b>Server port:</b> <code>%2</code><br>"
+            "&nbsp;&nbsp;📡 <b>Protocol:</b> <code>TCP</code> (you can also add UDP)<br><br>"
+            "<b>You will need these values in your router configuration.</b>"))
+            .arg(local_ip, port)));
+    auto* copy_row = new QHBoxLayout;
+    copy_row->setSpacing(10);
+    copy_row->addWidget(_copy_button(local_ip, QStringLiteral("📋 Copy IP (") + local_ip + QStringLiteral(")")));
+    copy_row->addWidget(_copy_button(port, QStringLiteral("📋 Copy port (") + port + QStringLiteral(")")));
+    copy_row->addStretch(1);
+    v->addLayout(copy_row);
+    v->addStretch(1);
+    stack->addWidget(scrolling(values));
+
+    QWidget* guide = nullptr;
+    v = new_page(guide);
+    v->addWidget(_step_number(2, 2));
+    v->addWidget(_title(i18n::tr(QStringLiteral("📋  Step-by-step guide")),
+                        i18n::tr(QStringLiteral("Follow these steps to set up public access."))));
+    lbl_public_ip_title = new QLabel(i18n::tr(QStringLiteral("Your public IP")));
+    lbl_public_ip_title->setStyleSheet(
+        QStringLiteral("font-size: 14px; font-weight: 800; color: #7a8599; background: transparent;"));
+    v->addWidget(lbl_public_ip_title);
+    auto* address_row = new QHBoxLayout;
+    lbl_public_ip = new QLabel(i18n::tr(QStringLiteral("Detecting...")));
+    lbl_public_ip->setStyleSheet(
+        QStringLiteral("font-size: 42px; font-weight: 900; color: #ffffff; background: transparent;"));
+    // The address is the echo service's text as it came: never taken as markup.
+    lbl_public_ip->setTextFormat(Qt::PlainText);
+    lbl_public_ip->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btn_copy_public_ip = _copy_button(QString(), QStringLiteral("📋 Copy address"));
+    address_row->addWidget(lbl_public_ip);
+    address_row->addStretch(1);
+    address_row->addWidget(btn_copy_public_ip);
+    v->addLayout(address_row);
+    // Started here so that it runs from the moment the guide opens, whichever page
+    // is shown.
+    _fetch_public_ip_async();
+    v->addWidget(_info_block(port_forward_help(port, local_ip)));
+    v->addStretch(1);
+    stack->addWidget(scrolling(guide));
+}
+
+void ExposureWizard::_fetch_public_ip_async()
+{
+    // The result comes back through the dialog's own mailbox, which closes with the
+    // dialog and so with the label: a lookup that outlives them posts nothing.
+    address::fetch_public_ip_async(_inbox.mailbox(), [this](const std::optional<QString>& a) { apply(a); });
+}
+
+void ExposureWizard::apply(const std::optional<QString>& address)
+{
+    if (!address) {
+        lbl_public_ip->setText(i18n::tr(QStringLiteral("Unavailable")));
+        return; // the copy button goes on copying its empty text
+    }
+    const QString shown = *address + QStringLiteral(":") + QString::number(params.port);
+    lbl_public_ip->setText(shown);
+    // From now on a click copies the address without the "✅ Copied" flash.
+    disconnect(btn_copy_public_ip, &QPushButton::clicked, nullptr, nullptr);
+    connect(btn_copy_public_ip, &QPushButton::clicked, this,
+            [shown] { QGuiApplication::clipboard()->setText(shown); });
+}
 
 void ExposureWizard::_update_nav()
 {

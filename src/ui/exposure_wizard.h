@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/json_io.h"
+#include "core/ui_post.h"
+
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -17,12 +22,18 @@ struct ExposureParams {
     int port = 25565;    // the game port
 };
 
+// The guide's parameters for a catalogue entry: its name and folder, its access method
+// ("playit" when empty or absent) and its game port (25565 when absent).
+ExposureParams exposure_params_for(const json_io::Json& entry);
+
 // The access guide that follows the creation of a server: a modal, maximised dialog
 // of a few pages that walks the user through letting friends connect, either through
 // the Playit tunnel service or through port forwarding on the router. It stores
 // nothing; the only file it may write is the Playit agent in the server folder.
 // Everything runs on the UI thread, the agent's download included (the dialog does
-// not respond until it ends). "Close" and "✅  Finish" both accept it.
+// not respond until it ends). The one worker is the public address lookup of the
+// port-forwarding pages, whose result reaches the dialog through its mailbox and is
+// dropped when the dialog has gone. "Close" and "✅  Finish" both accept it.
 class ExposureWizard : public QDialog {
     Q_OBJECT
 public:
@@ -37,12 +48,19 @@ public:
     QPushButton* btn_back = nullptr;
     QPushButton* btn_next = nullptr;
 
+    // Port-forwarding pages only (null on the Playit pages).
+    QLabel* lbl_public_ip_title = nullptr;
+    QLabel* lbl_public_ip = nullptr;    // "Detecting...", then "address:port" or "Unavailable"
+    QPushButton* btn_copy_public_ip = nullptr;
+
     // Building blocks of the pages.
     QWidget* _title(const QString& title, const QString& subtitle);
     QLabel* _step_number(int step, int steps);
     QLabel* _info_block(const QString& html);
     // Copies `text` when clicked and shows "✅ Copied" for 1500 ms. The label passes
-    // through the translation hook; the restore sets the label as given.
+    // through the translation hook; the restore sets the label as given. At most 120
+    // px wide, or as wide as its label needs when that is wider, so that no label
+    // is cut off.
     QPushButton* _copy_button(const QString& text, const QString& label = QStringLiteral("📋 Copy"));
 
 public Q_SLOTS:
@@ -52,10 +70,18 @@ public Q_SLOTS:
     void _playit_install_run();
     void _open_playit_web();
 
+public:
+    // The public address lookup's result, on the UI thread: shows "address:port" and
+    // makes the copy button copy exactly that, or shows "Unavailable".
+    void apply(const std::optional<QString>& address);
+
 private:
     void _build_playit();
     void _build_portforward();
+    void _fetch_public_ip_async();
     void _update_nav();
+
+    ui_post::Inbox _inbox; // the lookup's result; closed with the dialog
 };
 
 } // namespace hy::ui

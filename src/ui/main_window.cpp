@@ -4,6 +4,7 @@
 #include "core/i18n.h"
 #include "core/runtime.h"
 #include "core/server_manager.h"
+#include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
@@ -111,9 +112,10 @@ void MainWindow::open_server(const QString& server_id)
     }
 }
 
-// The creation flow: wizard, catalogue entry, installation, confirmation, fresh grid.
-// How the installation ended is not consulted: a failed or skipped installation still
-// leaves the entry, and the flow goes on to the confirmation. A catalogue that cannot
+// The creation flow: wizard, catalogue entry, installation, access guide, confirmation,
+// fresh grid. How the installation ended is not consulted: a failed or skipped
+// installation still leaves the entry, and the flow goes on to the guide and the
+// confirmation. A catalogue that cannot
 // be written stops the flow with the file system's message.
 void MainWindow::open_wizard()
 {
@@ -156,8 +158,9 @@ void MainWindow::open_wizard()
             }
         }
 
-        // ACCESS GUIDE (not built yet): the guide for the chosen access method belongs
-        // here, after the installation and before the confirmation.
+        // The access guide, whatever the installation's outcome; its result is not used.
+        ExposureWizard guide(exposure_params_for(entry), this);
+        message_box::exec_dialog(guide);
 
         message_box::information(this, i18n::tr(QStringLiteral("Created")),
                                  i18n::tr(QStringLiteral("Server '%1' created successfully. 🎉"))

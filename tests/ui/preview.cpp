@@ -12,7 +12,8 @@
 //   hy_ui_preview guide [exposure] [page] [port]
 //                                  the access guide for that access method ("playit" by
 //                                  default) on that page, reached through Next; nothing
-//                                  is clicked, so nothing is downloaded
+//                                  is clicked, so nothing is downloaded; the public
+//                                  address comes from a fake echo service on 127.0.0.1
 
 #include "core/http.h"
 #include "fakes/archive_builder.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
     }
 
     if (what == QLatin1String("guide")) {
+        hy::test::HttpFake fake;
+        hy::test::apply_env(hy::test::serve_outside_world(fake, hy::test::fake_java_stub(), hy::test::fake_java_stub()));
         hy::ui::ExposureParams params;
         params.server_name = QStringLiteral("Preview");
         params.server_dir = QDir::temp().filePath(QStringLiteral("hy-guide-preview"));

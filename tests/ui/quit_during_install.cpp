@@ -9,6 +9,7 @@
 // way as the event loop ended.
 
 #include "core/platform/locale.h"
+#include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
 #include "ui/wizard.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -50,6 +52,8 @@ int main(int argc, char* argv[])
                 QCoreApplication::quit();
             else
                 QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (auto* guide = qobject_cast<ui::ExposureWizard*>(modal)) {
+            guide->btn_cancel->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             box->accept();
         }

@@ -1,6 +1,7 @@
 // The create button's flow against the fake outside services: wizard, catalogue entry,
-// installation dialog, confirmation and the refreshed grid; failures that do and do not
-// stop it; closing the installation dialog while it runs, and quitting then.
+// installation dialog, access guide, confirmation and the refreshed grid; failures that
+// do and do not stop it; closing the installation dialog while it runs, and quitting
+// then.
 
 #include "core/config.h"
 #include "core/http.h"
@@ -11,6 +12,7 @@
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
 #include "support/test_support.h"
+#include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStackedLayout>
 #include <QTextEdit>
 #include <QtTest>
@@ -112,6 +115,43 @@ void watch_installation(Seam& seam, Watched& out)
     });
 }
 
+const QString GUIDE = u"dialog: Connect friends — Access setup"_s;
+
+// What the access guide was opened with and what it showed.
+struct Guided {
+    bool opened = false;
+    const QWidget* parent = nullptr;
+    ui::ExposureParams params;
+    int pages = 0;
+    bool playit_pages = false;
+    QString public_ip; // the port-forwarding pages' public address, once found
+    int result = -1;
+};
+
+// Walks through the access guide to its last page and finishes it, as a person would.
+// On the port-forwarding pages it first waits for the public address.
+void walk_guide(Seam& seam, Guided& out)
+{
+    seam.on_next_dialog([&out](QDialog& d) {
+        auto* guide = qobject_cast<ui::ExposureWizard*>(&d);
+        if (!guide)
+            qFatal("the dialog is not the access guide");
+        out.opened = true;
+        out.parent = guide->parentWidget();
+        out.params = guide->params;
+        out.pages = guide->stack->count();
+        out.playit_pages = guide->findChild<QPushButton*>(u"PlayitInstall"_s) != nullptr;
+        if (guide->lbl_public_ip) {
+            (void)QTest::qWaitFor([&] { return guide->lbl_public_ip->text() != u"Detecting..."_s; }, 10000);
+            out.public_ip = guide->lbl_public_ip->text();
+        }
+        for (int i = 0; i < out.pages && guide->isVisible(); ++i)
+            QTest::mouseClick(guide->btn_next, Qt::LeftButton);
+        out.result = guide->result();
+        return out.result;
+    });
+}
+
 QStringList shown_list(const Seam& seam)
 {
     QStringList out;
@@ -146,10 +186,34 @@ class TestCreationFlow : public QObject {
     test::HttpFake fake;
     QTemporaryDir scratch;
     QString java_program;
+    QString public_address; // what the outside world's echo services answer
     std::optional<test::TempHome> home;
 
     // Every route back as the outside world serves it (a test may have changed one).
-    void serve() { test::apply_env(test::serve_outside_world(fake, java_program, test::sleeper_copy(u"agent"_s))); }
+    void serve()
+    {
+        const auto world = test::serve_outside_world(fake, java_program, test::sleeper_copy(u"agent"_s));
+        test::apply_env(world);
+        public_address = world.public_address;
+    }
+
+    // The guide was opened over the window with the new entry's values, showed the
+    // pages of its access method and was walked through to its end.
+    void check_guide(const Guided& guided, const ui::MainWindow& w, const Json& entry)
+    {
+        QVERIFY(guided.opened);
+        QCOMPARE(guided.parent, &w);
+        QCOMPARE(guided.params.server_name, json_io::text(entry, "name"));
+        QCOMPARE(guided.params.server_dir, json_io::text(entry, "path"));
+        const QString exposure = json_io::text(entry, "exposure");
+        QCOMPARE(guided.params.exposure, exposure);
+        QCOMPARE(guided.params.port, 25565);
+        const bool playit = exposure == u"playit";
+        QCOMPARE(guided.playit_pages, playit);
+        QCOMPARE(guided.pages, playit ? 3 : 2);
+        QCOMPARE(guided.public_ip, playit ? QString() : public_address + u":25565"_s);
+        QCOMPARE(guided.result, int(QDialog::Accepted));
+    }
 
     // server.jar served slowly: `seconds` in all, one byte at a time.
     void slow_server_jar(int seconds)
@@ -209,7 +273,7 @@ private Q_SLOTS:
         vanilla.cracked = false;
         vanilla.emoji = u"⚔️"_s;
         QTest::addRow("vanilla") << vanilla << false
-                                 << QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+                                 << QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s, GUIDE,
                                                 u"information: Created"_s}
                                  << QList<int>{2, 5, 8, 30, 32, 35, 70, 74, 82, 100} << vanilla_files;
 
@@ -221,12 +285,12 @@ private Q_SLOTS:
         QTest::addRow("pack with a ZIP")
             << pack << true
             << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
-                           u"dialog: Installing server"_s, u"information: Created"_s}
+                           u"dialog: Installing server"_s, GUIDE, u"information: Created"_s}
             << QList<int>{5, 20, 45, 46, 55, 70, 100} << pack_files;
         QTest::addRow("pack, ZIP choice cancelled")
             << pack << false
             << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
-                           u"information: Modpack"_s, u"information: Created"_s}
+                           u"information: Modpack"_s, GUIDE, u"information: Created"_s}
             << QList<int>{} << QStringList{};
     }
 
@@ -248,6 +312,8 @@ private Q_SLOTS:
         Watched watched;
         if (!bar_values.isEmpty())
             watch_installation(seam, watched);
+        Guided guided;
+        walk_guide(seam, guided);
         w.open_wizard();
 
         QCOMPARE(shown_list(seam), shown);
@@ -269,6 +335,7 @@ private Q_SLOTS:
         QCOMPARE(e["rcon_port"], Json(25575));
         QCOMPARE(id.size(), 10);
         QCOMPARE(dir, QDir(config::SERVERS_DIR()).filePath(id));
+        check_guide(guided, w, e);
 
         const auto created = seam.shown_of(u"information"_s).last();
         QCOMPARE(created.text, u"Server '%1' created successfully. 🎉"_s.arg(choices.name));
@@ -308,10 +375,13 @@ private Q_SLOTS:
         answer_wizard(seam, Choices{});
         Watched watched;
         watch_installation(seam, watched);
+        Guided guided;
+        walk_guide(seam, guided);
         w.open_wizard();
 
-        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s, GUIDE,
                                                 u"information: Created"_s}));
+        QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(watched.label, u"Error"_s);
         QCOMPARE(watched.bar, 35); // where "Descargando server.jar" left it
         QVERIFY(watched.close_enabled);
@@ -320,6 +390,7 @@ private Q_SLOTS:
                  qPrintable(watched.log.last()));
         const auto servers = server_manager::list_servers();
         QCOMPARE(servers.size(), size_t(1));
+        check_guide(guided, w, servers[0]);
         QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
     }
 
@@ -450,10 +521,13 @@ private Q_SLOTS:
                 dialog->close();
             return dialog->result();
         });
+        Guided guided;
+        walk_guide(seam, guided);
         w.open_wizard();
 
-        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s, GUIDE,
                                                 u"information: Created"_s}));
+        QVERIFY(guided.opened);
         const auto servers = server_manager::list_servers();
         QCOMPARE(servers.size(), size_t(1));
         QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});

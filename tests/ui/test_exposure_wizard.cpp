@@ -1,6 +1,8 @@
-// The access guide's Playit pages: navigation, the copy button, which access methods
-// get these pages, the install button against the loopback fake (its failures and a
-// start that does not wait for the agent) and the dashboard button.
+// The access guide: navigation of both page sets, the copy buttons, which access
+// methods get which pages, the Playit install button against the loopback fake (its
+// failures and a start that does not wait for the agent), the dashboard button, and
+// the port-forwarding pages with the local address probe and the public address
+// services pointed at loopback.
 
 #include "core/endpoints.h"
 #include "core/playit.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <signal.h>
@@ -35,6 +38,8 @@ namespace {
 
 const QString NEXT = u"Next  →"_s;
 const QString FINISH = u"✅  Finish"_s;
+const QString COPIED = u"✅ Copied"_s;
+const QString DETECTING = u"Detecting..."_s;
 
 // A guide parented to a themed host, as the creation flow opens it, and shown.
 struct Fixture {
@@ -77,12 +82,38 @@ QByteArray agent_script(const QString& marker)
     return "#!/bin/sh\necho $$ > '" + marker.toUtf8() + "'\nexec sleep 30\n";
 }
 
+// What a person reads on a page: the text of its labels, markup rendered, one line
+// per line, non-breaking spaces as spaces.
+QStringList page_lines(QWidget* page)
+{
+    QStringList lines;
+    for (const auto* label : page->findChildren<QLabel*>()) {
+        QTextDocument doc;
+        doc.setHtml(label->text());
+        lines << doc.toPlainText().replace(QChar::Nbsp, u' ').split(u'\n');
+    }
+    return lines;
+}
+
+// The lines from `first` up to, not including, the next line that starts with `next`.
+QStringList lines_between(const QStringList& lines, const QString& first, const QString& next)
+{
+    const qsizetype from = lines.indexOf(first);
+    if (from < 0)
+        return {};
+    qsizetype to = from + 1;
+    while (to < lines.size() && !lines[to].startsWith(next))
+        ++to;
+    return lines.mid(from, to - from);
+}
+
 } // namespace
 
 class TestExposureWizard : public QObject {
     Q_OBJECT
 
     HttpFake m_fake;
+    HttpFake m_echo; // the public address services, fixed for the process
     const QString m_asset_path = u"/playit/"_s + QString::fromStdString(platform::PlatformProfile::host().playit_asset);
     const QString m_release_path = u"/playit/release.json"_s;
 
@@ -94,46 +125,83 @@ class TestExposureWizard : public QObject {
                                         + "\", \"digest\": \"sha256:" + sha256_hex(digest_of) + "\"}]}");
     }
 
+    void serve_addresses(const QByteArray& a, const QByteArray& b, const QByteArray& c)
+    {
+        m_echo.body(u"/a"_s, a);
+        m_echo.body(u"/b/ip"_s, b);
+        m_echo.body(u"/c/ip"_s, c);
+    }
+
+    // A first service that sends its address two bytes every 300 ms.
+    void serve_slow_address()
+    {
+        HttpFake::Body slow{QByteArray("203.0.113.7")};
+        slow.pause = std::chrono::milliseconds(300);
+        slow.piece = 2;
+        m_echo.body(u"/a"_s, slow);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         qputenv("HEARTHYARD_PLAYIT_EXE_URL", m_fake.url(u"/playit/"_s).toUtf8());
         qputenv("HEARTHYARD_PLAYIT_RELEASE_API", m_fake.url(m_release_path).toUtf8());
         qputenv("HEARTHYARD_PLAYIT_DASHBOARD_URL", m_fake.url(u"/account/tunnels"_s).toUtf8());
+        // Read once per process: every guide of these tests asks the echo fake, and
+        // the route to loopback gives the local address 127.0.0.1.
+        qputenv("HEARTHYARD_PUBLIC_IP_SERVICES",
+                (m_echo.url(u"/a"_s) + u","_s + m_echo.url(u"/b/ip"_s) + u","_s + m_echo.url(u"/c/ip"_s)).toUtf8());
+        qputenv("HEARTHYARD_LOCAL_IP_PROBE_ADDR", "127.0.0.1");
     }
 
-    void init() { m_fake.clear(); }
-
-    void playit_navigation_data()
+    void init()
     {
+        m_fake.clear();
+        serve_addresses("", "", "");
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QString>("exposure");
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("accepted");
 
-        QTest::addRow("opens on the first page") << QStringList{} << 0 << false;
-        QTest::addRow("back on the first page stays") << QStringList{u"back"_s} << 0 << false;
-        QTest::addRow("next") << QStringList{u"next"_s} << 1 << false;
-        QTest::addRow("to the last page") << QStringList{u"next"_s, u"next"_s} << 2 << false;
-        QTest::addRow("back from the last page") << QStringList{u"next"_s, u"next"_s, u"back"_s} << 1 << false;
-        QTest::addRow("finish accepts") << QStringList{u"next"_s, u"next"_s, u"next"_s} << 2 << true;
-        QTest::addRow("close on the first page accepts") << QStringList{u"close"_s} << 0 << true;
-        QTest::addRow("close on the last page accepts") << QStringList{u"next"_s, u"next"_s, u"close"_s} << 2 << true;
+        const QString next = u"next"_s, back = u"back"_s, close = u"close"_s;
+        const QString playit = u"playit"_s, pf = u"portforward"_s;
+        QTest::addRow("playit: opens on the first page") << playit << QStringList{} << 0 << false;
+        QTest::addRow("playit: back on the first page stays") << playit << QStringList{back} << 0 << false;
+        QTest::addRow("playit: next") << playit << QStringList{next} << 1 << false;
+        QTest::addRow("playit: to the last page") << playit << QStringList{next, next} << 2 << false;
+        QTest::addRow("playit: back from the last page") << playit << QStringList{next, next, back} << 1 << false;
+        QTest::addRow("playit: finish accepts") << playit << QStringList{next, next, next} << 2 << true;
+        QTest::addRow("playit: close on the first page accepts") << playit << QStringList{close} << 0 << true;
+        QTest::addRow("playit: close on the last page accepts") << playit << QStringList{next, next, close} << 2 << true;
+        QTest::addRow("portforward: opens on the first page") << pf << QStringList{} << 0 << false;
+        QTest::addRow("portforward: back on the first page stays") << pf << QStringList{back} << 0 << false;
+        QTest::addRow("portforward: next reaches the last page") << pf << QStringList{next} << 1 << false;
+        QTest::addRow("portforward: back from the last page") << pf << QStringList{next, back} << 0 << false;
+        QTest::addRow("portforward: finish accepts") << pf << QStringList{next, next} << 1 << true;
+        QTest::addRow("portforward: close on the first page accepts") << pf << QStringList{close} << 0 << true;
+        QTest::addRow("portforward: close on the last page accepts") << pf << QStringList{next, close} << 1 << true;
     }
 
-    void playit_navigation()
+    void navigation()
     {
+        QFETCH(QString, exposure);
         QFETCH(QStringList, actions);
         QFETCH(int, page);
         QFETCH(bool, accepted);
         message_box::Seam seam;
-        Fixture f;
-        QCOMPARE(f.w->stack->count(), 3);
+        Fixture f(exposure);
+        const int last = exposure == u"playit" ? 2 : 1;
+        QCOMPARE(f.w->stack->count(), last + 1);
         for (const QString& a : actions)
             f.act(a);
 
         QCOMPARE(f.w->stack->currentIndex(), page);
         QCOMPARE(f.w->btn_back->isEnabled(), page > 0);
-        QCOMPARE(f.w->btn_next->text(), page == 2 ? FINISH : NEXT);
+        QCOMPARE(f.w->btn_next->text(), page == last ? FINISH : NEXT);
         QCOMPARE(f.w->isVisible(), !accepted);
         if (accepted)
             QCOMPARE(f.w->result(), int(QDialog::Accepted));
@@ -190,7 +258,187 @@ private Q_SLOTS:
         Fixture f(exposure);
         QCOMPARE(f.named(u"PlayitInstall"_s) != nullptr, playit);
         QCOMPARE(f.named(u"PlayitDashboard"_s) != nullptr, playit);
+        QCOMPARE(f.w->lbl_public_ip != nullptr, !playit);
+        QCOMPARE(f.w->stack->count(), playit ? 3 : 2);
         QCOMPARE(f.w->btn_back->isEnabled(), false);
+    }
+
+    // On a screen no larger than the restored size the navigation row stays on screen:
+    // a long page scrolls instead of making the dialog taller.
+    void every_page_fits_the_restored_size()
+    {
+        QFETCH(QString, exposure);
+        message_box::Seam seam;
+        Fixture f(exposure);
+        const QSize least = f.w->minimumSizeHint();
+        QVERIFY2(least.width() <= 980 && least.height() <= 620,
+                 qPrintable(u"%1 x %2"_s.arg(least.width()).arg(least.height())));
+    }
+
+    void every_page_fits_the_restored_size_data()
+    {
+        QTest::addColumn<QString>("exposure");
+        QTest::addRow("playit") << u"playit"_s;
+        QTest::addRow("portforward") << u"portforward"_s;
+    }
+
+    void params_for_an_entry_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // JSON
+        QTest::addColumn<QString>("exposure");
+        QTest::addColumn<int>("port");
+        QTest::addRow("port forwarded, own port")
+            << QByteArray(R"({"name": "Friends", "path": "/s/1", "exposure": "portforward", "port": 25570})")
+            << u"portforward"_s << 25570;
+        QTest::addRow("empty access method, no port")
+            << QByteArray(R"({"name": "Friends", "path": "/s/1", "exposure": ""})") << u"playit"_s << 25565;
+        QTest::addRow("no access method")
+            << QByteArray(R"({"name": "Friends", "path": "/s/1", "port": 25566})") << u"playit"_s << 25566;
+    }
+
+    void params_for_an_entry()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, exposure);
+        QFETCH(int, port);
+        const ExposureParams p = ui::exposure_params_for(json_io::Json::parse(entry.toStdString()));
+        QCOMPARE(p.server_name, u"Friends"_s);
+        QCOMPARE(p.server_dir, u"/s/1"_s);
+        QCOMPARE(p.exposure, exposure);
+        QCOMPARE(p.port, port);
+    }
+
+    // ---- Port-forwarding pages ---------------------------------------------------
+
+    // The local address (127.0.0.1 with the probe on loopback) and the port, in the
+    // values of page 1, in both of its copy buttons and in the rule of section 3.
+    void portforward_pages_show_the_local_address_and_the_port()
+    {
+        message_box::Seam seam;
+        Fixture f(u"portforward"_s, 25570);
+        QWidget* values = f.w->stack->widget(0);
+        const QStringList lines = page_lines(values);
+        QVERIFY2(lines.contains(u"  📍 Your PC local IP: 127.0.0.1"_s), qPrintable(lines.join(u'\n')));
+        QVERIFY(lines.contains(u"  🔌 Server port: 25570"_s));
+        QVERIFY(lines.contains(u"  📡 Protocol: TCP (you can also add UDP)"_s));
+
+        const QList<std::pair<QString, QString>> buttons = {{u"📋 Copy IP (127.0.0.1)"_s, u"127.0.0.1"_s},
+                                                            {u"📋 Copy port (25570)"_s, u"25570"_s}};
+        for (const auto& [label, copied] : buttons) {
+            QPushButton* copy = f.labelled(label);
+            QVERIFY2(copy && values->isAncestorOf(copy), qPrintable(label));
+            QGuiApplication::clipboard()->setText(u"something else"_s);
+            QTest::mouseClick(copy, Qt::LeftButton);
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+            QCOMPARE(copy->text(), COPIED);
+        }
+
+        const QStringList rule =
+            lines_between(page_lines(f.w->stack->widget(1)), u"3. Create a new rule"_s, u"4."_s);
+        QCOMPARE(rule, (QStringList{u"3. Create a new rule"_s, u"  • External port: 25570"_s,
+                                    u"  • Internal port: 25570"_s, u"  • Destination IP: 127.0.0.1"_s,
+                                    u"  • Protocol: TCP (or TCP+UDP)"_s, QString()}));
+    }
+
+    void copy_buttons_fit_their_labels_data()
+    {
+        QTest::addColumn<QString>("exposure");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        QTest::addRow("local address") << u"portforward"_s << 0 << u"📋 Copy IP (127.0.0.1)"_s;
+        QTest::addRow("port with its digits") << u"portforward"_s << 0 << u"📋 Copy port (25565)"_s;
+        QTest::addRow("public address") << u"portforward"_s << 1 << u"📋 Copy address"_s;
+        QTest::addRow("port") << u"playit"_s << 1 << u"📋 Copy port"_s;
+    }
+
+    // Under the theme every label shows in full; a label that fits stays within 120 px.
+    void copy_buttons_fit_their_labels()
+    {
+        QFETCH(QString, exposure);
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        message_box::Seam seam;
+        Fixture f(exposure);
+        f.w->stack->setCurrentIndex(page);
+        QPushButton* copy = f.labelled(label);
+        QVERIFY(copy);
+        QTRY_VERIFY(copy->isVisible() && copy->width() > 0);
+        const int needed = copy->sizeHint().width();
+        QVERIFY2(copy->width() >= needed, qPrintable(u"%1 < %2"_s.arg(copy->width()).arg(needed)));
+        if (needed <= 120)
+            QCOMPARE(copy->maximumWidth(), 120);
+    }
+
+    void public_address_data()
+    {
+        QTest::addColumn<QByteArrayList>("answers");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("first answers") << QByteArrayList{" 203.0.113.7\r\n", "198.51.100.1", ""}
+                                       << u"203.0.113.7:25570"_s;
+        QTest::addRow("third answers") << QByteArrayList{"", QByteArray(60, '9'), "198.51.100.4"}
+                                       << u"198.51.100.4:25570"_s;
+        QTest::addRow("none answers") << QByteArrayList{"", "  ", QByteArray(61, '1')} << u"Unavailable"_s;
+        QTest::addRow("markup shown as text") << QByteArrayList{"<b>x</b>", "", ""} << u"<b>x</b>:25570"_s;
+    }
+
+    // The label changes once, from "Detecting..." to the result. After an address the
+    // copy button copies exactly what the label shows and keeps its label; without
+    // one it goes on copying empty text.
+    void public_address()
+    {
+        QFETCH(QByteArrayList, answers);
+        QFETCH(QString, shown);
+        serve_addresses(answers[0], answers[1], answers[2]);
+        message_box::Seam seam;
+        Fixture f(u"portforward"_s, 25570);
+        QCOMPARE(f.w->lbl_public_ip_title->text(), u"Your public IP"_s);
+        QCOMPARE(f.w->lbl_public_ip->text(), DETECTING);
+        QTRY_VERIFY_WITH_TIMEOUT(f.w->lbl_public_ip->text() != DETECTING, 10000);
+        QCOMPARE(f.w->lbl_public_ip->text(), shown);
+        QCOMPARE(f.w->lbl_public_ip->textFormat(), Qt::PlainText);
+
+        const bool found = shown != u"Unavailable";
+        QGuiApplication::clipboard()->setText(u"something else"_s);
+        QTest::mouseClick(f.w->btn_copy_public_ip, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), found ? shown : QString());
+        QCOMPARE(f.w->btn_copy_public_ip->text(), found ? u"📋 Copy address"_s : COPIED);
+        QVERIFY(seam.shown().isEmpty());
+    }
+
+    // The lookup runs from the moment the guide opens, on page 1; until its result a
+    // click copies empty text and shows "✅ Copied".
+    void before_the_result_the_copy_button_copies_nothing()
+    {
+        serve_slow_address();
+        message_box::Seam seam;
+        Fixture f(u"portforward"_s);
+        QTRY_COMPARE(m_echo.hits(u"/a"_s), 1);
+        QCOMPARE(f.w->stack->currentIndex(), 0);
+        QCOMPARE(f.w->lbl_public_ip->text(), DETECTING);
+
+        QGuiApplication::clipboard()->setText(u"something else"_s);
+        QTest::mouseClick(f.w->btn_copy_public_ip, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QCOMPARE(f.w->btn_copy_public_ip->text(), COPIED);
+
+        QTRY_COMPARE_WITH_TIMEOUT(f.w->lbl_public_ip->text(), u"203.0.113.7:25565"_s, 10000);
+        QTest::mouseClick(f.w->btn_copy_public_ip, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"203.0.113.7:25565"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.w->btn_copy_public_ip->text(), u"📋 Copy address"_s, 5000);
+    }
+
+    // The guide closes while its lookup runs: the result arrives for nobody and is
+    // dropped (the sanitizer build fails on any touch of the dialog).
+    void a_guide_closed_while_its_lookup_runs()
+    {
+        serve_slow_address();
+        message_box::Seam seam;
+        auto f = std::make_unique<Fixture>(u"portforward"_s);
+        QTRY_COMPARE(m_echo.hits(u"/a"_s), 1);
+        f->act(u"close"_s);
+        f.reset();
+        QTest::qWait(2500); // past the answer's end
+        QVERIFY(seam.shown().isEmpty());
     }
 
     void install_failure_shows_the_playit_box_data()
