@@ -138,6 +138,7 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
     public_ip_value = new QLabel(i18n::tr(QStringLiteral("Detecting...")), this);
     public_ip_value->setStyleSheet(QStringLiteral("font-size:26px; font-weight:950; color:#ffffff;"));
     public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    public_ip_value->setTextFormat(Qt::PlainText); // an echo service's answer is never markup
     btn_copy_addr = new QPushButton(i18n::tr(QStringLiteral("📋 Copy")), this);
     btn_copy_addr->setStyleSheet(QStringLiteral(
         "QPushButton { background:#1a2438; border: 1px solid #1e2a3d; border-radius: 10px; padding: 8px 14px; "
