@@ -1,67 +1,19 @@
 // The socket table against sockets this test opens: listeners on IPv4 and IPv6, a
-// UDP socket and a connection, all on loopback.
+// UDP socket and a connection, all on one loopback port.
 
 #include <doctest/doctest.h>
 
 #include "core/platform/socket_table.h"
+#include "test_os.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
-#ifdef _WIN32
-#include <winsock2.h>
-#include <ws2tcpip.h>
-using socket_t = SOCKET;
-#else
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-using socket_t = int;
-#endif
-
 using namespace hy::platform;
+using hy::test_os::Socket;
 
 namespace {
-
-struct Socket {
-    socket_t fd;
-    Socket(int family, int type) : fd(::socket(family, type, 0)) { REQUIRE(fd != socket_t(-1)); }
-    explicit Socket(socket_t taken) : fd(taken) { REQUIRE(fd != socket_t(-1)); }
-    ~Socket()
-    {
-#ifdef _WIN32
-        ::closesocket(fd);
-#else
-        ::close(fd);
-#endif
-    }
-};
-
-// Binds to loopback; port 0 picks a free one. Returns the port.
-std::uint16_t bind_loopback(Socket& s, bool ipv6, std::uint16_t port)
-{
-    const int one = 1;
-    ::setsockopt(s.fd, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&one), sizeof one);
-    sockaddr_storage ss{};
-    socklen_t len;
-    if (ipv6) {
-        auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
-        a->sin6_family = AF_INET6;
-        a->sin6_addr = in6addr_loopback;
-        a->sin6_port = htons(port);
-        len = sizeof *a;
-    } else {
-        auto* a = reinterpret_cast<sockaddr_in*>(&ss);
-        a->sin_family = AF_INET;
-        a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a->sin_port = htons(port);
-        len = sizeof *a;
-    }
-    REQUIRE(::bind(s.fd, reinterpret_cast<sockaddr*>(&ss), len) == 0);
-    REQUIRE(::getsockname(s.fd, reinterpret_cast<sockaddr*>(&ss), &len) == 0);
-    return ntohs(ipv6 ? reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port : reinterpret_cast<sockaddr_in*>(&ss)->sin_port);
-}
 
 std::vector<SocketEntry> on_port(std::uint16_t port)
 {
@@ -76,35 +28,28 @@ std::vector<SocketEntry> on_port(std::uint16_t port)
 
 TEST_CASE("listeners, a UDP socket and a connection on one port, with their owner")
 {
-#ifdef _WIN32
-    WSADATA wsa;
-    REQUIRE(WSAStartup(MAKEWORD(2, 2), &wsa) == 0);
-#endif
-    Socket v4(AF_INET, SOCK_STREAM);
-    const std::uint16_t port = bind_loopback(v4, false, 0);
-    REQUIRE(::listen(v4.fd, 4) == 0);
-    Socket v6(AF_INET6, SOCK_STREAM);
-    const int one = 1;
-    ::setsockopt(v6.fd, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char*>(&one), sizeof one);
-    bind_loopback(v6, true, port);
-    REQUIRE(::listen(v6.fd, 4) == 0);
-    Socket udp(AF_INET, SOCK_DGRAM);
-    bind_loopback(udp, false, port);
+    Socket v4(false, Socket::Type::Tcp);
+    const std::uint16_t port = v4.bind_loopback();
+    v4.listen();
+    Socket v6(true, Socket::Type::Tcp);
+    v6.bind_loopback(port);
+    v6.listen();
+    Socket udp(false, Socket::Type::Udp);
+    udp.bind_loopback(port);
 
     // A connection to the IPv4 listener: its accepted end has the same local port but
     // is not listening.
-    Socket client(AF_INET, SOCK_STREAM);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(port);
-    REQUIRE(::connect(client.fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0);
-    Socket accepted(::accept(v4.fd, nullptr, nullptr));
+    Socket client(false, Socket::Type::Tcp);
+    client.connect_loopback(port);
+    Socket accepted = v4.accept();
 
+    // Wine keeps sockets in its server process and reports no owner for any of them.
+    const bool owners_known = !hy::test_os::under_wine();
     const auto entries = on_port(port);
     int listen4 = 0, listen6 = 0, udp4 = 0, established = 0;
     for (const auto& e : entries) {
-        CHECK(e.owner == current_pid());
+        if (owners_known)
+            CHECK(e.owner == current_pid());
         if (e.protocol == SocketProtocol::Udp) {
             CHECK(e.state == SocketState::Stateless);
             CHECK(e.local_address == "127.0.0.1");
