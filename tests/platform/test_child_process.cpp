@@ -48,11 +48,7 @@ struct TempDir {
                / hy::test_os::path_of(leaf);
         fs::create_directories(path);
     }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path.parent_path(), ec);
-    }
+    ~TempDir() { hy::test_os::remove_tree(path.parent_path()); }
     static int& counter()
     {
         static int n = 0;

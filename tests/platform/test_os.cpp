@@ -2,8 +2,11 @@
 
 #include <doctest/doctest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -30,6 +33,35 @@ std::string utf8(const fs::path& p)
 }
 
 fs::path path_of(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+namespace {
+
+void remove_once(const fs::path& p)
+{
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(p, ec))) {
+        std::vector<fs::path> children;
+        for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec))
+            children.push_back(it->path());
+        for (const auto& child : children)
+            remove_once(child);
+    }
+    fs::remove(p, ec);
+}
+
+} // namespace
+
+void remove_tree(const fs::path& p)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        remove_once(p);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(p, ec)) || std::chrono::steady_clock::now() > until)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
 
 #ifdef _WIN32
 

@@ -19,6 +19,12 @@ bool under_wine();
 std::string utf8(const std::filesystem::path& p);
 std::filesystem::path path_of(const std::string& utf8);
 
+// Removes a folder and everything below it, as far as possible. A file that another
+// process still holds open (a detached child's log) stays listed on some systems
+// until the last handle goes: it is retried for a few seconds, where
+// std::filesystem::remove_all of libstdc++ for Windows spins for ever.
+void remove_tree(const std::filesystem::path& p);
+
 // Sets an environment variable of this process (nullptr removes it); children
 // started afterwards see the change.
 void set_env(const char* name, const char* value);

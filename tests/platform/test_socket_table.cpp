@@ -6,22 +6,54 @@
 #include "core/platform/socket_table.h"
 #include "test_os.h"
 
-#include <algorithm>
-#include <iterator>
-#include <vector>
+#include <chrono>
+#include <thread>
 
 using namespace hy::platform;
 using hy::test_os::Socket;
+using namespace std::chrono_literals;
 
 namespace {
 
-std::vector<SocketEntry> on_port(std::uint16_t port)
+struct Counts {
+    int listen4 = 0, listen6 = 0, udp4 = 0, established = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+// The sockets on `port`, counted by kind, each checked on the way. The table is a
+// snapshot that Wine now and then takes without some rows: read it again until the
+// counts are the expected ones, for at most two seconds.
+Counts count_on_port(std::uint16_t port, const Counts& expected)
 {
-    const auto table = read_socket_table();
-    REQUIRE(table);
-    std::vector<SocketEntry> out;
-    std::copy_if(table->begin(), table->end(), std::back_inserter(out), [&](const SocketEntry& e) { return e.local_port == port; });
-    return out;
+    // Wine keeps sockets in its server process and reports no owner for any of them.
+    const bool owners_known = !hy::test_os::under_wine();
+    Counts c;
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    do {
+        const auto table = read_socket_table();
+        REQUIRE(table);
+        c = {};
+        for (const auto& e : *table) {
+            if (e.local_port != port)
+                continue;
+            if (owners_known)
+                CHECK(e.owner == current_pid());
+            if (e.protocol == SocketProtocol::Udp) {
+                CHECK(e.state == SocketState::Stateless);
+                CHECK(e.local_address == "127.0.0.1");
+                ++c.udp4;
+            } else if (e.state == SocketState::Listen) {
+                CHECK(e.local_address == (e.ipv6 ? "::1" : "127.0.0.1"));
+                ++(e.ipv6 ? c.listen6 : c.listen4);
+            } else if (e.state == SocketState::Established) {
+                ++c.established;
+            }
+        }
+        if (c == expected)
+            break;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return c;
 }
 
 } // namespace
@@ -43,26 +75,11 @@ TEST_CASE("listeners, a UDP socket and a connection on one port, with their owne
     client.connect_loopback(port);
     Socket accepted = v4.accept();
 
-    // Wine keeps sockets in its server process and reports no owner for any of them.
-    const bool owners_known = !hy::test_os::under_wine();
-    const auto entries = on_port(port);
-    int listen4 = 0, listen6 = 0, udp4 = 0, established = 0;
-    for (const auto& e : entries) {
-        if (owners_known)
-            CHECK(e.owner == current_pid());
-        if (e.protocol == SocketProtocol::Udp) {
-            CHECK(e.state == SocketState::Stateless);
-            CHECK(e.local_address == "127.0.0.1");
-            ++udp4;
-        } else if (e.state == SocketState::Listen) {
-            CHECK(e.local_address == (e.ipv6 ? "::1" : "127.0.0.1"));
-            ++(e.ipv6 ? listen6 : listen4);
-        } else if (e.state == SocketState::Established) {
-            ++established;
-        }
-    }
-    CHECK(listen4 == 1);
-    CHECK(listen6 == 1);
-    CHECK(udp4 == 1);
-    CHECK(established == 1); // the accepted end; the client's own port differs
+    // The accepted end is the one established socket: the client's own port differs.
+    const Counts expected{1, 1, 1, 1};
+    const Counts c = count_on_port(port, expected);
+    CHECK(c.listen4 == 1);
+    CHECK(c.listen6 == 1);
+    CHECK(c.udp4 == 1);
+    CHECK(c.established == 1);
 }
