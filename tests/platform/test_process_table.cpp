@@ -56,7 +56,14 @@ TEST_CASE("a handle on a child: running, terminated, waited for, then ended for 
     REQUIRE(proc);
     CHECK(proc->is_running());
     CHECK(proc->name().value_or("").find("hy_sleeper") == 0);
-    CHECK(proc->cmdline().value_or(std::vector<std::string>{}) == std::vector<std::string>{HY_SLEEPER_PATH});
+    // Under Wine a child fills in its command line itself, a moment after its start.
+    const std::vector<std::string> expected{HY_SLEEPER_PATH};
+    auto args = proc->cmdline();
+    for (int i = 0; i < 100 && args != expected; ++i) {
+        std::this_thread::sleep_for(20ms);
+        args = proc->cmdline();
+    }
+    CHECK(args.value_or(std::vector<std::string>{}) == expected);
     CHECK(proc->creation_time() > Process::open(current_pid())->creation_time());
     CHECK_FALSE(proc->wait(100ms));
 

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cwctype>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -48,11 +47,17 @@ std::wstring absolute(const std::wstring& path)
 // The file CreateProcessW is to run. A name without a folder is looked up in the
 // folders of PATH only (not in the application's own folder or its working folder,
 // where Windows would otherwise look first); a name without an extension gets ".exe".
-// Batch files are refused: Windows would run them through cmd.exe with a command line
-// split by other rules than the one built for the program.
+// The command interpreter is always the system's own: its command line is built for
+// its parser. Batch files are refused: Windows would run them through cmd.exe with a
+// command line split by other rules than the one built for the program.
 std::wstring resolve_program(const std::string& program)
 {
     const std::filesystem::path name(win::to_wide(program));
+    if (const auto bare = win::to_lower(name.wstring()); bare == L"cmd" || bare == L"cmd.exe") {
+        wchar_t system[MAX_PATH];
+        if (const UINT n = ::GetSystemDirectoryW(system, MAX_PATH); n > 0 && n < MAX_PATH)
+            return (std::filesystem::path(system) / L"cmd.exe").wstring();
+    }
     std::vector<std::wstring> candidates;
     const auto add = [&](const std::filesystem::path& p) {
         candidates.push_back(p.wstring());
@@ -80,9 +85,7 @@ std::wstring resolve_program(const std::string& program)
     for (const auto& c : candidates) {
         if (!is_file(c))
             continue;
-        std::wstring ext = std::filesystem::path(c).extension().wstring();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](wchar_t ch) { return static_cast<wchar_t>(std::towlower(ch)); });
-        if (ext == L".bat" || ext == L".cmd")
+        if (const auto ext = win::to_lower(std::filesystem::path(c).extension().wstring()); ext == L".bat" || ext == L".cmd")
             fail(program, "batch files are run through cmd.exe /c");
         return c;
     }

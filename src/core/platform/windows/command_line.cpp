@@ -6,7 +6,6 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <cwctype>
 
 namespace hy::platform::win {
 
@@ -68,12 +67,6 @@ void append_cmd_argument(std::wstring& out, const std::string& arg, const std::s
     out += L'"';
 }
 
-std::wstring lower(std::wstring s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return s;
-}
-
 bool is_cmd_run(const std::vector<std::string>& args)
 {
     if (args.size() < 3)
@@ -81,8 +74,8 @@ bool is_cmd_run(const std::vector<std::string>& args)
     std::wstring program = to_wide(args[0]);
     if (const auto sep = program.find_last_of(L"\\/:"); sep != std::wstring::npos)
         program.erase(0, sep + 1);
-    program = lower(program);
-    return (program == L"cmd.exe" || program == L"cmd") && lower(to_wide(args[1])) == L"/c";
+    program = to_lower(program);
+    return (program == L"cmd.exe" || program == L"cmd") && to_lower(to_wide(args[1])) == L"/c";
 }
 
 } // namespace

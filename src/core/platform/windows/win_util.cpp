@@ -1,6 +1,8 @@
 #include "core/platform/windows/win_util.h"
 
+#include <algorithm>
 #include <climits>
+#include <cwctype>
 
 namespace hy::platform::win {
 
@@ -23,6 +25,12 @@ std::string to_utf8(const wchar_t* text, std::size_t length)
     std::string out(static_cast<std::size_t>(n), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, text, len, out.data(), n, nullptr, nullptr);
     return out;
+}
+
+std::wstring to_lower(std::wstring text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return text;
 }
 
 std::string system_message(DWORD code)

@@ -15,6 +15,9 @@ std::wstring to_wide(const std::string& utf8);
 std::string to_utf8(const wchar_t* text, std::size_t length);
 inline std::string to_utf8(const std::wstring& text) { return to_utf8(text.data(), text.size()); }
 
+// Lower case as file names compare on Windows (per UTF-16 unit).
+std::wstring to_lower(std::wstring text);
+
 // The system's text for an error code (GetLastError, WSAGetLastError), without the
 // final full stop and line break, for instance "The system cannot find the file
 // specified".
