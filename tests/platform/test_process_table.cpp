@@ -45,7 +45,7 @@ TEST_CASE("a handle on this process")
     const auto busy = proc->cpu_percent();
     REQUIRE(busy);
     CHECK(*busy > 30.0);
-    CHECK(*busy < 100.0 * logical_cpu_count() + 20.0);
+    CHECK(*busy < 150.0); // one busy thread: at most one processor, whatever the units
     CHECK_FALSE(proc->wait(10ms));
 }
 
