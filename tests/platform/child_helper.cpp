@@ -5,6 +5,7 @@
 //   cwd           prints its working folder
 //   args ...      prints each argument on a line of its own
 //   count-fds     prints how many descriptors it has open (Linux)
+// Output is written byte for byte (no CR LF translation on Windows), texts in UTF-8.
 
 #include <chrono>
 #include <cstdio>
@@ -13,10 +14,48 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace {
+
+// The arguments as UTF-8. On Windows they are split from the command line by
+// CommandLineToArgvW, the rules the tests hold the platform layer's quoting to.
+std::vector<std::string> arguments(int argc, char** argv)
+{
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> out;
+    int n = 0;
+    wchar_t** wargv = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+    for (int i = 0; i < n; ++i) {
+        const int len = ::WideCharToMultiByte(CP_UTF8, 0, wargv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(static_cast<size_t>(len > 0 ? len - 1 : 0), '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, wargv[i], -1, a.data(), len, nullptr, nullptr);
+        out.push_back(a);
+    }
+    ::LocalFree(wargv);
+    return out;
+#else
+    return std::vector<std::string>(argv, argv + argc);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string mode = argc > 1 ? argv[1] : "";
+    const auto args = arguments(argc, argv);
+    const std::string mode = args.size() > 1 ? args[1] : "";
     if (mode == "out-err") {
         std::fputs("out 1\n", stdout);
         std::fflush(stdout);
@@ -26,17 +65,18 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         return 3;
     }
-    if (mode == "sleep" && argc > 2) {
-        std::this_thread::sleep_for(std::chrono::seconds(std::atoi(argv[2])));
+    if (mode == "sleep" && args.size() > 2) {
+        std::this_thread::sleep_for(std::chrono::seconds(std::atoi(args[2].c_str())));
         return 0;
     }
     if (mode == "cwd") {
-        std::printf("%s\n", std::filesystem::current_path().string().c_str());
+        const auto cwd = std::filesystem::current_path().u8string();
+        std::printf("%s\n", std::string(cwd.begin(), cwd.end()).c_str());
         return 0;
     }
     if (mode == "args") {
-        for (int i = 2; i < argc; ++i)
-            std::printf("%s\n", argv[i]);
+        for (size_t i = 2; i < args.size(); ++i)
+            std::printf("%s\n", args[i].c_str());
         return 0;
     }
     if (mode == "count-fds") {

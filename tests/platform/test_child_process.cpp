@@ -1,27 +1,25 @@
 // Children started through the platform layer: arguments, working folder, merged
-// output, end and exit code, termination, inherited descriptors, detached starts.
+// output, end and exit code, termination of a child and of what it started, inherited
+// descriptors and handles, detached starts.
 
 #include <doctest/doctest.h>
 
 #include "core/platform/child_process.h"
+#include "core/platform/platform_profile.h"
 #include "core/platform/process_table.h"
+#include "test_os.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <thread>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 using namespace hy::platform;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using hy::test_os::utf8;
 
 namespace {
 
@@ -46,14 +44,11 @@ struct TempDir {
     fs::path path;
     explicit TempDir(const std::string& leaf)
     {
-        path = fs::temp_directory_path() / ("hy-platform-" + std::to_string(current_pid()) + "-" + std::to_string(counter()++)) / leaf;
+        path = fs::temp_directory_path() / ("hy-platform-" + std::to_string(current_pid()) + "-" + std::to_string(counter()++))
+               / hy::test_os::path_of(leaf);
         fs::create_directories(path);
     }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path.parent_path(), ec);
-    }
+    ~TempDir() { hy::test_os::remove_tree(path.parent_path()); }
     static int& counter()
     {
         static int n = 0;
@@ -79,6 +74,29 @@ std::string slurp(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Ids of the processes named `name...` whose command line holds `arg`, once `count`
+// of them show.
+std::vector<Pid> find_by_argument(const std::string& name, const std::string& arg, size_t count)
+{
+    std::vector<Pid> found;
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    do {
+        found.clear();
+        for (const Pid pid : list_pids()) {
+            if (process_name(pid).value_or("").rfind(name, 0) != 0)
+                continue;
+            const auto args = process_cmdline(pid);
+            if (args && std::find(args->begin(), args->end(), arg) != args->end())
+                found.push_back(pid);
+        }
+        if (found.size() >= count)
+            break;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < until);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
 
 TEST_CASE("merged output is read to its end, then the exit code is there")
@@ -92,39 +110,42 @@ TEST_CASE("merged output is read to its end, then the exit code is there")
     CHECK_FALSE(child->terminate());
 }
 
-TEST_CASE("arguments reach the child unchanged, in a working folder with spaces and quotes")
+TEST_CASE("arguments reach the child unchanged, in a working folder with spaces and non-ASCII letters")
 {
-    TempDir dir("my \"odd\" server's folder");
-    const std::string jar = (dir.path / "server.jar").string();
-    auto child = ChildProcess::start({helper, "args", "-Xmx2G", jar, "", "a\\b"}, dir.path.string());
-    CHECK(read_to_end(*child) == "-Xmx2G\n" + jar + "\n\na\\b\n");
+    // Windows does not allow quotes in file names; the arguments below carry them.
+    TempDir dir(PlatformProfile::host().is_windows() ? "my odd server's folder Ωμέγα" : "my \"odd\" server's folder Ωμέγα");
+    const std::string jar = utf8(dir.path / "server.jar");
+    const std::vector<std::string> args{"-Xmx2G", jar, "", "a\\b", "trailing\\", "\\\\server\\share\\", "say \"hi\"",
+                                        "back\\\"slash", "\"", "tab\there", "Ωμέγα"};
+    std::vector<std::string> cmd{helper, "args"};
+    cmd.insert(cmd.end(), args.begin(), args.end());
+    std::string expected;
+    for (const auto& a : args)
+        expected += a + "\n";
+    auto child = ChildProcess::start(cmd, utf8(dir.path));
+    CHECK(read_to_end(*child) == expected);
 
-    auto in_dir = ChildProcess::start({helper, "cwd"}, dir.path.string());
+    auto in_dir = ChildProcess::start({helper, "cwd"}, utf8(dir.path));
     std::string cwd = read_to_end(*in_dir);
     while (!cwd.empty() && (cwd.back() == '\n' || cwd.back() == '\r'))
         cwd.pop_back();
-    CHECK(fs::equivalent(cwd, dir.path));
+    CHECK(fs::equivalent(hy::test_os::path_of(cwd), dir.path));
 }
 
 TEST_CASE("a running child is found by the folder in its command line, in creation order")
 {
     TempDir dir("folder with spaces");
-    const std::string jar = (dir.path / "server.jar").string();
-    Reaper first{ChildProcess::start({sleeper, "-jar", jar, "nogui"}, dir.path.string())};
-    std::this_thread::sleep_for(50ms); // creation times tick every 10 ms
-    Reaper second{ChildProcess::start({sleeper, "-jar", jar, "nogui"}, dir.path.string())};
-    std::this_thread::sleep_for(50ms); // the new command line shows once exec has settled
+    // The folder in the arguments need not exist, so it may hold quotes on every system.
+    const std::string jar = utf8(dir.path / "my \"odd\" server's folder" / "server.jar");
+    Reaper first{ChildProcess::start({sleeper, "-jar", jar, "nogui"}, utf8(dir.path))};
+    std::this_thread::sleep_for(50ms); // creation times tick every 10 ms on Linux
+    Reaper second{ChildProcess::start({sleeper, "-jar", jar, "nogui"}, utf8(dir.path))};
 
-    std::vector<Pid> found;
-    for (const Pid pid : list_pids()) {
-        const auto args = process_cmdline(pid);
-        if (args && std::find(args->begin(), args->end(), jar) != args->end())
-            found.push_back(pid);
-    }
-    std::sort(found.begin(), found.end());
     std::vector<Pid> expected{first.child->pid(), second.child->pid()};
     std::sort(expected.begin(), expected.end());
-    CHECK(found == expected);
+    CHECK(find_by_argument("hy_sleeper", jar, 2) == expected);
+    const auto args = process_cmdline(second.child->pid());
+    CHECK(args.value_or(std::vector<std::string>{}) == std::vector<std::string>{sleeper, "-jar", jar, "nogui"});
 
     const auto t1 = process_creation_time(first.child->pid());
     const auto t2 = process_creation_time(second.child->pid());
@@ -143,27 +164,59 @@ TEST_CASE("terminate ends a child; wait reports the end")
     REQUIRE(child->terminate());
     REQUIRE(child->wait(5s));
     REQUIRE(child->exit_code());
-#ifndef _WIN32
-    CHECK(*child->exit_code() == 128 + 15);
-#endif
+    if (!PlatformProfile::host().is_windows())
+        CHECK(*child->exit_code() == 128 + 15);
     CHECK(read_to_end(*child).empty());
-    CHECK_FALSE(Process::open(child->pid()).has_value()); // reaped: no zombie left
+    CHECK_FALSE(Process::open(child->pid()).has_value()); // reaped: nothing of it left
 }
 
 TEST_CASE("a child that ignores the termination request ends with kill")
 {
-#ifndef _WIN32
-    ::setenv("HY_SLEEPER_IGNORE_TERM", "1", 1);
+    hy::test_os::set_env("HY_SLEEPER_IGNORE_TERM", "1");
     auto child = ChildProcess::start({sleeper});
-    ::unsetenv("HY_SLEEPER_IGNORE_TERM");
+    hy::test_os::set_env("HY_SLEEPER_IGNORE_TERM", nullptr);
     Reaper guard{child};
     std::this_thread::sleep_for(100ms); // let it install its handler
     REQUIRE(child->terminate());
+    if (PlatformProfile::host().is_windows()) {
+        // There the termination request cannot be ignored: it ends the process at once.
+        CHECK(child->wait(5s));
+        return;
+    }
     CHECK_FALSE(child->wait(300ms));
     REQUIRE(child->kill());
     REQUIRE(child->wait(5s));
     CHECK(child->exit_code() == 128 + 9);
-#endif
+}
+
+TEST_CASE("a start script in a folder with the shell's special characters runs, and terminate ends what it started")
+{
+    const PlatformProfile& profile = PlatformProfile::host();
+    TempDir dir("pack (1) & co's; x=^y");
+    const fs::path script = dir.path / profile.pack_scripts.front();
+    if (profile.is_windows())
+        std::ofstream(script, std::ios::binary) << "@echo off\r\necho script ran\r\n\"%~1\" -jar \"%~2\"\r\n";
+    else
+        std::ofstream(script, std::ios::binary) << "echo script ran\n\"$1\" -jar \"$2\"\n";
+    const std::string world = utf8(dir.path / "world");
+
+    std::vector<std::string> cmd = profile.script_runner;
+    cmd.insert(cmd.end(), {utf8(script), sleeper, world});
+    Reaper run{ChildProcess::start(cmd, utf8(dir.path))};
+    std::string first_line;
+    char c;
+    while (first_line.find('\n') == std::string::npos && run.child->read_output(&c, 1) == 1)
+        first_line += c;
+    CHECK(first_line.substr(0, first_line.find_first_of("\r\n")) == "script ran");
+
+    const auto found = find_by_argument("hy_sleeper", world, 1); // not the script runner
+    REQUIRE(found.size() == 1);
+    const auto started = Process::open(found.front());
+    REQUIRE(started);
+    REQUIRE(run.child->terminate());
+    CHECK(started->wait(5s));
+    CHECK(run.child->wait(5s));
+    CHECK(read_to_end(*run.child).empty());
 }
 
 TEST_CASE("start failures carry the program and the reason")
@@ -183,35 +236,30 @@ TEST_CASE("start failures carry the program and the reason")
     }
 }
 
-#ifndef _WIN32
-TEST_CASE("a child inherits no descriptor of the application")
+TEST_CASE("a child inherits no descriptor or handle of the application")
 {
-    // A descriptor opened without close-on-exec, as a library might leave one.
-    int fds[2];
-    REQUIRE(::pipe(fds) == 0);
-    auto child = ChildProcess::start({helper, "count-fds"});
-    ::close(fds[1]);
-    CHECK(read_to_end(*child) == "3\n"); // standard input, output and error only
-    // Nobody else holds the write end, so the pipe has ended.
-    char c;
-    CHECK(::read(fds[0], &c, 1) == 0);
-    ::close(fds[0]);
-}
+    hy::test_os::LeakyPipe pipe;
+    Reaper child{ChildProcess::start({helper, "sleep", "5"})};
+#ifndef _WIN32
+    CHECK(read_to_end(*ChildProcess::start({helper, "count-fds"})) == "3\n"); // standard input, output and error
 #endif
+    pipe.close_write_end();
+    CHECK(pipe.writers_gone()); // the sleeping child does not hold it open
+}
 
 TEST_CASE("a detached child appends its output to the file")
 {
     TempDir dir("tools");
     const fs::path log = dir.path / "agent.log";
     {
-        std::ofstream(log) << "earlier\n";
+        std::ofstream(log, std::ios::binary) << "earlier\n";
     }
-    start_detached({helper, "out-err"}, dir.path.string(), log.string());
+    start_detached({helper, "out-err"}, utf8(dir.path), utf8(log));
     const auto until = std::chrono::steady_clock::now() + 5s;
     while (slurp(log).size() < std::string("earlier\nout 1\nerr 1\nout 2\nlast").size()
            && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(20ms);
     CHECK(slurp(log) == "earlier\nout 1\nerr 1\nout 2\nlast");
 
-    CHECK_THROWS_AS(start_detached({helper}, dir.path.string(), (dir.path / "no" / "such.log").string()), StartError);
+    CHECK_THROWS_AS(start_detached({helper}, utf8(dir.path), utf8(dir.path / "no" / "such.log")), StartError);
 }

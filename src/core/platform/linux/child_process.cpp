@@ -3,11 +3,12 @@
 
 #include "core/platform/child_process.h"
 
+#include "core/platform/start_checks.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,17 +92,6 @@ public:
     posix_spawnattr_t attr;
 };
 
-void check_args(const std::vector<std::string>& args, const std::string& cwd)
-{
-    if (args.empty() || args.front().empty())
-        throw StartError("Cannot start a process: the command is empty");
-    if (!cwd.empty()) {
-        struct stat st {};
-        if (::stat(cwd.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            throw StartError("Cannot start " + args.front() + ": the folder " + cwd + " does not exist");
-    }
-}
-
 pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, int out_fd)
 {
     std::vector<char*> argv;
@@ -178,7 +168,7 @@ ChildProcess::~ChildProcess()
 
 std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>& args, const std::string& cwd)
 {
-    check_args(args, cwd);
+    detail::check_start_args(args, cwd);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw StartError("Cannot start " + args.front() + ": " + reason(errno));
@@ -245,7 +235,7 @@ bool ChildProcess::kill() { return d->signal(SIGKILL); }
 
 void start_detached(const std::vector<std::string>& args, const std::string& cwd, const std::string& output_file)
 {
-    check_args(args, cwd);
+    detail::check_start_args(args, cwd);
     const int out = ::open(output_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (out < 0)
         throw StartError("Cannot start " + args.front() + ": cannot open " + output_file + ": " + reason(errno));

@@ -2,6 +2,8 @@
 
 #include "core/platform/process_table.h"
 
+#include "core/platform/cpu_readings.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -14,11 +16,8 @@
 #include <cstdio>
 #include <charconv>
 #include <cstring>
-#include <map>
-#include <mutex>
 #include <string_view>
 #include <thread>
-#include <unordered_set>
 
 namespace hy::platform {
 
@@ -126,22 +125,6 @@ int sys_pidfd_send_signal(int pidfd, int sig)
 #endif
 }
 
-// Previous CPU readings, per live process (id and creation time), shared by every
-// handle in every thread. Pruned of ended processes at each enumeration.
-struct CpuReading {
-    std::uint64_t ticks;
-    std::chrono::steady_clock::time_point at;
-};
-struct CpuCache {
-    std::mutex mutex;
-    std::map<std::pair<Pid, CreationTime>, CpuReading> readings;
-};
-CpuCache& cpu_cache()
-{
-    static auto* cache = new CpuCache; // never destroyed: threads may read it at exit
-    return *cache;
-}
-
 } // namespace
 
 struct Process::Impl {
@@ -183,12 +166,7 @@ std::vector<Pid> list_pids()
     }
     ::closedir(dir);
 
-    auto& cache = cpu_cache();
-    std::lock_guard lock(cache.mutex);
-    if (!cache.readings.empty()) {
-        std::unordered_set<Pid> live(pids.begin(), pids.end());
-        std::erase_if(cache.readings, [&](const auto& kv) { return !live.count(kv.first.first); });
-    }
+    detail::forget_cpu_readings_except(pids);
     return pids;
 }
 
@@ -359,21 +337,8 @@ std::optional<double> Process::cpu_percent() const
     const auto st = s->number(kFieldStime);
     if (!ut || !st || !start)
         return std::nullopt;
-    const std::uint64_t ticks = *ut + *st;
-    const auto now = std::chrono::steady_clock::now();
-
-    auto& cache = cpu_cache();
-    std::lock_guard lock(cache.mutex);
-    auto [it, inserted] = cache.readings.try_emplace({d->pid, *start}, CpuReading{ticks, now});
-    if (inserted)
-        return 0.0;
-    const CpuReading prev = it->second;
-    it->second = CpuReading{ticks, now};
-    const double wall = std::chrono::duration<double>(now - prev.at).count();
-    if (wall <= 0.0 || ticks < prev.ticks)
-        return 0.0;
     static const double hz = static_cast<double>(::sysconf(_SC_CLK_TCK));
-    return static_cast<double>(ticks - prev.ticks) / hz / wall * 100.0;
+    return detail::cpu_share_since_last(d->pid, *start, static_cast<double>(*ut + *st) / hz);
 }
 
 std::optional<std::uint64_t> Process::rss_bytes() const

@@ -2,6 +2,8 @@
 
 #include "core/platform/tcp_client.h"
 
+#include "core/platform/tcp_text.h"
+
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -40,18 +42,6 @@ bool wait_for(int fd, short events, clock::time_point deadline)
     }
 }
 
-std::string endpoint(const std::string& host, std::uint16_t port) { return host + ":" + std::to_string(port); }
-
-// "5 s", "0.3 s"
-std::string seconds_text(std::chrono::milliseconds t)
-{
-    const auto ms = t.count();
-    std::string s = std::to_string(ms / 1000);
-    if (ms % 1000)
-        s += "." + std::to_string(ms % 1000 / 100);
-    return s + " s";
-}
-
 } // namespace
 
 struct TcpConnection::Impl {
@@ -72,7 +62,7 @@ TcpConnection::~TcpConnection() = default;
 TcpConnection TcpConnection::connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout)
 {
     const auto deadline = clock::now() + timeout;
-    const std::string peer = endpoint(host, port);
+    const std::string peer = detail::endpoint_text(host, port);
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -94,7 +84,7 @@ TcpConnection TcpConnection::connect(const std::string& host, std::uint16_t port
         if (rc != 0 && errno == EINPROGRESS) {
             if (!wait_for(fd, POLLOUT, deadline)) {
                 ::close(fd);
-                last_error = "no answer within " + seconds_text(timeout);
+                last_error = "no answer within " + detail::seconds_text(timeout);
                 last_kind = NetError::Kind::TimedOut;
                 break;
             }
@@ -155,7 +145,7 @@ std::size_t TcpConnection::read_some(void* buffer, std::size_t size, std::chrono
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             if (!wait_for(d->fd, POLLIN, deadline))
-                throw NetError(NetError::Kind::TimedOut, "No answer from " + d->peer + " within " + seconds_text(timeout));
+                throw NetError(NetError::Kind::TimedOut, "No answer from " + d->peer + " within " + detail::seconds_text(timeout));
             continue;
         }
         throw NetError(NetError::Kind::Failed, "Reading from " + d->peer + " failed: " + std::strerror(errno));
