@@ -46,7 +46,9 @@ case "${1:-}" in
     ;;
   asan)
     install_missing
-    build build-asan -DHY_SANITIZE=ON -DHY_BUILD_BENCH=OFF
+    # -O1 with line tables: what the sanitizers need for exact reports, at half the
+    # compile time of an optimised build with full debug information.
+    build build-asan -DHY_SANITIZE=ON -DHY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1"
     ASAN_OPTIONS=detect_stack_use_after_return=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-asan --output-on-failure --no-tests=error
     ;;
