@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/installers/java_runtime.h"
 #include "core/installers/modpack_zip.h"
+#include "core/installers/server_files.h"
 #include "core/text_io.h"
 
 #include <QDir>
@@ -89,9 +90,8 @@ QStringList _vanilla_command(const QString& server_dir, int ram_gb, const Platfo
     QString java = QStringLiteral("java");
     if (const auto found = _find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
         java = QDir::toNativeSeparators(QFileInfo(*found).absoluteFilePath());
-    const int initial = std::max(2, ram_gb / 2);
     return {java,
-            QStringLiteral("-Xms%1G").arg(initial),
+            QStringLiteral("-Xms%1G").arg(installers::initial_heap_gb(ram_gb)),
             QStringLiteral("-Xmx%1G").arg(ram_gb),
             QStringLiteral("-jar"),
             full_path(server_dir, QStringLiteral("server.jar")),

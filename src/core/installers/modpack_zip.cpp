@@ -55,7 +55,7 @@ QString apply_variables_patch(const QString& text, int ram_gb, const std::option
     static const QRegularExpression wait = multiline(R"(^WAIT_FOR_USER_INPUT=.*$)");
     static const QRegularExpression skip = multiline(R"(^SKIP_JAVA_CHECK=.*$)");
 
-    const int initial = std::max(2, ram_gb / 2);
+    const int initial = initial_heap_gb(ram_gb);
     QString out = replace_literal(text, java_args,
                                   QStringLiteral("JAVA_ARGS=\"-Xmx%1G -Xms%2G\"").arg(ram_gb).arg(initial));
     if (java_exe)
