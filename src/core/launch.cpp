@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <algorithm>
 #include <chrono>
 
 namespace hy::launch {

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
 
 namespace hy::installers::modpack_zip {
 
