@@ -11,7 +11,10 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libarchive-dev libminizip-dev zlib1g-dev
   libcpp-httplib-dev doctest-dev
-  fonts-inter fonts-noto-color-emoji
+  # The fonts the window's texts are drawn with (the package depends on the same).
+  fonts-inter fonts-sawarabi-gothic fonts-noto-color-emoji
+  # The icon's PNGs are rendered from its SVG; the install test runs the validators.
+  librsvg2-bin desktop-file-utils appstream
 )
 
 install_missing() {

@@ -8,6 +8,7 @@
 #include "ui/window_placement.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     // The menu entry's name: Wayland compositors match the window to it (and so to
     // its icon), as X11 desktops do through the window class "Hearthyard".
     QGuiApplication::setDesktopFileName(QStringLiteral(HY_APP_ID));
+    // The installed icon, for the title bar and the task switcher.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(HY_APP_ID)));
     hy::i18n::init_language();
 
     // A second start shows the running copy's window and ends before it reads or
