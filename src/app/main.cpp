@@ -69,6 +69,7 @@ int main(int argc, char* argv[])
         }
     });
     const int code = app.exec();
+    instance.close();
 
     // Console readers, polls and address lookups are detached threads that may still
     // be running; ending here without destructors means none of them can touch an

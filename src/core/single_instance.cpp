@@ -29,7 +29,9 @@ QString SingleInstance::name_for_current_user()
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), _name(std::move(name)) {}
 
-SingleInstance::~SingleInstance()
+SingleInstance::~SingleInstance() { close(); }
+
+void SingleInstance::close()
 {
     if (_server)
         _server->close(); // removes the socket file

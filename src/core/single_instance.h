@@ -31,6 +31,10 @@ public:
     // replaced.
     Role claim();
 
+    // Stops listening and removes the socket (also done on destruction, which a
+    // process that ends through quick_exit skips).
+    void close();
+
 Q_SIGNALS:
     // A later start asked the running copy to show its window.
     void activation_requested();
