@@ -84,7 +84,7 @@ void SingleInstance::_serve_one()
 {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        const auto take_request = [this, socket] {
             if (!socket->canReadLine())
                 return;
             const QByteArray line = socket->readLine();
@@ -93,7 +93,9 @@ void SingleInstance::_serve_one()
                 Q_EMIT activation_requested();
             }
             socket->disconnectFromServer();
-        });
+        };
+        connect(socket, &QLocalSocket::readyRead, this, take_request);
+        take_request(); // the request may have arrived with the connection
     }
 }
 
