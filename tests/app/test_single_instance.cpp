@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(SingleInstance::name_for_current_user().size() < 64);
     }
 
-    // The case of the issue: the program started while a copy runs ends with 0 without
+    // The program started while a copy runs ends with 0 without
     // touching the catalogue, and the running copy's minimised window comes back.
     void second_start_raises_the_first_window_and_exits_0()
     {
