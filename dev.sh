@@ -3,6 +3,7 @@
 #   ./dev.sh run    install what is missing, build, start the app
 #   ./dev.sh test   install what is missing, build, run every test
 #   ./dev.sh asan   the tests once more with address and undefined-behaviour sanitizers
+#   ./dev.sh deb    build, then the Debian package build/hearthyard_VERSION_ARCH.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,12 +12,19 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libarchive-dev libminizip-dev zlib1g-dev
   libcpp-httplib-dev doctest-dev
-  fonts-inter fonts-noto-color-emoji
+  # The fonts the window's texts are drawn with (the package depends on the same).
+  fonts-inter fonts-sawarabi-gothic fonts-noto-color-emoji
+  # The icon's PNGs are rendered from its SVG; the install test runs the validators.
+  librsvg2-bin desktop-file-utils appstream
 )
 
-install_missing() {
+# Making the package needs these too: dpkg-shlibdeps (dpkg-dev), and file, by which
+# CPack finds the programs.
+DEB_PACKAGES=(dpkg-dev file)
+
+install_missing() { # install_missing [more packages...]
   local missing=() p
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -52,8 +60,14 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_stack_use_after_return=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-asan --output-on-failure --no-tests=error
     ;;
+  deb)
+    install_missing "${DEB_PACKAGES[@]}"
+    build build
+    rm -f build/hearthyard_*.deb
+    (cd build && cpack -G DEB)
+    ;;
   *)
-    echo "usage: $0 run|test|asan" >&2
+    echo "usage: $0 run|test|asan|deb" >&2
     exit 2
     ;;
 esac

@@ -1,23 +1,62 @@
+#include "core/command_line.h"
 #include "core/http.h"
 #include "core/i18n.h"
 #include "core/platform/locale.h"
+#include "core/single_instance.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+QStringList arguments_of(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // --version and --help are answered before Qt starts, so that they work without a
+    // display.
+    const hy::command_line::Decision decision = hy::command_line::decide(arguments_of(argc, argv));
+    if (!decision.run) {
+        std::fputs(decision.output.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     hy::platform::ensure_utf8_ctype();
     QApplication::setApplicationName(QStringLiteral("Hearthyard"));
+    QApplication::setApplicationVersion(QStringLiteral(HY_VERSION));
+    // The menu entry's name: Wayland compositors match the window to it (and so to
+    // its icon), as X11 desktops do through the window class "Hearthyard".
+    QGuiApplication::setDesktopFileName(QStringLiteral(HY_APP_ID));
+    // The installed icon, for the title bar and the task switcher.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(HY_APP_ID)));
     hy::i18n::init_language();
 
+    // A second start shows the running copy's window and ends before it reads or
+    // changes anything.
+    hy::SingleInstance instance(hy::SingleInstance::name_for_current_user());
+    if (instance.claim() == hy::SingleInstance::Role::Handed)
+        return 0;
+
     auto* window = new hy::ui::MainWindow;
-    window->show();
+    QObject::connect(&instance, &hy::SingleInstance::activation_requested, window,
+                     [window] { hy::ui::window_placement::bring_to_front(window); });
+    hy::ui::window_placement::show_fitted(window);
     // Every download is HTTPS: without a TLS library none can work, so say so at once
     // rather than with the first installation's failure.
     QTimer::singleShot(0, window, [window] {
@@ -30,6 +69,7 @@ int main(int argc, char* argv[])
         }
     });
     const int code = app.exec();
+    instance.close();
 
     // Console readers, polls and address lookups are detached threads that may still
     // be running; ending here without destructors means none of them can touch an

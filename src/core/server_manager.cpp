@@ -1,10 +1,12 @@
 #include "core/server_manager.h"
 
 #include "core/config.h"
+#include "core/error.h"
 #include "core/fs_utils.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUuid>
 
 namespace hy::server_manager {
@@ -23,6 +25,33 @@ bool has_id(const Json& entry, const QString& id)
     return json_io::has(entry, "id") && entry["id"].is_string() && json_io::text(entry, "id") == id;
 }
 
+// How long a change waits for another process's change of the catalogue. A change
+// holds the lock for milliseconds; a lock older than the stale time is taken over,
+// and so is one whose process has ended.
+constexpr int LOCK_WAIT_MS = 10000;
+constexpr int LOCK_STALE_MS = 30000;
+
+// Runs one read-modify-write of the catalogue while holding the lock file beside it,
+// so that two processes (two copies of the application) never interleave theirs and
+// no change is lost: `change` gets the catalogue as read under the lock and edits it
+// in place; the result is written before the lock is released.
+template <typename Change>
+void modify_db(Change&& change)
+{
+    config::ensure_dirs();
+    QLockFile lock(config::DB_PATH() + QStringLiteral(".lock"));
+    lock.setStaleLockTime(LOCK_STALE_MS);
+    if (!lock.tryLock(LOCK_WAIT_MS)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            throw Error(QStringLiteral("%1: another program has been changing the file for more than 10 seconds")
+                            .arg(config::DB_PATH()));
+        throw Error(QStringLiteral("%1.lock: the lock file cannot be made").arg(config::DB_PATH()));
+    }
+    Json db = config::load_db();
+    change(db);
+    config::save_db(db);
+}
+
 } // namespace
 
 std::vector<ServerEntry> list_servers()
@@ -35,11 +64,6 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
 {
     const QString id = QUuid::createUuid().toString(QUuid::Id128).left(10);
     const QString path = QDir::toNativeSeparators(QDir(config::SERVERS_DIR()).absoluteFilePath(id));
-    // The catalogue is read before the folder is made, so that a catalogue that cannot
-    // be read leaves nothing behind.
-    Json db = config::load_db();
-    fs_utils::make_dirs(path);
-
     Json entry = {
         {"id", json_io::utf8(id)},
         {"name", json_io::utf8(name)},
@@ -54,13 +78,20 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
         {"ram_gb", 8},
         {"emoji", "🟩"},
     };
-    if (!db.contains("servers"))
-        db["servers"] = Json::array();
-    db["servers"].push_back(entry);
+    // The folder is made only once the catalogue has been read, so that a catalogue
+    // that cannot be read leaves nothing behind.
+    bool made = false;
     try {
-        config::save_db(db);
+        modify_db([&](Json& db) {
+            fs_utils::make_dirs(path);
+            made = true;
+            if (!db.contains("servers"))
+                db["servers"] = Json::array();
+            db["servers"].push_back(entry);
+        });
     } catch (...) {
-        QDir().rmdir(path); // the new, still empty folder: no entry names it
+        if (made)
+            QDir().rmdir(path); // the new, still empty folder: no entry names it
         throw;
     }
     return entry;
@@ -68,17 +99,17 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
 
 void update_server(const ServerEntry& entry)
 {
-    Json db = config::load_db();
-    Json servers = servers_of(db);
-    const QString id = json_io::text(entry, "id");
-    for (auto& stored : servers) {
-        if (has_id(stored, id)) {
-            stored = entry;
-            break;
+    modify_db([&](Json& db) {
+        Json servers = servers_of(db);
+        const QString id = json_io::text(entry, "id");
+        for (auto& stored : servers) {
+            if (has_id(stored, id)) {
+                stored = entry;
+                break;
+            }
         }
-    }
-    db["servers"] = std::move(servers);
-    config::save_db(db);
+        db["servers"] = std::move(servers);
+    });
 }
 
 std::optional<ServerEntry> get_server(const QString& id)
@@ -92,17 +123,17 @@ std::optional<ServerEntry> get_server(const QString& id)
 
 void delete_server(const QString& id, bool move_files_to_deleted)
 {
-    Json db = config::load_db();
-    Json kept = Json::array();
     std::optional<Json> dropped;
-    for (const auto& entry : servers_of(db)) {
-        if (has_id(entry, id))
-            dropped = entry;
-        else
-            kept.push_back(entry);
-    }
-    db["servers"] = std::move(kept);
-    config::save_db(db);
+    modify_db([&](Json& db) {
+        Json kept = Json::array();
+        for (const auto& entry : servers_of(db)) {
+            if (has_id(entry, id))
+                dropped = entry;
+            else
+                kept.push_back(entry);
+        }
+        db["servers"] = std::move(kept);
+    });
 
     if (dropped && move_files_to_deleted) {
         const QString path = json_io::text(*dropped, "path");

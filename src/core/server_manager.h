@@ -9,7 +9,9 @@
 
 // The server catalogue. Every operation reads servers.json anew and every change
 // rewrites it whole; entries are the JSON objects as read, so members this code does
-// not know survive. Runs on the UI thread only.
+// not know survive. Runs on the UI thread only. Every change holds the lock file
+// servers.json.lock from its read to its write, so that changes made by two processes
+// at once are both kept.
 namespace hy::server_manager {
 
 using ServerEntry = json_io::Json;

@@ -6,7 +6,7 @@ const QString DARK_QSS = QStringLiteral(R"QSS(
 QWidget {
     background: #080c14;
     color: #dce0e8;
-    font-family: "Segoe UI", "Inter", sans-serif;
+    font-family: "Segoe UI", "Inter", "Sawarabi Gothic", sans-serif;
     font-size: 13px;
 }
 

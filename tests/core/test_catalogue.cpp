@@ -8,8 +8,11 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -256,6 +259,60 @@ private Q_SLOTS:
         QCOMPARE(test::read_file(config::DB_PATH()), before);
         QCOMPARE(QDir(config::APP_DIR()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("servers.json")});
         QCOMPARE(QDir(config::SERVERS_DIR()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // Two processes creating servers at the same moment, round after round: every
+    // entry either of them created is in the catalogue afterwards.
+    void two_processes_creating_at_once_lose_no_entry()
+    {
+        constexpr int rounds = 5;
+        constexpr int per_process = 15;
+        for (int round = 0; round < rounds; ++round) {
+            home.emplace();
+            QProcess a;
+            QProcess b;
+            a.setProcessChannelMode(QProcess::ForwardedChannels);
+            b.setProcessChannelMode(QProcess::ForwardedChannels);
+            a.start(QStringLiteral(HY_CATALOGUE_WRITER_PATH),
+                    {QStringLiteral("create"), QString::number(per_process), QStringLiteral("a")});
+            b.start(QStringLiteral(HY_CATALOGUE_WRITER_PATH),
+                    {QStringLiteral("create"), QString::number(per_process), QStringLiteral("b")});
+            QVERIFY(a.waitForFinished(60000));
+            QVERIFY(b.waitForFinished(60000));
+            QCOMPARE(a.exitCode(), 0);
+            QCOMPARE(b.exitCode(), 0);
+
+            QSet<QString> names;
+            for (const auto& entry : server_manager::list_servers())
+                names.insert(json_io::text(entry, "name"));
+            QSet<QString> expected;
+            for (int i = 0; i < per_process; ++i)
+                expected << QStringLiteral("a-%1").arg(i) << QStringLiteral("b-%1").arg(i);
+            QVERIFY2(names == expected, qPrintable(QStringLiteral("round %1: %2 of %3 entries kept")
+                                                       .arg(round)
+                                                       .arg(names.size())
+                                                       .arg(expected.size())));
+            QVERIFY(!QFileInfo::exists(config::DB_PATH() + QStringLiteral(".lock")));
+        }
+    }
+
+    // A process that ended while it held the lock (killed, crashed) does not block the
+    // catalogue: its lock is taken over at once.
+    void lock_of_a_dead_process_is_taken_over()
+    {
+        QProcess holder;
+        holder.start(QStringLiteral(HY_CATALOGUE_WRITER_PATH), {QStringLiteral("hold")});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(5000));
+        QVERIFY(QFileInfo::exists(config::DB_PATH() + QStringLiteral(".lock")));
+
+        QElapsedTimer clock;
+        clock.start();
+        server_manager::create_server_entry(QStringLiteral("after"), QStringLiteral("vanilla"));
+        QVERIFY2(clock.elapsed() < 5000, "the dead process's lock was waited for");
+        QCOMPARE(server_manager::list_servers().size(), size_t(1));
     }
 };
 
