@@ -144,8 +144,15 @@ void InstallProgressDialog::on_progress(double fraction, const QString& step, co
     if (value >= bar->minimum() && value <= bar->maximum())
         bar->setValue(static_cast<int>(value));
     label->setText(step + QStringLiteral(": ") + detail);
-    if (!detail.isEmpty())
-        _append_line(QLatin1Char('[') + step + QStringLiteral("] ") + detail);
+    // A download reports every chunk with the same detail; the bar shows its fraction,
+    // the log only what changed.
+    if (detail.isEmpty())
+        return;
+    const QString line = QLatin1Char('[') + step + QStringLiteral("] ") + detail;
+    if (line == m_last_progress_line)
+        return;
+    m_last_progress_line = line;
+    _append_line(line);
 }
 
 void InstallProgressDialog::on_ok(const installers::InstallResult& result)

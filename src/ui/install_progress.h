@@ -98,6 +98,7 @@ private:
     bool m_ended = false;
     bool m_delete_when_done = false;
     bool m_log_started = false;
+    QString m_last_progress_line; // the progress report last logged
 };
 
 // Opens the installation dialog for `params` over `parent`, runs it modally through

@@ -212,6 +212,7 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     layout->addWidget(_section(QStringLiteral("Players online")));
     lbl_names = new QLabel(i18n::tr(QStringLiteral("Nobody online")), console);
     lbl_names->setWordWrap(true);
+    lbl_names->setTextFormat(Qt::PlainText); // player names are free text in offline mode
     lbl_names->setStyleSheet(QLatin1String(kNamesNone));
     layout->addWidget(lbl_names);
     list_players = new QListWidget(console);
