@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/launch.h"
+#include "core/memory_limit.h"
 #include "core/net.h"
 #include "core/runtime.h"
 #include "core/server_stop.h"
@@ -459,7 +460,7 @@ void ServerDetail::_start_server()
     if (kind == QLatin1String("bmc5"))
         kind = QStringLiteral("modpack");
     try {
-        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), integer(entry, "ram_gb", 8));
+        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), memory_limit::for_launch(entry));
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
         _starting = false;

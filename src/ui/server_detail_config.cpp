@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/mc_control.h"
+#include "core/memory_limit.h"
 #include "core/server_properties.h"
 #include "core/whitelist_file.h"
 #include "ui/message_box.h"
@@ -70,7 +71,7 @@ void ServerDetail::_build_config_tab()
     auto* ram_row = new QHBoxLayout;
     ram_row->setSpacing(8);
     ram_row->addWidget(new QLabel(i18n::tr(QStringLiteral("RAM (GB):")), tab_config));
-    spin_ram = new QLineEdit(QString::number(json_io::integer(entry, "ram_gb", 8)), tab_config);
+    spin_ram = new QLineEdit(memory_limit::field_text(entry), tab_config);
     spin_ram->setPlaceholderText(QStringLiteral("8"));
     spin_ram->setMaximumWidth(80);
     spin_ram->setMinimumHeight(32);
@@ -179,7 +180,7 @@ void ServerDetail::save_ram()
 {
     guarded([&] {
         const auto gb = whole_number(spin_ram->text().trimmed());
-        if (!gb || *gb < 2 || *gb > 24) {
+        if (!gb || *gb < memory_limit::MIN_GB || *gb > memory_limit::MAX_GB) {
             message_box::warning(this, i18n::tr(QStringLiteral("RAM")), i18n::tr(QStringLiteral("Enter a number between 2 and 24")));
             return;
         }
