@@ -13,6 +13,7 @@ Seam* g_seam = nullptr;
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // texts carry names, paths and servers' replies, never markup
     box.exec();
 }
 } // namespace
@@ -90,6 +91,7 @@ Button question(QWidget* parent, const QString& title, const QString& text,
         return answer;
     }
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
     const int r = box.exec();
     return static_cast<Button>(r);

@@ -8,6 +8,7 @@
 #include "core/i18n.h"
 #include "core/mc_control.h"
 #include "core/memory_limit.h"
+#include "core/rcon_reply.h"
 #include "core/server_properties.h"
 #include "core/whitelist_file.h"
 #include "ui/message_box.h"
@@ -206,6 +207,17 @@ QString rcon(const ServerEntry& entry, const QString& password, const QString& c
                                     command);
 }
 
+// The server's answer to a change: `done` with the reply's line under it, unless the
+// reply says the change was refused or changed nothing; then the reply itself.
+void show_reply(QWidget* parent, const QString& title, const QString& done, const QString& reply)
+{
+    const auto verdict = rcon_reply::read(reply);
+    if (verdict.refused)
+        message_box::warning(parent, title, i18n::tr(QStringLiteral("⚠️ Server says: ")) + verdict.line);
+    else
+        message_box::information(parent, title, verdict.line.isEmpty() ? done : done + QLatin1Char('\n') + verdict.line);
+}
+
 } // namespace
 
 void ServerDetail::whitelist_edit(bool add)
@@ -215,17 +227,17 @@ void ServerDetail::whitelist_edit(bool add)
         if (name.isEmpty())
             return;
         if (const auto password = _rcon_pw()) {
-            bool told = false;
+            std::optional<QString> reply;
             try {
-                rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
+                reply = rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
                 rcon(entry, *password, QStringLiteral("whitelist reload"));
-                told = true;
             } catch (const std::exception&) {
                 // Not running, or RCON refused: the file is edited instead, silently.
+                reply.reset();
             }
-            if (told) {
-                message_box::information(this, i18n::tr(QStringLiteral("Whitelist")),
-                                         (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name);
+            if (reply) {
+                show_reply(this, i18n::tr(QStringLiteral("Whitelist")),
+                           (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name, *reply);
                 return;
             }
         }
@@ -264,7 +276,7 @@ void ServerDetail::op_user()
             message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
             return;
         }
-        message_box::information(this, i18n::tr(QStringLiteral("OP")), i18n::tr(QStringLiteral("✅ OP granted to ")) + name + QLatin1Char('\n') + reply);
+        show_reply(this, i18n::tr(QStringLiteral("OP")), i18n::tr(QStringLiteral("✅ OP granted to ")) + name, reply);
     });
 }
 
