@@ -96,6 +96,7 @@ void MainWindow::open_server(const QString& server_id)
         }
         _detail_widgets.insert(server_id, page);
         stack->addWidget(page);
+        connect(page, &ServerDetail::server_deleted, this, &MainWindow::_drop_page);
     }
     stack->setCurrentWidget(page);
     btn_back->show();
@@ -110,6 +111,22 @@ void MainWindow::open_server(const QString& server_id)
     } catch (...) {
         // The button keeps what it showed.
     }
+}
+
+void MainWindow::_drop_page(const QString& server_id)
+{
+    ServerDetail* page = _detail_widgets.take(server_id);
+    if (!page)
+        return;
+    if (_power_holder == page) {
+        page->release_external_power_button();
+        QObject::disconnect(btn_top_power, &QPushButton::clicked, nullptr, nullptr);
+        _power_holder = nullptr;
+    }
+    refresh_home();
+    stack->removeWidget(page);
+    page->hide();
+    page->deleteLater(); // it may be inside one of its own slots now
 }
 
 // The creation flow: wizard, catalogue entry, installation, access guide, confirmation,

@@ -290,6 +290,15 @@ QString ServerDetail::_btn_style(const QString& colour)
 
 QString ServerDetail::_path() const { return text(entry, "path"); }
 
+bool ServerDetail::_refuse_missing_entry()
+{
+    const auto why = server_manager::entry_problem(server_id);
+    if (!why)
+        return false;
+    message_box::critical(this, i18n::tr(QStringLiteral("Error")), *why);
+    return true;
+}
+
 // ---- Polling ------------------------------------------------------------------------
 
 void ServerDetail::refresh()
@@ -425,7 +434,8 @@ void ServerDetail::power_clicked()
             running = false;
         }
         if (!running) {
-            _start_server();
+            if (!_refuse_missing_entry())
+                _start_server();
             return;
         }
         _stopping = true;

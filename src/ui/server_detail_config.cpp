@@ -146,6 +146,11 @@ void ServerDetail::_set_prop(const QString& key, const QString& value)
 void ServerDetail::toggle_cracked(bool on)
 {
     guarded([&] {
+        if (_refuse_missing_entry()) {
+            const QSignalBlocker quiet(chk_cracked);
+            chk_cracked->setChecked(!on);
+            return;
+        }
         ServerEntry changed = entry;
         changed["allow_non_premium"] = on;
         try {
@@ -169,6 +174,11 @@ void ServerDetail::toggle_cracked(bool on)
 void ServerDetail::toggle_whitelist(bool on)
 {
     guarded([&] {
+        if (_refuse_missing_entry()) {
+            const QSignalBlocker quiet(chk_whitelist);
+            chk_whitelist->setChecked(!on);
+            return;
+        }
         try {
             _set_prop(QStringLiteral("white-list"), on ? QStringLiteral("true") : QStringLiteral("false"));
         } catch (const std::exception& e) {
@@ -180,6 +190,8 @@ void ServerDetail::toggle_whitelist(bool on)
 void ServerDetail::save_ram()
 {
     guarded([&] {
+        if (_refuse_missing_entry())
+            return;
         const auto gb = whole_number(spin_ram->text().trimmed());
         if (!gb || *gb < memory_limit::MIN_GB || *gb > memory_limit::MAX_GB) {
             message_box::warning(this, i18n::tr(QStringLiteral("RAM")), i18n::tr(QStringLiteral("Enter a number between 2 and 24")));
@@ -224,7 +236,7 @@ void ServerDetail::whitelist_edit(bool add)
 {
     guarded([&] {
         const QString name = in_wl->text().trimmed();
-        if (name.isEmpty())
+        if (name.isEmpty() || _refuse_missing_entry())
             return;
         if (const auto password = _rcon_pw()) {
             std::optional<QString> reply;
@@ -248,12 +260,11 @@ void ServerDetail::whitelist_edit(bool add)
                                      i18n::tr(QStringLiteral("✅ whitelist.json updated")) + QLatin1Char('\n')
                                          + i18n::tr(QStringLiteral("Restart the server if it was running.")));
             break;
-        case whitelist_file::Outcome::Unreadable:
-            // Its entries would be lost by a rewrite: the user is told why nothing changed.
+        case whitelist_file::Outcome::Unreadable: // its entries would be lost by a rewrite
+        case whitelist_file::Outcome::NotWritten:
+            // The message names the file and why nothing changed.
             message_box::critical(this, i18n::tr(QStringLiteral("Whitelist")), result.message);
             break;
-        case whitelist_file::Outcome::NotWritten:
-            break; // a failed write ends the action without a message
         }
     });
 }
@@ -262,7 +273,7 @@ void ServerDetail::op_user()
 {
     guarded([&] {
         const QString name = in_op->text().trimmed();
-        if (name.isEmpty())
+        if (name.isEmpty() || _refuse_missing_entry())
             return;
         const auto password = _rcon_pw();
         if (!password) {
