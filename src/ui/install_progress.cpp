@@ -175,8 +175,10 @@ void InstallProgressDialog::on_fail(const QString& message)
 
 void InstallProgressDialog::reject()
 {
-    if (!m_ended && m_thread)
+    if (!m_ended && m_thread) {
         m_thread->request_stop();
+        m_stopped_by_close = true;
+    }
     QDialog::reject();
 }
 
@@ -212,14 +214,15 @@ void InstallProgressDialog::_append_line(const QString& text)
         scroll->setValue(scroll->maximum());
 }
 
-int run_installation(const InstallParams& params, QWidget* parent)
+InstallEnd run_installation(const InstallParams& params, QWidget* parent)
 {
     auto* dialog = new InstallProgressDialog(params, parent);
     struct Handover {
         InstallProgressDialog* dialog;
         ~Handover() { dialog->delete_when_done(); }
     } handover{dialog};
-    return message_box::exec_dialog(*dialog);
+    message_box::exec_dialog(*dialog);
+    return dialog->stopped_by_close() ? InstallEnd::Stopped : InstallEnd::Ended;
 }
 
 } // namespace hy::ui

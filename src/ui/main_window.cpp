@@ -153,13 +153,14 @@ void MainWindow::open_wizard()
         entry["emoji"] = json_io::utf8(result->emoji.isEmpty() ? QStringLiteral("🧱") : result->emoji);
         server_manager::update_server(entry);
 
+        InstallEnd installed = InstallEnd::Ended;
         InstallParams params;
         params.server_dir = json_io::text(entry, "path");
         params.ram_gb = json_io::integer(entry, "ram_gb", 8);
         params.allow_non_premium = json_io::boolean(entry, "allow_non_premium", true);
         if (result->kind == QLatin1String("vanilla")) {
             params.kind = QStringLiteral("vanilla");
-            run_installation(params, this);
+            installed = run_installation(params, this);
         } else {
             const QString zip = message_box::get_open_file_name(
                 this, i18n::tr(QStringLiteral("Select the Server Pack (.zip)")), QString(),
@@ -171,11 +172,26 @@ void MainWindow::open_wizard()
             } else {
                 params.kind = QStringLiteral("modpack");
                 params.zip_path = zip;
-                run_installation(params, this);
+                installed = run_installation(params, this);
             }
         }
 
-        // The access guide, whatever the installation's outcome; its result is not used.
+        if (installed == InstallEnd::Stopped) {
+            // Closing the window stopped the installation: no guide and no success for a
+            // server that cannot run; its card stays, to be deleted or created anew.
+            message_box::warning(
+                this, i18n::tr(QStringLiteral("Installation stopped")),
+                i18n::tr(QStringLiteral("The installation of '%1' was stopped: the server is incomplete and "
+                                        "cannot start yet."))
+                        .arg(json_io::text(entry, "name"))
+                    + QStringLiteral("\n\n")
+                    + i18n::tr(QStringLiteral("Its card stays in the list. Open it to delete the server "
+                                              "(Advanced tab), then create it again.")));
+            refresh_home();
+            return;
+        }
+
+        // The access guide, whatever else the installation's outcome; its result is not used.
         ExposureWizard guide(exposure_params_for(entry), this);
         message_box::exec_dialog(guide);
 
@@ -193,9 +209,9 @@ void MainWindow::open_wizard()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Only servers started in this run are offered for stopping; servers left running
-    // by an earlier run are never touched at exit.
-    if (runtime::REGISTRY.list_running_ids().isEmpty()) {
+    // Only servers started in this run are offered for stopping, and only while one of
+    // them still runs; servers left running by an earlier run are never touched at exit.
+    if (runtime::REGISTRY.list_still_running_ids().isEmpty()) {
         event->accept();
         return;
     }
