@@ -336,6 +336,11 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         list_players->clear();
         list_players->addItems(s.names);
 
+        if (_starting && server_poll::start_settled(s)) {
+            // Up and answering: no need to wait out the grace period.
+            _start_timer->stop();
+            _starting = false;
+        }
         if (!_starting && !_stopping && _poll_seq >= _power_from_seq) {
             if (running)
                 _set_power(i18n::tr(QStringLiteral("Stop")), QStringLiteral("red"), true);
