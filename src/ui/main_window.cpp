@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/config.h"
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/runtime.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow()
 
     grid = new ServerGrid(this);
     connect(grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
+    connect(grid, &ServerGrid::readAgainRequested, this, &MainWindow::refresh_home);
     stack->addWidget(grid);
 
     connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
@@ -66,9 +68,10 @@ void MainWindow::refresh_home()
     try {
         grid->set_servers(server_manager::list_servers());
     } catch (const std::exception& e) {
-        // The cards stay as they were. The box waits for the event loop, so that at
-        // start-up it opens over the window rather than before it.
+        // The home names the file in place of the cards. The box waits for the event
+        // loop, so that at start-up it opens over the window rather than before it.
         const QString why = error_text(e);
+        grid->show_unreadable(config::DB_PATH(), why);
         QTimer::singleShot(0, this, [this, why] {
             message_box::critical(this, i18n::tr(QStringLiteral("Servers")),
                                   i18n::tr(QStringLiteral("The server list could not be read:")) + QStringLiteral("\n\n")
