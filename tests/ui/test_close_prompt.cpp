@@ -92,6 +92,10 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].title, QStringLiteral("Close"));
         QCOMPARE(seam.shown()[0].text,
                  QStringLiteral("There are servers started from the app. Do you want to stop them before exiting?"));
+        QCOMPARE(seam.shown()[0].buttons,
+                 QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        QCOMPARE(seam.shown()[0].default_button, QMessageBox::Yes);
+        QCOMPARE(seam.shown()[0].window.data(), static_cast<QWidget*>(&w));
         QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(bool(launch::find_server_proc(a.dir)), still_running);
         QCOMPARE(bool(launch::find_server_proc(b.dir)), still_running);

@@ -34,6 +34,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <optional>
 
 using namespace hy;
@@ -519,6 +526,55 @@ private Q_SLOTS:
         QCOMPARE(state_of(page.btn_power), kStopped);
         QVERIFY(!page._starting);
         QVERIFY(!REGISTRY.get(u"busy"_s));
+    }
+
+    // A listening socket no visible process holds (an owner of another user, say):
+    // here one in flight over a local socket pair, which no descriptor table lists.
+    void port_held_by_an_unseen_owner()
+    {
+        const auto srv = new_server(u"unseen"_s);
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        const int one = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(srv.game_port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+        QVERIFY(::listen(listener, 1) == 0);
+        int pair[2];
+        QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) == 0);
+        const auto close_pair = qScopeGuard([&] {
+            ::close(pair[0]);
+            ::close(pair[1]);
+        });
+        char byte = 'x';
+        iovec iov{&byte, 1};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr msg{};
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        cmsghdr* cmsg = CMSG_FIRSTHDR(&msg);
+        cmsg->cmsg_level = SOL_SOCKET;
+        cmsg->cmsg_type = SCM_RIGHTS;
+        cmsg->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(cmsg), &listener, sizeof(int));
+        QVERIFY(::sendmsg(pair[0], &msg, 0) == 1);
+        ::close(listener); // only the message in flight holds the socket now
+
+        message_box::Seam seam;
+        ServerDetail page(u"unseen"_s);
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        page.power_clicked();
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
+        QCOMPARE(seam.shown()[0].text,
+                 u"I cannot start because port %1 is already in use.\n\nListening processes:\n"
+                 u"- PID ?\n\nSolution: stop the other server or change the port."_s.arg(srv.game_port));
+        QVERIFY(!REGISTRY.get(u"unseen"_s));
     }
 
     void start_kinds_data()

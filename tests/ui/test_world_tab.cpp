@@ -323,6 +323,10 @@ private Q_SLOTS:
             names << json_io::text(card->server, "id");
         QCOMPARE(names, QStringList{u"other"_s});
         QVERIFY(seam.unexpected().isEmpty());
+        // Every box of the page sits in the window's tree, so the dark theme reaches it.
+        QCOMPARE(seam.shown().size(), 2);
+        for (const Shown& box : seam.shown())
+            QCOMPARE(box.window.data(), static_cast<QWidget*>(&w));
     }
 
     // A page still open on a server that has gone from the catalogue (deleted behind its
@@ -454,6 +458,10 @@ private Q_SLOTS:
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"question"_s);
         QCOMPARE(seam.shown()[0].title, question);
+        // Destructive questions: Enter answers No.
+        QCOMPARE(seam.shown()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(seam.shown()[0].default_button, QMessageBox::No);
+        QCOMPARE(seam.shown()[0].window.data(), static_cast<QWidget*>(&page));
         QCOMPARE(test::tree_of(home->path()), before);
         QCOMPARE(page.lbl_world_size->text(), kNoSizes);
     }
