@@ -312,6 +312,15 @@ QLabel#UnreadableReason {
     background: transparent;
 }
 
+QLabel#PlayitClaim {
+    font-size: 13px;
+    color: #dce0e8;
+    background: #0d1219;
+    border: 1px solid #1e2a3d;
+    border-radius: 10px;
+    padding: 10px;
+}
+
 QLabel#StatusOn {
     color: #00d4aa;
     font-size: 14px;
