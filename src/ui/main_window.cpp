@@ -133,9 +133,9 @@ void MainWindow::_drop_page(const QString& server_id)
 }
 
 // The creation flow: wizard, catalogue entry, installation, access guide, confirmation,
-// fresh grid. How the installation ended is not consulted: a failed or skipped
-// installation still leaves the entry, and the flow goes on to the guide and the
-// confirmation. A catalogue that cannot
+// fresh grid. A failed or skipped installation still leaves the entry, and the flow
+// goes on to the guide and the confirmation; one stopped by closing its window ends
+// with a warning instead, the entry kept. A catalogue that cannot
 // be written stops the flow with the file system's message.
 void MainWindow::open_wizard()
 {
@@ -182,6 +182,7 @@ void MainWindow::open_wizard()
         if (installed == InstallEnd::Stopped) {
             // Closing the window stopped the installation: no guide and no success for a
             // server that cannot run; its card stays, to be deleted or created anew.
+            refresh_home();
             message_box::warning(
                 this, i18n::tr(QStringLiteral("Installation stopped")),
                 i18n::tr(QStringLiteral("The installation of '%1' was stopped: the server is incomplete and "
@@ -190,7 +191,6 @@ void MainWindow::open_wizard()
                     + QStringLiteral("\n\n")
                     + i18n::tr(QStringLiteral("Its card stays in the list. Open it to delete the server "
                                               "(Advanced tab), then create it again.")));
-            refresh_home();
             return;
         }
 
