@@ -6,6 +6,8 @@
 #
 #   scripts/trial.sh [HOME-FOLDER]     (default: a new temporary folder)
 #   scripts/trial.sh --services        only the services; prints the settings to export
+#   HY_TRIAL_SLOW_JAR=SECONDS scripts/trial.sh ...
+#                                      server.jar takes that long to download
 #
 # Build first (./dev.sh test, or cmake --build build). HY_FAKE_PLAYERS=a,b makes the
 # fake servers report those players online. To put an installed server into a home
@@ -17,14 +19,16 @@ services=build/tests/hy_trial_services
 app=build/src/app/hearthyard
 [ -x "$services" ] && [ -x "$app" ] || { echo "build first: ./dev.sh test" >&2; exit 2; }
 
+slow=()
+[ -n "${HY_TRIAL_SLOW_JAR:-}" ] && slow=(--slow-jar "$HY_TRIAL_SLOW_JAR")
 if [ "${1:-}" = "--services" ]; then
-  exec "$services"
+  exec "$services" "${slow[@]}"
 fi
 
 home=${1:-$(mktemp -d /tmp/hearthyard-trial.XXXXXX)}
 mkdir -p "$home"
 envfile=$(mktemp)
-"$services" --env-file "$envfile" > /dev/null &
+"$services" --env-file "$envfile" "${slow[@]}" > /dev/null &
 spid=$!
 trap 'kill $spid 2>/dev/null || true; rm -f "$envfile"' EXIT
 for _ in $(seq 50); do [ -s "$envfile" ] && break; sleep 0.1; done

@@ -1,5 +1,7 @@
 #include "core/launch.h"
 
+#include "core/memory_limit.h"
+
 #include "core/error.h"
 #include "core/installers/java_runtime.h"
 #include "core/installers/modpack_zip.h"
@@ -78,7 +80,8 @@ void _patch_serverpack_variables_txt(const QString& server_dir, int ram_gb, cons
     if (!QFileInfo::exists(path))
         return;
     const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(path));
-    const QString patched = installers::modpack_zip::apply_variables_patch(text, ram_gb, _find_java_exe(server_dir, profile));
+    const QString patched = installers::modpack_zip::apply_variables_patch(text, memory_limit::clamp_gb(ram_gb),
+                                                                           _find_java_exe(server_dir, profile));
     text_io::write_text(path, patched, text_io::Access::Default, QString::fromStdString(profile.eol));
 }
 
@@ -89,6 +92,7 @@ QStringList _vanilla_command(const QString& server_dir, int ram_gb, const Platfo
     QString java = QStringLiteral("java");
     if (const auto found = _find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
         java = QDir::toNativeSeparators(QFileInfo(*found).absoluteFilePath());
+    ram_gb = memory_limit::clamp_gb(ram_gb); // the JVM refuses a maximum below the initial size
     return {java,
             QStringLiteral("-Xms%1G").arg(installers::initial_heap_gb(ram_gb)),
             QStringLiteral("-Xmx%1G").arg(ram_gb),

@@ -9,7 +9,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace hy::playit {
 
@@ -93,7 +95,41 @@ QString ensure_playit(const QString& server_dir, const platform::PlatformProfile
 void start_agent(const QString& agent)
 {
     const QString log = QFileInfo(agent).dir().filePath(LOG_FILE);
-    processes::start_detached({agent}, QString(), log);
+    processes::start_attended({agent}, QString(), log);
+}
+
+QString log_path(const QString& server_dir)
+{
+    return QDir::toNativeSeparators(QDir(server_dir).filePath(TOOLS_DIR + QLatin1Char('/') + LOG_FILE));
+}
+
+std::optional<QString> claim_link(const QString& log)
+{
+    static const QRegularExpression escapes(QStringLiteral(R"(\x1b\[[0-9;?]*[A-Za-z])"));
+    static const QRegularExpression link(QStringLiteral(R"(https://[A-Za-z0-9.-]+(?::[0-9]+)?/(?:[^\s/]+/)*claim/[^\s"'<>]+)"));
+    QString text = log;
+    text.remove(escapes);
+    std::optional<QString> last;
+    auto it = link.globalMatch(text);
+    while (it.hasNext())
+        last = it.next().captured(0);
+    if (!last)
+        return std::nullopt;
+    while (!last->isEmpty() && QStringLiteral(".,;:!?)]}").contains(last->back()))
+        last->chop(1);
+    return last;
+}
+
+std::optional<QString> read_claim_link(const QString& server_dir)
+{
+    // The end of the file is enough: a link printed long ago has been replaced.
+    constexpr qint64 kTail = 256 * 1024;
+    QFile file(QDir::fromNativeSeparators(log_path(server_dir)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.size() > kTail)
+        file.seek(file.size() - kTail);
+    return claim_link(text_io::decode_utf8_lossy(file.readAll()));
 }
 
 } // namespace hy::playit

@@ -38,4 +38,13 @@ void start_detached(const QStringList& cmd, const QString& cwd, const QString& o
     }
 }
 
+void start_attended(const QStringList& cmd, const QString& cwd, const QString& output_file)
+{
+    try {
+        platform::start_attended(utf8_args(cmd), cwd.toStdString(), output_file.toStdString());
+    } catch (const platform::StartError& e) {
+        throw Error(QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace hy::processes

@@ -23,4 +23,8 @@ ChildHandle start_hidden(const QStringList& cmd, const QString& cwd = {});
 // appended to `output_file`. Throws hy::Error with the system's message.
 void start_detached(const QStringList& cmd, const QString& cwd, const QString& output_file);
 
+// Like start_detached for a helper whose output a person reads: on Windows in a console
+// window of its own, elsewhere appended to `output_file`.
+void start_attended(const QStringList& cmd, const QString& cwd, const QString& output_file);
+
 } // namespace hy::processes

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/launch.h"
+#include "core/server_stop.h"
 
 #include <chrono>
 #include <system_error>
@@ -18,6 +19,10 @@ using namespace std::chrono_literals;
 // How long a launcher's child (a start script) may take to end by itself once its
 // Java has ended, before it and its process group are killed.
 constexpr auto kLauncherGrace = 1000ms;
+
+// How long servers asked to stop over RCON may take to save their worlds and end,
+// before they are ended.
+constexpr auto kSaveWait = 60s;
 
 // The console reader of one row: reads the child's output until the pipe ends (the
 // child and everything that inherited the pipe have ended), appending each line to the
@@ -90,6 +95,13 @@ RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString&
 
 void RuntimeRegistry::stop(const QString& server_id, const QString& server_dir)
 {
+    const auto asked = server_stop::ask(server_stop::target_of(server_id, server_dir));
+    server_stop::wait_for(asked, std::chrono::steady_clock::now() + kSaveWait);
+    _end(server_id, server_dir);
+}
+
+void RuntimeRegistry::_end(const QString& server_id, const QString& server_dir)
+{
     const RunningServerPtr row = get(server_id);
     if (row && row->popen)
         row->popen->terminate(); // a child that has ended already is no error
@@ -106,9 +118,19 @@ void RuntimeRegistry::stop(const QString& server_id, const QString& server_dir)
 
 void RuntimeRegistry::stop_all()
 {
-    for (const auto& [id, row] : snapshot()) {
+    const auto rows = snapshot();
+    // Every server is asked first, so that they all save their worlds at once and the
+    // wait is the longest save, not the sum of them.
+    std::vector<server_stop::Asked> asked;
+    asked.reserve(rows.size());
+    for (const auto& [id, row] : rows)
+        asked.push_back(server_stop::ask(server_stop::target_of(id, row->server_dir)));
+    const auto deadline = std::chrono::steady_clock::now() + kSaveWait;
+    for (const auto& a : asked)
+        server_stop::wait_for(a, deadline);
+    for (const auto& [id, row] : rows) {
         try {
-            stop(id, row->server_dir);
+            _end(id, row->server_dir);
         } catch (...) {
             // The next server is still stopped.
         }
@@ -142,6 +164,31 @@ QStringList RuntimeRegistry::list_running_ids() const
     QStringList ids;
     for (const auto& entry : snapshot())
         ids.append(entry.first);
+    return ids;
+}
+
+bool still_runs(bool launcher_alive, const std::function<bool()>& java_runs)
+{
+    if (launcher_alive)
+        return true;
+    try {
+        return java_runs();
+    } catch (...) {
+        return false; // process discovery failed: as for the cards, nothing runs
+    }
+}
+
+QStringList RuntimeRegistry::list_still_running_ids() const
+{
+    QStringList ids;
+    for (const auto& [id, row] : snapshot()) {
+        const bool launcher_alive = row->popen && !row->popen->exit_code();
+        if (still_runs(launcher_alive, [&, dir = row->server_dir] {
+                const auto proc = launch::find_server_proc(dir);
+                return proc && proc->is_running();
+            }))
+            ids.append(id);
+    }
     return ids;
 }
 

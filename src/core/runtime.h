@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -50,16 +51,23 @@ public:
     // "Tipo no soportado". A launch failure leaves the table as it was.
     RunningServerPtr start(const QString& server_id, const QString& kind, const QString& server_dir, int ram_gb);
 
-    // Ends the server's processes without any console command: the termination
-    // request to the launcher's child and its process group, then the Java process
-    // found by process discovery (up to 15 s, then killed), then whatever of the
-    // launcher's child is left (a start script that would start the server again).
-    // Drops the row. Throws when process discovery fails; the row then stays.
+    // Stops the server so that it saves its world: where its RCON password is known,
+    // the "stop" command first and a wait (up to a minute) for its Java process to end.
+    // Then whatever is left is ended: the termination request to the launcher's child
+    // and its process group, then the Java process found by process discovery (up to
+    // 15 s, then killed), then whatever of the launcher's child is left (a start script
+    // that would start the server again). Drops the row. Throws when process discovery
+    // fails; the row then stays.
     void stop(const QString& server_id, const QString& server_dir);
 
-    // stop() for every row, in table order; a failure moves on to the next row.
-    // Blocks until every row has been handled.
+    // stop() for every row, in table order, the RCON requests all sent before the one
+    // shared wait; a failure moves on to the next row. Blocks until every row has been
+    // handled.
     void stop_all();
+
+    // The ids of the table whose server still runs: the launcher's child has not ended,
+    // or a Java process runs from the row's folder. What the exit prompt asks about.
+    QStringList list_still_running_ids() const;
 
     // Ends what is left of the launcher's child of the row (a start script still
     // running after its Java has ended), keeping the row: for the page's own stop,
@@ -78,10 +86,17 @@ public:
 
 private:
     std::vector<std::pair<QString, RunningServerPtr>> snapshot() const;
+    // stop() without the RCON request.
+    void _end(const QString& server_id, const QString& server_dir);
 
     mutable std::mutex _mutex;
     std::vector<std::pair<QString, RunningServerPtr>> _running;
 };
+
+// Whether a row's server still runs: its launcher's child is alive, or else
+// `java_runs` (process discovery on the row's folder) says so; a failing discovery
+// counts as not running. Asked only when the child has ended.
+bool still_runs(bool launcher_alive, const std::function<bool()>& java_runs);
 
 // The one registry of the process. Made before main() runs and never destroyed, so
 // that threads still running at exit never meet a destroyed registry.

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/fs_utils.h"
 
 #include <QDir>
@@ -102,12 +103,17 @@ void update_server(const ServerEntry& entry)
     modify_db([&](Json& db) {
         Json servers = servers_of(db);
         const QString id = json_io::text(entry, "id");
+        bool found = false;
         for (auto& stored : servers) {
             if (has_id(stored, id)) {
                 stored = entry;
+                found = true;
                 break;
             }
         }
+        // Nothing is written for an entry that is no longer there (deleted meanwhile).
+        if (!found)
+            throw Error(i18n::tr(QStringLiteral("Server not found")));
         db["servers"] = std::move(servers);
     });
 }
@@ -119,6 +125,19 @@ std::optional<ServerEntry> get_server(const QString& id)
             return entry;
     }
     return std::nullopt;
+}
+
+std::optional<QString> entry_problem(const QString& id)
+{
+    try {
+        if (get_server(id))
+            return std::nullopt;
+        return i18n::tr(QStringLiteral("This server is no longer in the server list: it has been deleted."));
+    } catch (const std::exception& e) {
+        return error_text(e);
+    } catch (...) {
+        return i18n::tr(QStringLiteral("The server list could not be read."));
+    }
 }
 
 void delete_server(const QString& id, bool move_files_to_deleted)

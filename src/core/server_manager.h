@@ -21,10 +21,16 @@ std::vector<ServerEntry> list_servers();
 // Draws a new id, creates SERVERS_DIR/<id> and appends the entry with its defaults.
 ServerEntry create_server_entry(const QString& name, const QString& kind);
 
-// Replaces, whole, the first stored entry with the same id; adds nothing.
+// Replaces, whole, the first stored entry with the same id; adds nothing. Throws
+// hy::Error "Server not found" when no entry has the id (the catalogue is not written).
 void update_server(const ServerEntry& entry);
 
 std::optional<ServerEntry> get_server(const QString& id);
+
+// Why an action on the server with this id cannot go ahead: none while the catalogue
+// holds its entry; a plain message when the entry is gone (the server was deleted) or
+// the catalogue cannot be read. Never throws.
+std::optional<QString> entry_problem(const QString& id);
 
 // Drops every entry with the id; then moves the folder of the last one dropped into
 // DELETED_DIR when asked to.

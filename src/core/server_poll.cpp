@@ -6,6 +6,8 @@
 
 namespace hy::server_poll {
 
+bool start_settled(const StatusSnapshot& s) { return s.proc.value_or(false) && s.online && s.maxp; }
+
 namespace {
 
 // Not a static QString: polls may still run while the process exits.

@@ -22,6 +22,10 @@ struct StatusSnapshot {
     QStringList log;             // copy of the registry's captured lines, oldest first
 };
 
+// Whether a start has come through: the Java process runs and the game port answers
+// the status ping. A start's grace period ends at the first such poll.
+bool start_settled(const StatusSnapshot& s);
+
 // The values a poll works on, taken from the catalogue entry on the UI thread.
 struct PollTarget {
     QString server_dir;

@@ -1,8 +1,13 @@
 #include "core/server_stop.h"
 
-#include "core/launch.h"
+#include "core/json_io.h"
 #include "core/mc_control.h"
 #include "core/runtime.h"
+#include "core/server_manager.h"
+#include "core/text_io.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <thread>
 
@@ -23,25 +28,72 @@ std::optional<launch::ProcessHandle> running_proc(const QString& server_dir)
 
 } // namespace
 
+std::optional<QString> read_rcon_password(const QString& server_dir)
+{
+    if (server_dir.isEmpty())
+        return std::nullopt;
+    const QString path = QDir(server_dir).filePath(QStringLiteral("rcon_password.txt"));
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    try {
+        const QString pw = text_io::read_ascii(path).trimmed();
+        if (pw.isEmpty())
+            return std::nullopt;
+        return pw;
+    } catch (...) {
+        return std::nullopt; // unreadable: as if there were none
+    }
+}
+
+StopTarget target_of(const QString& server_id, const QString& server_dir) noexcept
+{
+    StopTarget t;
+    try {
+        t.server_id = server_id;
+        t.server_dir = server_dir;
+        t.rcon_password = read_rcon_password(server_dir);
+        if (const auto entry = server_manager::get_server(server_id))
+            t.rcon_port = json_io::integer(*entry, "rcon_port", 25575);
+    } catch (...) {
+        // The catalogue cannot be read: the default port.
+    }
+    return t;
+}
+
+Asked ask(const StopTarget& t) noexcept
+{
+    Asked asked;
+    try {
+        asked.before = running_proc(t.server_dir);
+        if (t.rcon_password) {
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), t.rcon_port, *t.rcon_password, QStringLiteral("stop"));
+            asked.took = true;
+        }
+    } catch (...) {
+        // No console to ask: the process is ended by whoever asked.
+    }
+    return asked;
+}
+
+void wait_for(const Asked& asked, std::chrono::steady_clock::time_point deadline) noexcept
+{
+    try {
+        if (!asked.took || !asked.before)
+            return;
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left > std::chrono::steady_clock::duration::zero())
+            asked.before->wait(std::chrono::duration_cast<std::chrono::milliseconds>(left));
+    } catch (...) {
+    }
+}
+
 void stop(const StopTarget& t, const StopTiming& timing) noexcept
 {
     try {
-        // Taken before the command, so that the wait is for this very process and not
-        // for one that a start script's restart loop puts in its place.
-        const auto before = running_proc(t.server_dir);
-        bool asked = false;
-        if (t.rcon_password) {
-            try {
-                mc_control::rcon_command(QStringLiteral("127.0.0.1"), t.rcon_port, *t.rcon_password, QStringLiteral("stop"));
-                asked = true;
-            } catch (...) {
-                // No console to ask: the process is ended below.
-            }
-        }
-        if (asked) {
-            const auto started = std::chrono::steady_clock::now();
-            if (before)
-                before->wait(timing.max_wait);
+        const Asked asked = ask(t);
+        const auto started = std::chrono::steady_clock::now();
+        if (asked.took) {
+            wait_for(asked, started + timing.max_wait);
             const auto waited = std::chrono::steady_clock::now() - started;
             if (waited < timing.min_wait)
                 std::this_thread::sleep_for(timing.min_wait - waited);

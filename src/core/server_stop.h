@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/launch.h"
+
 #include <QString>
 
 #include <chrono>
 #include <optional>
 
-// The server page's stop: ask the server to stop over RCON, give it time to save its
-// world, then end whatever of it is left. Blocking; runs on a worker thread so that
-// the window stays responsive meanwhile.
+// Stopping a server so that it saves its world: ask it over RCON to stop, give it
+// time to save, then end whatever of it is left. Blocking; the server page runs it on a
+// worker thread so that the window stays responsive meanwhile, the exit on the UI
+// thread.
 namespace hy::server_stop {
 
 using namespace std::chrono_literals;
@@ -29,11 +32,33 @@ struct StopTiming {
     double terminate_timeout_s = 15.0; // terminate_proc's wait before it kills
 };
 
-// 1. With a password, RCON "stop". 2. When that succeeded, wait for the Java process
-// that ran before the command to end, within the bounds above. 3. terminate_proc any
-// Java process still running from the folder. 4. End what is left of the registry
-// row's launcher (a start script that would start the server again); the row and its
-// captured lines stay. Any thread; never throws; every step is bounded.
+// The password in rcon_password.txt of the folder (read as ASCII, trimmed); none when
+// the file is missing, unreadable or blank.
+std::optional<QString> read_rcon_password(const QString& server_dir);
+
+// The target of a catalogue server: the entry's rcon_port (25575 when it or the
+// catalogue cannot be read) and the folder's password. Never throws.
+StopTarget target_of(const QString& server_id, const QString& server_dir) noexcept;
+
+// The "stop" command sent, or not.
+struct Asked {
+    bool took = false; // the server accepted the command
+    std::optional<launch::ProcessHandle> before; // its Java process when it was asked
+};
+
+// With a password, sends RCON "stop". The Java process is taken before the command, so
+// that a wait is for this very process and not for one that a start script's restart
+// loop puts in its place. Never throws; bounded by the RCON client's time-outs.
+Asked ask(const StopTarget& target) noexcept;
+
+// Waits until the asked server's Java process has ended, or the deadline has passed.
+void wait_for(const Asked& asked, std::chrono::steady_clock::time_point deadline) noexcept;
+
+// 1. ask(). 2. When the server took the command, wait for its Java process to end,
+// within the bounds above. 3. terminate_proc any Java process still running from the
+// folder. 4. End what is left of the registry row's launcher (a start script that
+// would start the server again); the row and its captured lines stay. Any thread;
+// never throws; every step is bounded.
 void stop(const StopTarget& target, const StopTiming& timing = {}) noexcept;
 
 } // namespace hy::server_stop

@@ -86,6 +86,10 @@ Json _apply_edit(Json list, const QString& name, bool add)
 EditResult edit(const QString& server_dir, const QString& name, bool add, const platform::PlatformProfile& profile)
 {
     const QString path = whitelist_path(server_dir);
+    // Writing would make the folder anew: a deleted server's, say, moved away.
+    if (server_dir.isEmpty() || !QFileInfo(server_dir).isDir())
+        return {Outcome::NotWritten, QStringLiteral("Cannot write %1: the server folder does not exist")
+                                         .arg(QDir::toNativeSeparators(path))};
     Json list;
     try {
         list = read_list(path);

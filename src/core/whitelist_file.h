@@ -30,8 +30,8 @@ struct EditResult {
 };
 
 // Reads whitelist.json (a missing file is an empty list), applies the edit and writes
-// the list back in the application's JSON layout with the profile's line breaks.
-// Never throws.
+// the list back in the application's JSON layout with the profile's line breaks. A
+// server folder that does not exist is not made: NotWritten. Never throws.
 EditResult edit(const QString& server_dir, const QString& name, bool add,
                 const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 

@@ -4,6 +4,7 @@
 #include "core/endpoints.h"
 #include "core/error.h"
 #include "core/i18n.h"
+#include "core/platform/platform_profile.h"
 #include "core/playit.h"
 #include "ui/message_box.h"
 
@@ -388,18 +389,69 @@ void ExposureWizard::_build_playit()
     v->addWidget(_step_number(3, 3));
     v->addWidget(_title(i18n::tr(QStringLiteral("✅  Test the connection")),
                         i18n::tr(QStringLiteral("Almost done! Check that everything works."))));
-    v->addWidget(_info_block(i18n::tr(QStringLiteral(
-        "<b>Checklist:</b><br><br>"
-        "☑️ <b>The server is running</b> (green button in the app)<br>"
-        "☑️ <b>Playit is running</b> (don't close the Playit window)<br>"
-        "☑️ <b>The tunnel is created</b> in the Playit dashboard<br><br>"
-        "<b>Your friend can't connect?</b><br>"
-        "• Make sure the server finished loading (check the logs)<br>"
-        "• Verify Playit shows <b>\"Connected\"</b><br>"
-        "• Check the address is correct (copy it from the Playit dashboard)<br>"
-        "• If using cracked mode, verify it's enabled in settings"))));
+    // On Windows the agent has a window of its own; elsewhere it runs without one and
+    // what it says (the claim link above all) is in its log.
+    const bool agent_window = platform::PlatformProfile::host().is_windows();
+    const QString running_line = agent_window
+        ? i18n::tr(QStringLiteral("☑️ <b>Playit is running</b> (don't close the Playit window)<br>"))
+        : i18n::tr(QStringLiteral("☑️ <b>Playit is running</b> (in the background, without a window; "
+                                  "its messages go to its log, below)<br>"));
+    v->addWidget(_info_block(i18n::tr(QStringLiteral("<b>Checklist:</b><br><br>"
+                                                     "☑️ <b>The server is running</b> (green button in the app)<br>"))
+                             + running_line
+                             + i18n::tr(QStringLiteral(
+                                 "☑️ <b>The tunnel is created</b> in the Playit dashboard<br><br>"
+                                 "<b>Your friend can't connect?</b><br>"
+                                 "• Make sure the server finished loading (check the logs)<br>"
+                                 "• Verify Playit shows <b>\"Connected\"</b><br>"
+                                 "• Check the address is correct (copy it from the Playit dashboard)<br>"
+                                 "• If using cracked mode, verify it's enabled in settings"))));
+    if (!agent_window) {
+        // Read from a file the agent writes: plain text, never markup.
+        lbl_playit_claim = new QLabel;
+        lbl_playit_claim->setObjectName(QStringLiteral("PlayitClaim"));
+        lbl_playit_claim->setTextFormat(Qt::PlainText);
+        lbl_playit_claim->setWordWrap(true);
+        lbl_playit_claim->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        v->addWidget(lbl_playit_claim);
+        auto* claim_row = new QHBoxLayout;
+        btn_open_claim = new QPushButton(i18n::tr(QStringLiteral("🔗  Open the claim link")));
+        btn_read_log = new QPushButton(i18n::tr(QStringLiteral("🔄  Read the log again")));
+        claim_row->addWidget(btn_open_claim);
+        claim_row->addWidget(btn_read_log);
+        claim_row->addStretch(1);
+        v->addLayout(claim_row);
+        connect(btn_read_log, &QPushButton::clicked, this, &ExposureWizard::_refresh_claim);
+        connect(btn_open_claim, &QPushButton::clicked, this, [this] {
+            if (m_claim_link)
+                message_box::open_url(QUrl(*m_claim_link));
+        });
+        const int last = stack->count(); // the index this page gets
+        connect(stack, &QStackedWidget::currentChanged, this, [this, last](int index) {
+            if (index == last)
+                _refresh_claim();
+        });
+        _refresh_claim();
+    }
     v->addStretch(1);
     stack->addWidget(scrolling(test));
+}
+
+void ExposureWizard::_refresh_claim()
+{
+    if (!lbl_playit_claim)
+        return;
+    m_claim_link = playit::read_claim_link(params.server_dir);
+    const QString log = i18n::tr(QStringLiteral("The agent's log: %1")).arg(playit::log_path(params.server_dir));
+    if (m_claim_link)
+        lbl_playit_claim->setText(i18n::tr(QStringLiteral("🔗 To tie this agent to your Playit account, open its claim "
+                                                          "link:"))
+                                  + QLatin1Char('\n') + *m_claim_link + QStringLiteral("\n\n") + log);
+    else
+        lbl_playit_claim->setText(i18n::tr(QStringLiteral("The agent has printed no claim link yet. Once it runs, "
+                                                          "read the log again."))
+                                  + QStringLiteral("\n\n") + log);
+    btn_open_claim->setEnabled(m_claim_link.has_value());
 }
 
 void ExposureWizard::_build_portforward()

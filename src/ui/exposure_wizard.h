@@ -53,6 +53,12 @@ public:
     QLabel* lbl_public_ip = nullptr;    // "Detecting...", then "address:port" or "Unavailable"
     QPushButton* btn_copy_public_ip = nullptr;
 
+    // Playit's last page where the agent has no window (not Windows): its claim link
+    // from the agent's log, and where that log is; null elsewhere.
+    QLabel* lbl_playit_claim = nullptr;
+    QPushButton* btn_open_claim = nullptr;
+    QPushButton* btn_read_log = nullptr;
+
     // Building blocks of the pages.
     QWidget* _title(const QString& title, const QString& subtitle);
     QLabel* _step_number(int step, int steps);
@@ -80,6 +86,9 @@ private:
     void _build_portforward();
     void _fetch_public_ip_async();
     void _update_nav();
+    void _refresh_claim();
+
+    std::optional<QString> m_claim_link;
 
     ui_post::Inbox _inbox; // the lookup's result; closed with the dialog
 };

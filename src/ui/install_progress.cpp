@@ -144,8 +144,15 @@ void InstallProgressDialog::on_progress(double fraction, const QString& step, co
     if (value >= bar->minimum() && value <= bar->maximum())
         bar->setValue(static_cast<int>(value));
     label->setText(step + QStringLiteral(": ") + detail);
-    if (!detail.isEmpty())
-        _append_line(QLatin1Char('[') + step + QStringLiteral("] ") + detail);
+    // A download reports every chunk with the same detail; the bar shows its fraction,
+    // the log only what changed.
+    if (detail.isEmpty())
+        return;
+    const QString line = QLatin1Char('[') + step + QStringLiteral("] ") + detail;
+    if (line == m_last_progress_line)
+        return;
+    m_last_progress_line = line;
+    _append_line(line);
 }
 
 void InstallProgressDialog::on_ok(const installers::InstallResult& result)
@@ -168,8 +175,10 @@ void InstallProgressDialog::on_fail(const QString& message)
 
 void InstallProgressDialog::reject()
 {
-    if (!m_ended && m_thread)
+    if (!m_ended && m_thread) {
         m_thread->request_stop();
+        m_stopped_by_close = true;
+    }
     QDialog::reject();
 }
 
@@ -205,14 +214,15 @@ void InstallProgressDialog::_append_line(const QString& text)
         scroll->setValue(scroll->maximum());
 }
 
-int run_installation(const InstallParams& params, QWidget* parent)
+InstallEnd run_installation(const InstallParams& params, QWidget* parent)
 {
     auto* dialog = new InstallProgressDialog(params, parent);
     struct Handover {
         InstallProgressDialog* dialog;
         ~Handover() { dialog->delete_when_done(); }
     } handover{dialog};
-    return message_box::exec_dialog(*dialog);
+    message_box::exec_dialog(*dialog);
+    return dialog->stopped_by_close() ? InstallEnd::Stopped : InstallEnd::Ended;
 }
 
 } // namespace hy::ui

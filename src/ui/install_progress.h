@@ -75,6 +75,9 @@ public:
 
     // True once the worker thread has ended.
     bool installation_ended() const { return m_ended; }
+    // True when the dialog was closed (Escape, the title bar) before the installation
+    // had ended, which stops it: the server folder holds an incomplete installation.
+    bool stopped_by_close() const { return m_stopped_by_close; }
 
     // Deletes the dialog once its thread has ended (at once when it already has).
     void delete_when_done();
@@ -97,13 +100,20 @@ private:
     QPointer<InstallerThread> m_thread;
     bool m_ended = false;
     bool m_delete_when_done = false;
+    bool m_stopped_by_close = false;
     bool m_log_started = false;
+    QString m_last_progress_line; // the progress report last logged
+};
+
+enum class InstallEnd {
+    Ended,   // the installation ended (finished or failed) and "Close" was clicked
+    Stopped, // the dialog was closed first, which stops the installation
 };
 
 // Opens the installation dialog for `params` over `parent`, runs it modally through
 // message_box::exec_dialog and hands it over to delete_when_done(). Returns how the
 // dialog ended.
-int run_installation(const InstallParams& params, QWidget* parent);
+InstallEnd run_installation(const InstallParams& params, QWidget* parent);
 
 // The result record as the log shows it: {'key': 'value', ...} in the record's order,
 // backslashes doubled, and a value that holds a single quote but no double quote in

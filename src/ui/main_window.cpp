@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "core/config.h"
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/runtime.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow()
 
     grid = new ServerGrid(this);
     connect(grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
+    connect(grid, &ServerGrid::readAgainRequested, this, &MainWindow::refresh_home);
     stack->addWidget(grid);
 
     connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
@@ -66,9 +68,10 @@ void MainWindow::refresh_home()
     try {
         grid->set_servers(server_manager::list_servers());
     } catch (const std::exception& e) {
-        // The cards stay as they were. The box waits for the event loop, so that at
-        // start-up it opens over the window rather than before it.
+        // The home names the file in place of the cards. The box waits for the event
+        // loop, so that at start-up it opens over the window rather than before it.
         const QString why = error_text(e);
+        grid->show_unreadable(config::DB_PATH(), why);
         QTimer::singleShot(0, this, [this, why] {
             message_box::critical(this, i18n::tr(QStringLiteral("Servers")),
                                   i18n::tr(QStringLiteral("The server list could not be read:")) + QStringLiteral("\n\n")
@@ -96,6 +99,7 @@ void MainWindow::open_server(const QString& server_id)
         }
         _detail_widgets.insert(server_id, page);
         stack->addWidget(page);
+        connect(page, &ServerDetail::server_deleted, this, &MainWindow::_drop_page);
     }
     stack->setCurrentWidget(page);
     btn_back->show();
@@ -112,10 +116,26 @@ void MainWindow::open_server(const QString& server_id)
     }
 }
 
+void MainWindow::_drop_page(const QString& server_id)
+{
+    ServerDetail* page = _detail_widgets.take(server_id);
+    if (!page)
+        return;
+    if (_power_holder == page) {
+        page->release_external_power_button();
+        QObject::disconnect(btn_top_power, &QPushButton::clicked, nullptr, nullptr);
+        _power_holder = nullptr;
+    }
+    refresh_home();
+    stack->removeWidget(page);
+    page->hide();
+    page->deleteLater(); // it may be inside one of its own slots now
+}
+
 // The creation flow: wizard, catalogue entry, installation, access guide, confirmation,
-// fresh grid. How the installation ended is not consulted: a failed or skipped
-// installation still leaves the entry, and the flow goes on to the guide and the
-// confirmation. A catalogue that cannot
+// fresh grid. A failed or skipped installation still leaves the entry, and the flow
+// goes on to the guide and the confirmation; one stopped by closing its window ends
+// with a warning instead, the entry kept. A catalogue that cannot
 // be written stops the flow with the file system's message.
 void MainWindow::open_wizard()
 {
@@ -136,13 +156,14 @@ void MainWindow::open_wizard()
         entry["emoji"] = json_io::utf8(result->emoji.isEmpty() ? QStringLiteral("🧱") : result->emoji);
         server_manager::update_server(entry);
 
+        InstallEnd installed = InstallEnd::Ended;
         InstallParams params;
         params.server_dir = json_io::text(entry, "path");
         params.ram_gb = json_io::integer(entry, "ram_gb", 8);
         params.allow_non_premium = json_io::boolean(entry, "allow_non_premium", true);
         if (result->kind == QLatin1String("vanilla")) {
             params.kind = QStringLiteral("vanilla");
-            run_installation(params, this);
+            installed = run_installation(params, this);
         } else {
             const QString zip = message_box::get_open_file_name(
                 this, i18n::tr(QStringLiteral("Select the Server Pack (.zip)")), QString(),
@@ -154,11 +175,26 @@ void MainWindow::open_wizard()
             } else {
                 params.kind = QStringLiteral("modpack");
                 params.zip_path = zip;
-                run_installation(params, this);
+                installed = run_installation(params, this);
             }
         }
 
-        // The access guide, whatever the installation's outcome; its result is not used.
+        if (installed == InstallEnd::Stopped) {
+            // Closing the window stopped the installation: no guide and no success for a
+            // server that cannot run; its card stays, to be deleted or created anew.
+            refresh_home();
+            message_box::warning(
+                this, i18n::tr(QStringLiteral("Installation stopped")),
+                i18n::tr(QStringLiteral("The installation of '%1' was stopped: the server is incomplete and "
+                                        "cannot start yet."))
+                        .arg(json_io::text(entry, "name"))
+                    + QStringLiteral("\n\n")
+                    + i18n::tr(QStringLiteral("Its card stays in the list. Open it to delete the server "
+                                              "(Advanced tab), then create it again.")));
+            return;
+        }
+
+        // The access guide, whatever else the installation's outcome; its result is not used.
         ExposureWizard guide(exposure_params_for(entry), this);
         message_box::exec_dialog(guide);
 
@@ -176,9 +212,9 @@ void MainWindow::open_wizard()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Only servers started in this run are offered for stopping; servers left running
-    // by an earlier run are never touched at exit.
-    if (runtime::REGISTRY.list_running_ids().isEmpty()) {
+    // Only servers started in this run are offered for stopping, and only while one of
+    // them still runs; servers left running by an earlier run are never touched at exit.
+    if (runtime::REGISTRY.list_still_running_ids().isEmpty()) {
         event->accept();
         return;
     }

@@ -42,6 +42,10 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // After a server's deletion from its page: the page goes, the refreshed list shows.
+    void _drop_page(const QString& server_id);
 };
 
 } // namespace hy::ui

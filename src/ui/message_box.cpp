@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QUrl>
+#include <QWidget>
 
 namespace hy::message_box {
 
@@ -13,14 +14,20 @@ Seam* g_seam = nullptr;
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // texts carry names, paths and servers' replies, never markup
     box.exec();
 }
 } // namespace
 
-void record(const QString& kind, const QString& title, const QString& text)
+void record(const Shown& shown) { g_seam->m_shown.append(shown); }
+
+namespace {
+Shown box_shown(const QString& kind, QWidget* parent, const QString& title, const QString& text,
+                QMessageBox::StandardButtons buttons, Button default_button)
 {
-    g_seam->m_shown.append({kind, title, text});
+    return {kind, title, text, buttons, default_button, parent ? parent->window() : nullptr};
 }
+} // namespace
 
 Seam::Seam()
 {
@@ -58,21 +65,21 @@ void Seam::clear()
 void information(QWidget* parent, const QString& title, const QString& text)
 {
     if (g_seam)
-        return record(QStringLiteral("information"), title, text);
+        return record(box_shown(QStringLiteral("information"), parent, title, text, QMessageBox::Ok, QMessageBox::Ok));
     show_box(QMessageBox::Information, parent, title, text);
 }
 
 void warning(QWidget* parent, const QString& title, const QString& text)
 {
     if (g_seam)
-        return record(QStringLiteral("warning"), title, text);
+        return record(box_shown(QStringLiteral("warning"), parent, title, text, QMessageBox::Ok, QMessageBox::Ok));
     show_box(QMessageBox::Warning, parent, title, text);
 }
 
 void critical(QWidget* parent, const QString& title, const QString& text)
 {
     if (g_seam)
-        return record(QStringLiteral("critical"), title, text);
+        return record(box_shown(QStringLiteral("critical"), parent, title, text, QMessageBox::Ok, QMessageBox::Ok));
     show_box(QMessageBox::Critical, parent, title, text);
 }
 
@@ -80,7 +87,7 @@ Button question(QWidget* parent, const QString& title, const QString& text,
                 QMessageBox::StandardButtons buttons, Button default_button)
 {
     if (g_seam) {
-        record(QStringLiteral("question"), title, text);
+        record(box_shown(QStringLiteral("question"), parent, title, text, buttons, default_button));
         if (g_seam->m_answers.empty()) {
             g_seam->m_unexpected.append(QStringLiteral("question: ") + title);
             return QMessageBox::Cancel;
@@ -90,6 +97,7 @@ Button question(QWidget* parent, const QString& title, const QString& text,
         return answer;
     }
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
     const int r = box.exec();
     return static_cast<Button>(r);
@@ -98,7 +106,7 @@ Button question(QWidget* parent, const QString& title, const QString& text,
 QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (g_seam) {
-        record(QStringLiteral("file"), caption, filter);
+        record({QStringLiteral("file"), caption, filter, {}, {}, parent ? parent->window() : nullptr});
         if (g_seam->m_files.empty()) {
             g_seam->m_unexpected.append(QStringLiteral("file dialog: ") + caption);
             return {};
@@ -113,7 +121,8 @@ QString get_open_file_name(QWidget* parent, const QString& caption, const QStrin
 int exec_dialog(QDialog& dialog)
 {
     if (g_seam) {
-        record(QStringLiteral("dialog"), dialog.windowTitle(), QString::fromLatin1(dialog.metaObject()->className()));
+        record({QStringLiteral("dialog"), dialog.windowTitle(), QString::fromLatin1(dialog.metaObject()->className()), {},
+                {}, dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr});
         if (g_seam->m_dialogs.empty()) {
             g_seam->m_unexpected.append(QStringLiteral("dialog: ") + dialog.windowTitle());
             return QDialog::Rejected;
@@ -131,7 +140,7 @@ int exec_dialog(QDialog& dialog)
 void open_url(const QUrl& url)
 {
     if (g_seam)
-        return record(QStringLiteral("browser"), QString(), url.toString());
+        return record({QStringLiteral("browser"), QString(), url.toString()});
     QDesktopServices::openUrl(url);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,6 @@
 
 class QDialog;
 class QUrl;
-class QWidget;
 
 // Every message box, file dialog and flow dialog of the application goes through here,
 // parented inside the main window's tree so that the global style sheet reaches it.
@@ -44,6 +44,12 @@ struct Shown {
     QString kind; // "information", "warning", "critical", "question", "file", "dialog", "browser"
     QString title;
     QString text;
+    // Message boxes only: their buttons and the one Enter presses.
+    QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
+    Button default_button = QMessageBox::NoButton;
+    // The window the box or dialog belongs to (its parent's window), which gives it the
+    // application's style sheet; null for an unparented one, which gets the default look.
+    QPointer<QWidget> window;
 };
 
 // Test seam. Only one may exist at a time; it is active from construction to
@@ -74,7 +80,7 @@ private:
     friend Button question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons, Button);
     friend QString get_open_file_name(QWidget*, const QString&, const QString&, const QString&);
     friend int exec_dialog(QDialog&);
-    friend void record(const QString&, const QString&, const QString&);
+    friend void record(const Shown&);
 
     QList<Shown> m_shown;
     QStringList m_unexpected;

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/launch.h"
+#include "core/memory_limit.h"
 #include "core/net.h"
 #include "core/runtime.h"
 #include "core/server_stop.h"
@@ -212,6 +213,7 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     layout->addWidget(_section(QStringLiteral("Players online")));
     lbl_names = new QLabel(i18n::tr(QStringLiteral("Nobody online")), console);
     lbl_names->setWordWrap(true);
+    lbl_names->setTextFormat(Qt::PlainText); // player names are free text in offline mode
     lbl_names->setStyleSheet(QLatin1String(kNamesNone));
     layout->addWidget(lbl_names);
     list_players = new QListWidget(console);
@@ -250,20 +252,7 @@ QLabel* ServerDetail::_section(const QString& title)
 
 QString ServerDetail::_format_kind(const QString& kind) { return ServerCard::_format_kind(kind); }
 
-std::optional<QString> ServerDetail::_rcon_pw() const
-{
-    const QString path = QDir(_path()).filePath(QStringLiteral("rcon_password.txt"));
-    if (_path().isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    try {
-        const QString pw = text_io::read_ascii(path).trimmed();
-        if (pw.isEmpty())
-            return std::nullopt;
-        return pw;
-    } catch (...) {
-        return std::nullopt; // unreadable: as if there were none
-    }
-}
+std::optional<QString> ServerDetail::_rcon_pw() const { return server_stop::read_rcon_password(_path()); }
 
 QString ServerDetail::_btn_style(const QString& colour)
 {
@@ -287,6 +276,15 @@ QString ServerDetail::_btn_style(const QString& colour)
 }
 
 QString ServerDetail::_path() const { return text(entry, "path"); }
+
+bool ServerDetail::_refuse_missing_entry()
+{
+    const auto why = server_manager::entry_problem(server_id);
+    if (!why)
+        return false;
+    message_box::critical(this, i18n::tr(QStringLiteral("Error")), *why);
+    return true;
+}
 
 // ---- Polling ------------------------------------------------------------------------
 
@@ -338,6 +336,11 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         list_players->clear();
         list_players->addItems(s.names);
 
+        if (_starting && server_poll::start_settled(s)) {
+            // Up and answering: no need to wait out the grace period.
+            _start_timer->stop();
+            _starting = false;
+        }
         if (!_starting && !_stopping && _poll_seq >= _power_from_seq) {
             if (running)
                 _set_power(i18n::tr(QStringLiteral("Stop")), QStringLiteral("red"), true);
@@ -423,7 +426,8 @@ void ServerDetail::power_clicked()
             running = false;
         }
         if (!running) {
-            _start_server();
+            if (!_refuse_missing_entry())
+                _start_server();
             return;
         }
         _stopping = true;
@@ -458,7 +462,7 @@ void ServerDetail::_start_server()
     if (kind == QLatin1String("bmc5"))
         kind = QStringLiteral("modpack");
     try {
-        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), integer(entry, "ram_gb", 8));
+        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), memory_limit::for_launch(entry));
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
         _starting = false;

@@ -146,6 +146,10 @@ public:
     QPushButton* btn_power = nullptr;
     QPointer<QPushButton> _ext_power; // the top-bar button while this page holds it
 
+Q_SIGNALS:
+    // The server was deleted from this page; the page has no server any more.
+    void server_deleted(const QString& server_id);
+
 public Q_SLOTS:
     // Starts one background poll unless one is in flight (the request is then dropped).
     void refresh();
@@ -183,6 +187,9 @@ private:
     void _build_advanced_tab();
     void _connect_advanced_tab();
     bool _server_running() const;
+    // True, after an "Error" box that says why, when the catalogue no longer holds
+    // this server (or cannot be read): the action must not go ahead.
+    bool _refuse_missing_entry();
     void _fetch_public_ip_async();
     void _start_server();
     void _stop_done();

@@ -7,6 +7,8 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/mc_control.h"
+#include "core/memory_limit.h"
+#include "core/rcon_reply.h"
 #include "core/server_properties.h"
 #include "core/whitelist_file.h"
 #include "ui/message_box.h"
@@ -70,7 +72,7 @@ void ServerDetail::_build_config_tab()
     auto* ram_row = new QHBoxLayout;
     ram_row->setSpacing(8);
     ram_row->addWidget(new QLabel(i18n::tr(QStringLiteral("RAM (GB):")), tab_config));
-    spin_ram = new QLineEdit(QString::number(json_io::integer(entry, "ram_gb", 8)), tab_config);
+    spin_ram = new QLineEdit(memory_limit::field_text(entry), tab_config);
     spin_ram->setPlaceholderText(QStringLiteral("8"));
     spin_ram->setMaximumWidth(80);
     spin_ram->setMinimumHeight(32);
@@ -144,6 +146,11 @@ void ServerDetail::_set_prop(const QString& key, const QString& value)
 void ServerDetail::toggle_cracked(bool on)
 {
     guarded([&] {
+        if (_refuse_missing_entry()) {
+            const QSignalBlocker quiet(chk_cracked);
+            chk_cracked->setChecked(!on);
+            return;
+        }
         ServerEntry changed = entry;
         changed["allow_non_premium"] = on;
         try {
@@ -167,6 +174,11 @@ void ServerDetail::toggle_cracked(bool on)
 void ServerDetail::toggle_whitelist(bool on)
 {
     guarded([&] {
+        if (_refuse_missing_entry()) {
+            const QSignalBlocker quiet(chk_whitelist);
+            chk_whitelist->setChecked(!on);
+            return;
+        }
         try {
             _set_prop(QStringLiteral("white-list"), on ? QStringLiteral("true") : QStringLiteral("false"));
         } catch (const std::exception& e) {
@@ -178,8 +190,10 @@ void ServerDetail::toggle_whitelist(bool on)
 void ServerDetail::save_ram()
 {
     guarded([&] {
+        if (_refuse_missing_entry())
+            return;
         const auto gb = whole_number(spin_ram->text().trimmed());
-        if (!gb || *gb < 2 || *gb > 24) {
+        if (!gb || *gb < memory_limit::MIN_GB || *gb > memory_limit::MAX_GB) {
             message_box::warning(this, i18n::tr(QStringLiteral("RAM")), i18n::tr(QStringLiteral("Enter a number between 2 and 24")));
             return;
         }
@@ -205,26 +219,37 @@ QString rcon(const ServerEntry& entry, const QString& password, const QString& c
                                     command);
 }
 
+// The server's answer to a change: `done` with the reply's line under it, unless the
+// reply says the change was refused or changed nothing; then the reply itself.
+void show_reply(QWidget* parent, const QString& title, const QString& done, const QString& reply)
+{
+    const auto verdict = rcon_reply::read(reply);
+    if (verdict.refused)
+        message_box::warning(parent, title, i18n::tr(QStringLiteral("⚠️ Server says: ")) + verdict.line);
+    else
+        message_box::information(parent, title, verdict.line.isEmpty() ? done : done + QLatin1Char('\n') + verdict.line);
+}
+
 } // namespace
 
 void ServerDetail::whitelist_edit(bool add)
 {
     guarded([&] {
         const QString name = in_wl->text().trimmed();
-        if (name.isEmpty())
+        if (name.isEmpty() || _refuse_missing_entry())
             return;
         if (const auto password = _rcon_pw()) {
-            bool told = false;
+            std::optional<QString> reply;
             try {
-                rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
+                reply = rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
                 rcon(entry, *password, QStringLiteral("whitelist reload"));
-                told = true;
             } catch (const std::exception&) {
                 // Not running, or RCON refused: the file is edited instead, silently.
+                reply.reset();
             }
-            if (told) {
-                message_box::information(this, i18n::tr(QStringLiteral("Whitelist")),
-                                         (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name);
+            if (reply) {
+                show_reply(this, i18n::tr(QStringLiteral("Whitelist")),
+                           (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name, *reply);
                 return;
             }
         }
@@ -235,12 +260,11 @@ void ServerDetail::whitelist_edit(bool add)
                                      i18n::tr(QStringLiteral("✅ whitelist.json updated")) + QLatin1Char('\n')
                                          + i18n::tr(QStringLiteral("Restart the server if it was running.")));
             break;
-        case whitelist_file::Outcome::Unreadable:
-            // Its entries would be lost by a rewrite: the user is told why nothing changed.
+        case whitelist_file::Outcome::Unreadable: // its entries would be lost by a rewrite
+        case whitelist_file::Outcome::NotWritten:
+            // The message names the file and why nothing changed.
             message_box::critical(this, i18n::tr(QStringLiteral("Whitelist")), result.message);
             break;
-        case whitelist_file::Outcome::NotWritten:
-            break; // a failed write ends the action without a message
         }
     });
 }
@@ -249,7 +273,7 @@ void ServerDetail::op_user()
 {
     guarded([&] {
         const QString name = in_op->text().trimmed();
-        if (name.isEmpty())
+        if (name.isEmpty() || _refuse_missing_entry())
             return;
         const auto password = _rcon_pw();
         if (!password) {
@@ -263,7 +287,7 @@ void ServerDetail::op_user()
             message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
             return;
         }
-        message_box::information(this, i18n::tr(QStringLiteral("OP")), i18n::tr(QStringLiteral("✅ OP granted to ")) + name + QLatin1Char('\n') + reply);
+        show_reply(this, i18n::tr(QStringLiteral("OP")), i18n::tr(QStringLiteral("✅ OP granted to ")) + name, reply);
     });
 }
 

@@ -151,6 +151,8 @@ void ServerDetail::backup_world()
 {
     guarded([&] {
         const QString title = i18n::tr(QStringLiteral("Backup"));
+        if (_refuse_missing_entry())
+            return;
         if (_server_running()) {
             message_box::warning(this, title, i18n::tr(QStringLiteral("To create a backup, first STOP the server.")));
             return;
@@ -166,8 +168,7 @@ void ServerDetail::backup_world()
                                      lines({i18n::tr(QStringLiteral("The world folder does not exist yet.")),
                                             i18n::tr(QStringLiteral("Start the server at least once."))}));
             break;
-        case world_tools::BackupResult::NoBackupsDir:
-            break; // the backups folder could not be made: ends without a message
+        case world_tools::BackupResult::NoBackupsDir: // names the folder and the reason
         case world_tools::BackupResult::Failed:
             message_box::critical(this, title, result.message);
             break;
@@ -183,6 +184,8 @@ void ServerDetail::restore_selected_backup()
 {
     guarded([&] {
         const QString title = i18n::tr(QStringLiteral("Restore"));
+        if (_refuse_missing_entry())
+            return;
         const QListWidgetItem* item = list_backups->currentItem();
         if (!item) {
             message_box::information(this, title, i18n::tr(QStringLiteral("Select a backup from the list.")));
@@ -223,6 +226,8 @@ void ServerDetail::regen_dimension(const QString& dimension)
 {
     guarded([&] {
         const QString title = i18n::tr(QStringLiteral("Regenerate"));
+        if (_refuse_missing_entry())
+            return;
         if (_server_running()) {
             message_box::warning(this, title, i18n::tr(QStringLiteral("To regenerate, first STOP the server.")));
             return;
@@ -264,6 +269,8 @@ void ServerDetail::delete_this_server()
 {
     guarded([&] {
         const QString title = i18n::tr(QStringLiteral("Delete"));
+        if (_refuse_missing_entry())
+            return;
         if (_server_running()) {
             message_box::warning(this, title, i18n::tr(QStringLiteral("First STOP the server before deleting it.")));
             return;
@@ -284,6 +291,7 @@ void ServerDetail::delete_this_server()
         message_box::information(this, title,
                                  lines({i18n::tr(QStringLiteral("✅ Server deleted (moved to deleted folder).")),
                                         i18n::tr(QStringLiteral("Go back to refresh the list."))}));
+        Q_EMIT server_deleted(server_id); // the window goes back to the refreshed list
     });
 }
 

@@ -2,12 +2,17 @@
 
 #include "core/i18n.h"
 #include "core/launch.h"
+#include "ui/message_box.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace hy::ui {
@@ -116,6 +121,52 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     empty_widget->hide();
     root->addWidget(empty_widget);
 
+    // Shown instead of the cards when the catalogue cannot be read; the texts come
+    // from the file system and the JSON parser, so they are shown as plain text.
+    unreadable_widget = new QWidget(this);
+    auto* unreadable = new QVBoxLayout(unreadable_widget);
+    unreadable->setAlignment(Qt::AlignCenter);
+    unreadable->setSpacing(10);
+    auto* warn_icon = new QLabel(QStringLiteral("⚠️"), unreadable_widget);
+    warn_icon->setObjectName(QStringLiteral("EmptyIcon"));
+    auto* unreadable_title = new QLabel(i18n::tr(QStringLiteral("The server list could not be read")), unreadable_widget);
+    unreadable_title->setObjectName(QStringLiteral("UnreadableTitle"));
+    unreadable_file = new QLabel(unreadable_widget);
+    unreadable_file->setObjectName(QStringLiteral("UnreadableFile"));
+    unreadable_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    unreadable_reason = new QLabel(unreadable_widget);
+    unreadable_reason->setObjectName(QStringLiteral("UnreadableReason"));
+    unreadable_reason->setWordWrap(true);
+    auto* unreadable_hint = new QLabel(
+        i18n::tr(QStringLiteral("The file has been left as it is. Repair it or move it away, then read it again.")),
+        unreadable_widget);
+    unreadable_hint->setObjectName(QStringLiteral("EmptySubtitle"));
+    unreadable_hint->setWordWrap(true);
+    unreadable->addStretch(1);
+    for (QLabel* l : std::initializer_list<QLabel*>{warn_icon, unreadable_title, unreadable_file, unreadable_reason,
+                                                    unreadable_hint}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setTextFormat(Qt::PlainText);
+        unreadable->addWidget(l);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    btn_open_folder = new QPushButton(i18n::tr(QStringLiteral("📂  Open its folder")), unreadable_widget);
+    btn_read_again = new QPushButton(i18n::tr(QStringLiteral("🔄  Read it again")), unreadable_widget);
+    buttons->addWidget(btn_open_folder);
+    buttons->addWidget(btn_read_again);
+    buttons->addStretch(1);
+    unreadable->addLayout(buttons);
+    unreadable->addStretch(2);
+    unreadable_widget->hide();
+    root->addWidget(unreadable_widget, 1);
+    connect(btn_open_folder, &QPushButton::clicked, this, [this] {
+        const QString file = unreadable_file->text();
+        message_box::open_url(QUrl::fromLocalFile(QFileInfo(QDir::fromNativeSeparators(file)).absolutePath()));
+    });
+    connect(btn_read_again, &QPushButton::clicked, this, &ServerGrid::readAgainRequested);
+
     scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -140,6 +191,7 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
         delete item;
     }
 
+    unreadable_widget->hide();
     if (servers.empty()) {
         empty_widget->show();
         scroll->hide();
@@ -162,6 +214,16 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setRowStretch(r, 0);
     grid->setRowStretch(rows, 1);
+}
+
+void ServerGrid::show_unreadable(const QString& file, const QString& why)
+{
+    // The cards of an earlier read would show servers that may no longer be there.
+    set_servers({});
+    empty_widget->hide();
+    unreadable_file->setText(QDir::toNativeSeparators(file));
+    unreadable_reason->setText(why);
+    unreadable_widget->show();
 }
 
 } // namespace hy::ui

@@ -8,6 +8,8 @@
 #include <vector>
 
 class QGridLayout;
+class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace hy::ui {
@@ -45,13 +47,23 @@ public:
     // whether its server runs.
     void set_servers(const std::vector<ServerEntry>& servers);
 
+    // In place of the cards: the catalogue `file` could not be read (`why`), with a
+    // button that opens the file's folder and one that reads the catalogue again.
+    void show_unreadable(const QString& file, const QString& why);
+
     QWidget* empty_widget = nullptr;
+    QWidget* unreadable_widget = nullptr;
+    QLabel* unreadable_file = nullptr;
+    QLabel* unreadable_reason = nullptr;
+    QPushButton* btn_open_folder = nullptr;
+    QPushButton* btn_read_again = nullptr;
     QScrollArea* scroll = nullptr;
     QWidget* container = nullptr;
     QGridLayout* grid = nullptr;
 
 Q_SIGNALS:
     void serverSelected(const QString& id);
+    void readAgainRequested();
 };
 
 } // namespace hy::ui

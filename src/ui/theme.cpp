@@ -294,6 +294,33 @@ QLabel#EmptySubtitle {
     background: transparent;
 }
 
+QLabel#UnreadableTitle {
+    font-size: 20px;
+    font-weight: 700;
+    color: #ff9f43;
+    background: transparent;
+}
+QLabel#UnreadableFile {
+    font-size: 14px;
+    font-weight: 700;
+    color: #dce0e8;
+    background: transparent;
+}
+QLabel#UnreadableReason {
+    font-size: 13px;
+    color: #7a8599;
+    background: transparent;
+}
+
+QLabel#PlayitClaim {
+    font-size: 13px;
+    color: #dce0e8;
+    background: #0d1219;
+    border: 1px solid #1e2a3d;
+    border-radius: 10px;
+    padding: 10px;
+}
+
 QLabel#StatusOn {
     color: #00d4aa;
     font-size: 14px;

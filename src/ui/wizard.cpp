@@ -1,6 +1,7 @@
 #include "ui/wizard.h"
 
 #include "core/i18n.h"
+#include "core/whole_chars.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 
@@ -13,13 +14,31 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hy::ui {
 
 namespace {
 
 const QString DEFAULT_EMOJI = QStringLiteral("🧱");
+
+// Accepts every text, without its unpaired surrogate halves.
+class WholeCharsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString whole = whole_chars::drop_halves(input);
+        if (whole.size() != input.size()) {
+            input = whole;
+            pos = std::min<int>(pos, static_cast<int>(input.size()));
+        }
+        return Acceptable;
+    }
+};
 
 const QString FIELD_LABEL_QSS = QStringLiteral("font-weight: 700; font-size: 14px; color: #dce0e8;");
 
@@ -231,6 +250,8 @@ QWidget* CreateServerWizard::_build_settings_page()
     // Counted in UTF-16 code units, as QLineEdit counts: an emoji outside the basic
     // plane takes two of the four.
     in_emoji->setMaxLength(4);
+    // The length cut falls between code units: a half emoji it leaves is dropped.
+    in_emoji->setValidator(new WholeCharsValidator(in_emoji));
     in_emoji->setPlaceholderText(i18n::tr(QStringLiteral("E.g. 🧱 ⚔️ 🌲")));
     in_emoji->setMaximumWidth(100);
     in_emoji->setMinimumHeight(36);

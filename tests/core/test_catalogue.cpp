@@ -109,8 +109,8 @@ private Q_SLOTS:
         QTest::addRow("update replaces whole and keeps place")
             << two << "update" << QByteArray(R"({"id":"a","name":"A2"})")
             << QByteArray(R"([{"id":"a","name":"A2"},{"id":"b","name":"B"}])") << QByteArray();
-        QTest::addRow("update of unknown id adds nothing")
-            << two << "update" << QByteArray(R"({"id":"zz","name":"Z"})") << two << QByteArray();
+        QTest::addRow("update of unknown id fails and adds nothing")
+            << two << "update-missing" << QByteArray(R"({"id":"zz","name":"Z"})") << two << QByteArray();
         QTest::addRow("update of duplicate id replaces the first")
             << dup << "update" << QByteArray(R"({"id":"x","name":"new"})")
             << QByteArray(R"([{"id":"x","name":"new"},{"id":"y"},{"id":"x","name":"second"}])") << QByteArray();
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::addRow("delete drops every duplicate")
             << dup << "delete" << QByteArray("x") << QByteArray(R"([{"id":"y"}])") << QByteArray();
         QTest::addRow("delete of unknown id changes nothing") << two << "delete" << QByteArray("q") << two << QByteArray();
-        QTest::addRow("no servers member") << QByteArray() << "update" << QByteArray(R"({"id":"a"})")
+        QTest::addRow("no servers member") << QByteArray() << "update-missing" << QByteArray(R"({"id":"a"})")
                                            << QByteArray("[]") << QByteArray();
     }
 
@@ -141,6 +141,14 @@ private Q_SLOTS:
 
         if (op == QLatin1String("update")) {
             server_manager::update_server(Json::parse(arg.toStdString()));
+        } else if (op == QLatin1String("update-missing")) {
+            QString failure;
+            try {
+                server_manager::update_server(Json::parse(arg.toStdString()));
+            } catch (const Error& e) {
+                failure = e.message();
+            }
+            QCOMPARE(failure, QStringLiteral("Server not found"));
         } else if (op == QLatin1String("get")) {
             const auto got = server_manager::get_server(QString::fromUtf8(arg));
             QCOMPARE(QByteArray::fromStdString(got ? got->dump() : Json(nullptr).dump()),
@@ -155,6 +163,33 @@ private Q_SLOTS:
         QCOMPARE(after["format"].get<std::string>(), std::string("kept"));
         QCOMPARE(after["extra"]["also"].get<std::string>(), std::string("kept"));
         QCOMPARE(after.begin().key(), std::string("format"));
+    }
+
+    // What a server page checks before each action on its server.
+    void entry_problem_data()
+    {
+        QTest::addColumn<QByteArray>("catalogue"); // empty: no file
+        QTest::addColumn<QString>("problem");      // a part of the message; empty: none
+        QTest::addRow("present") << QByteArray(R"({"servers": [{"id": "a"}, {"id": "b"}]})") << QString();
+        QTest::addRow("deleted") << QByteArray(R"({"servers": [{"id": "b"}]})") << QStringLiteral("deleted");
+        QTest::addRow("no servers member") << QByteArray("{}") << QStringLiteral("deleted");
+        QTest::addRow("no catalogue") << QByteArray() << QStringLiteral("deleted");
+        QTest::addRow("unreadable") << QByteArray("{ broken") << QStringLiteral("servers.json");
+    }
+
+    void entry_problem()
+    {
+        QFETCH(QByteArray, catalogue);
+        QFETCH(QString, problem);
+        if (!catalogue.isEmpty())
+            write_db(catalogue);
+        const auto got = server_manager::entry_problem(QStringLiteral("a"));
+        if (problem.isEmpty()) {
+            QVERIFY2(!got, qPrintable(got.value_or(QString())));
+        } else {
+            QVERIFY(got);
+            QVERIFY2(got->contains(problem), qPrintable(*got));
+        }
     }
 
     void delete_moves_the_folder_of_the_last_duplicate()

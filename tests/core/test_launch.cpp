@@ -6,6 +6,7 @@
 #include "core/error.h"
 #include "core/installers/modpack_zip.h"
 #include "core/launch.h"
+#include "core/memory_limit.h"
 #include "core/text_io.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
@@ -179,6 +180,43 @@ private Q_SLOTS:
         QTest::addRow("linux runtime without bin/java") << "linux" << 8 << "runtime/java/jdk-21/lib/java" << false << "-Xms4G" << "-Xmx8G";
         QTest::addRow("windows 8 GB portable") << "windows" << 8 << "runtime/java/jdk-21/bin/java.exe" << true << "-Xms4G" << "-Xmx8G";
         QTest::addRow("windows runtime with a linux java only") << "windows" << 3 << "runtime/java/jdk-21/bin/java" << false << "-Xms2G" << "-Xmx3G";
+        // A hand-edited catalogue: the JVM would refuse -Xms2G -Xmx1G.
+        QTest::addRow("1 GB raised to 2") << "linux" << 1 << "" << false << "-Xms2G" << "-Xmx2G";
+        QTest::addRow("0 GB raised to 2") << "linux" << 0 << "" << false << "-Xms2G" << "-Xmx2G";
+        QTest::addRow("99 GB lowered to 24") << "windows" << 99 << "" << false << "-Xms12G" << "-Xmx24G";
+    }
+
+    // ram_gb as a person may leave it in servers.json: what a start uses, and what the
+    // configuration tab shows (the stored value as it is).
+    void memory_limit_of_stored_values_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<int>("launch_gb");
+        QTest::addColumn<QString>("field");
+        QTest::addRow("in range") << QByteArray(R"({"ram_gb": 12})") << 12 << "12";
+        QTest::addRow("bounds kept") << QByteArray(R"({"ram_gb": 24})") << 24 << "24";
+        QTest::addRow("one") << QByteArray(R"({"ram_gb": 1})") << 2 << "1";
+        QTest::addRow("zero") << QByteArray(R"({"ram_gb": 0})") << 2 << "0";
+        QTest::addRow("negative") << QByteArray(R"({"ram_gb": -4})") << 2 << "-4";
+        QTest::addRow("ninety-nine") << QByteArray(R"({"ram_gb": 99})") << 24 << "99";
+        QTest::addRow("huge") << QByteArray(R"({"ram_gb": 18446744073709551615})") << 24 << "18446744073709551615";
+        QTest::addRow("fraction") << QByteArray(R"({"ram_gb": 8.5})") << 8 << "8.5";
+        QTest::addRow("huge fraction") << QByteArray(R"({"ram_gb": 1e300})") << 24 << "1e+300";
+        QTest::addRow("number as text") << QByteArray(R"({"ram_gb": "16"})") << 16 << "16";
+        QTest::addRow("text") << QByteArray(R"({"ram_gb": "lots"})") << 8 << "lots";
+        QTest::addRow("absent") << QByteArray(R"({})") << 8 << "8";
+        QTest::addRow("null") << QByteArray(R"({"ram_gb": null})") << 8 << "8";
+        QTest::addRow("true") << QByteArray(R"({"ram_gb": true})") << 8 << "true";
+    }
+
+    void memory_limit_of_stored_values()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(int, launch_gb);
+        QFETCH(QString, field);
+        const auto json = json_io::parse(entry, QStringLiteral("entry"));
+        QCOMPARE(memory_limit::for_launch(json), launch_gb);
+        QCOMPARE(memory_limit::field_text(json), field);
     }
 
     void vanilla_command()

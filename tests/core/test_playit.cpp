@@ -188,6 +188,33 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(test::read_file(log), QByteArray("agent says hello\n"), 10000);
     }
 
+    // The agent prints its claim link among other lines, coloured when it thinks it
+    // talks to a terminal; the last one printed is the one that counts.
+    void claim_link_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("link"); // empty: none
+        QTest::addRow("plain") << "starting agent\nVisit link to setup https://playit.gg/claim/3f2a9c1b\n"
+                               << "https://playit.gg/claim/3f2a9c1b";
+        QTest::addRow("coloured, with a full stop")
+            << "\x1b[1;32mVisit https://playit.gg/claim/ab-12_CD\x1b[0m.\n" << "https://playit.gg/claim/ab-12_CD";
+        QTest::addRow("the last of two") << "https://playit.gg/claim/old\nrestarted\nhttps://playit.gg/claim/new\n"
+                                         << "https://playit.gg/claim/new";
+        QTest::addRow("in a path, with a port") << "open https://127.0.0.1:8080/login/claim/xyz now"
+                                                << "https://127.0.0.1:8080/login/claim/xyz";
+        QTest::addRow("no link yet") << "starting agent\nconnecting\n" << "";
+        QTest::addRow("plain http is not taken") << "http://playit.gg/claim/abc" << "";
+        QTest::addRow("another address") << "see https://playit.gg/account/tunnels" << "";
+        QTest::addRow("markup stays out") << "https://playit.gg/claim/abc<b>x</b>" << "https://playit.gg/claim/abc";
+    }
+
+    void claim_link()
+    {
+        QFETCH(QString, log);
+        QFETCH(QString, link);
+        QCOMPARE(playit::claim_link(log).value_or(QString()), link);
+    }
+
     void start_agent_failure_names_the_reason()
     {
         QTemporaryDir server;

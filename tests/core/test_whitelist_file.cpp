@@ -101,6 +101,17 @@ private Q_SLOTS:
         QCOMPARE(result.outcome, Outcome::NotWritten);
         QVERIFY2(result.message.contains(not_a_folder), qPrintable(result.message));
     }
+
+    // A deleted server's folder has moved away: editing must not make it again.
+    void missing_folder_is_not_made()
+    {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("srv"));
+        const auto result = whitelist_file::edit(gone, QStringLiteral("Steve"), true);
+        QCOMPARE(result.outcome, Outcome::NotWritten);
+        QVERIFY2(result.message.contains(QStringLiteral("whitelist.json")), qPrintable(result.message));
+        QVERIFY(!QFileInfo::exists(gone));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWhitelistFile)

@@ -36,6 +36,7 @@ OutsideWorld serve_outside_world(HttpFake& fake, const QString& java_program, co
 
     const QByteArray jar = "fake server.jar: the runtime's java is the fake game server\n";
     fake.body(QStringLiteral("/data/server.jar"), jar);
+    world.server_jar = jar;
     const auto version_doc = [&](const char* id, int java) {
         return QByteArray("{\"id\": \"") + id + "\", \"javaVersion\": {\"majorVersion\": " + QByteArray::number(java)
                + "}, \"downloads\": {\"server\": {\"sha1\": \"" + hex(jar, QCryptographicHash::Sha1)

@@ -5,9 +5,14 @@
 //   cwd           prints its working folder
 //   args ...      prints each argument on a line of its own
 //   count-fds     prints how many descriptors it has open (Linux)
+//   await-stop    prints "ready", waits (at most 60 s) for the termination request
+//                 (SIGTERM; Ctrl+C on its console on Windows), then prints "saved" and
+//                 exits 0, as a server that saves its world on the way out
 // Output is written byte for byte (no CR LF translation on Windows), texts in UTF-8.
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +55,41 @@ std::vector<std::string> arguments(int argc, char** argv)
 #endif
 }
 
+std::atomic<bool> g_stop_requested{false};
+
+#ifdef _WIN32
+BOOL WINAPI on_console_ctrl(DWORD type)
+{
+    if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT)
+        return FALSE;
+    g_stop_requested = true;
+    return TRUE; // the main thread ends the process once it has "saved"
+}
+#else
+extern "C" void on_term(int) { g_stop_requested = true; }
+#endif
+
+int await_stop()
+{
+#ifdef _WIN32
+    ::SetConsoleCtrlHandler(on_console_ctrl, TRUE);
+#else
+    std::signal(SIGTERM, on_term);
+    std::signal(SIGINT, on_term);
+#endif
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!g_stop_requested) {
+        if (std::chrono::steady_clock::now() >= until)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::fputs("saved\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +109,8 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(std::atoi(args[2].c_str())));
         return 0;
     }
+    if (mode == "await-stop")
+        return await_stop();
     if (mode == "cwd") {
         const auto cwd = std::filesystem::current_path().u8string();
         std::printf("%s\n", std::string(cwd.begin(), cwd.end()).c_str());

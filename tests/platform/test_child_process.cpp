@@ -178,15 +178,45 @@ TEST_CASE("a child that ignores the termination request ends with kill")
     Reaper guard{child};
     std::this_thread::sleep_for(100ms); // let it install its handler
     REQUIRE(child->terminate());
-    if (PlatformProfile::host().is_windows()) {
-        // There the termination request cannot be ignored: it ends the process at once.
-        CHECK(child->wait(5s));
-        return;
-    }
     CHECK_FALSE(child->wait(300ms));
     REQUIRE(child->kill());
     REQUIRE(child->wait(5s));
-    CHECK(child->exit_code() == 128 + 9);
+    if (!PlatformProfile::host().is_windows())
+        CHECK(child->exit_code() == 128 + 9);
+}
+
+// The request is one a server can answer by saving and ending in order (on Windows,
+// Ctrl+C on its hidden console): it reaches that child only, and not the application.
+TEST_CASE("the termination request lets a child end in order, and reaches no other")
+{
+    const auto read_line = [](ChildProcess& child) {
+        std::string line;
+        char c;
+        while (line.find('\n') == std::string::npos && child.read_output(&c, 1) == 1)
+            line += c;
+        return line;
+    };
+    Reaper first{ChildProcess::start({helper, "await-stop"})};
+    Reaper second{ChildProcess::start({helper, "await-stop"})};
+    REQUIRE(read_line(*first.child) == "ready\n");
+    REQUIRE(read_line(*second.child) == "ready\n");
+
+    SUBCASE("through the child's handle") { REQUIRE(first.child->terminate()); }
+    SUBCASE("through a handle from the process table")
+    {
+        const auto proc = Process::open(first.child->pid());
+        REQUIRE(proc);
+        REQUIRE(proc->terminate());
+    }
+    REQUIRE(first.child->wait(10s));
+    CHECK(read_to_end(*first.child) == "saved\n");
+    CHECK(first.child->exit_code() == 0);
+    CHECK_FALSE(second.child->wait(500ms));
+    CHECK_FALSE(second.child->exit_code());
+    // Here still, after its own request: this process ignored the event it sent.
+    REQUIRE(second.child->terminate());
+    REQUIRE(second.child->wait(10s));
+    CHECK(read_to_end(*second.child) == "saved\n");
 }
 
 TEST_CASE("a start script in a folder with the shell's special characters runs, and terminate ends what it started")

@@ -231,16 +231,53 @@ private Q_SLOTS:
         ServerDetail page(u"r"_s);
         page.in_wl->setText(u"  Alex  "_s);
         page.btn_wl_add->click();
-        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Added: Alex"_s});
+        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s});
         const QByteArray written = test::read_file(whitelist_of(srv));
         QVERIFY2(written.contains("\"Alex\"") && !written.contains("\"uuid\": \"\""),
                  written.constData());
 
         seam.clear();
         page.btn_wl_remove->click();
-        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Removed: Alex"_s});
+        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Removed: Alex\nRemoved Alex from the whitelist"_s});
         QVERIFY(!test::read_file(whitelist_of(srv)).contains("Alex"));
         QCOMPARE(page.in_wl->text(), u"  Alex  "_s);
+    }
+
+    // The server answers a refused change too: its words are shown, not a success.
+    void refused_changes_show_the_servers_words_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "add NAME", "remove NAME", "op NAME"
+        QTest::addColumn<QStringList>("shown");
+        QTest::addRow("added twice") << QStringList{u"add Alex"_s, u"add Alex"_s}
+                                     << QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s,
+                                                    u"warning | Whitelist | ⚠️ Server says: Player is already whitelisted"_s};
+        QTest::addRow("removing a name not listed")
+            << QStringList{u"remove Zed"_s} << QStringList{u"warning | Whitelist | ⚠️ Server says: Player is not whitelisted"_s};
+        QTest::addRow("operator twice")
+            << QStringList{u"op Alex"_s, u"op Alex"_s}
+            << QStringList{u"information | OP | ✅ OP granted to Alex\nMade Alex a server operator"_s,
+                           u"warning | OP | ⚠️ Server says: Nothing changed. The player already is an operator"_s};
+        QTest::addRow("a name the server's parser rejects")
+            << QStringList{u"add two words"_s}
+            << QStringList{u"warning | Whitelist | ⚠️ Server says: Unknown or incomplete command, see below for error"_s};
+    }
+
+    void refused_changes_show_the_servers_words()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        const auto srv = home->add_server(u"v"_s);
+        test::FakeServerProcess server(srv);
+        Seam seam;
+        ServerDetail page(u"v"_s);
+        for (const auto& step : steps) {
+            const QString verb = step.section(QLatin1Char(' '), 0, 0);
+            const QString name = step.section(QLatin1Char(' '), 1);
+            (verb == u"op"_s ? page.in_op : page.in_wl)->setText(name);
+            (verb == u"op"_s ? page.btn_op : verb == u"add"_s ? page.btn_wl_add : page.btn_wl_remove)->click();
+        }
+        QCOMPARE(boxes(seam), shown);
+        QVERIFY(!QFile::exists(whitelist_of(srv)) || !test::read_file(whitelist_of(srv)).contains("\"uuid\": \"\""));
     }
 
     void whitelist_in_the_file_data()

@@ -361,9 +361,14 @@ private Q_SLOTS:
                                     : u"{'mc_version': '1.21.4', 'java_exe': '%1', 'server_jar': '%2'}"_s.arg(
                                           java, dir + u"/server.jar"_s);
         QCOMPARE(watched.log.mid(watched.log.size() - 3), (QStringList{QString(), u"OK: installation complete"_s, record}));
-        // Every report here has a detail and a fraction of its own: one log line each.
+        // One log line per change of detail: a download's chunk reports share theirs,
+        // and only the bar follows them.
         QVERIFY2(watched.log.first().startsWith(pack ? u"[zip] "_s : u"[manifest] "_s), qPrintable(watched.log.first()));
-        QCOMPARE(watched.log.size() - 3, bar_values.size());
+        const QStringList progress_lines = watched.log.mid(0, watched.log.size() - 3);
+        for (qsizetype i = 1; i < progress_lines.size(); ++i)
+            QVERIFY2(progress_lines[i] != progress_lines[i - 1], qPrintable(progress_lines[i]));
+        QVERIFY(progress_lines.size() <= bar_values.size());
+        QVERIFY(progress_lines.size() >= bar_values.size() - 1);
     }
 
     // The installation's failure is shown in the dialog; the flow goes on all the same.
@@ -497,8 +502,8 @@ private Q_SLOTS:
         QTest::addRow("title bar") << "window";
     }
 
-    // The dialog closes at once and the flow goes on; the installation stops at its
-    // next report, and only then is the dialog deleted.
+    // The dialog closes at once and the flow says the installation was stopped; the
+    // installation stops at its next report, and only then is the dialog deleted.
     void closing_while_installing()
     {
         QFETCH(QString, how);
@@ -521,13 +526,14 @@ private Q_SLOTS:
                 dialog->close();
             return dialog->result();
         });
-        Guided guided;
-        walk_guide(seam, guided);
         w.open_wizard();
 
-        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s, GUIDE,
-                                                u"information: Created"_s}));
-        QVERIFY(guided.opened);
+        // No guide and no success: the server is incomplete, and its card stays.
+        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s,
+                                                u"warning: Installation stopped"_s}));
+        const QString told = seam.shown_of(u"warning"_s).front().text;
+        QVERIFY2(told.contains(u"was stopped"_s) && told.contains(u"incomplete"_s), qPrintable(told));
+        QVERIFY(seam.unexpected().isEmpty());
         const auto servers = server_manager::list_servers();
         QCOMPARE(servers.size(), size_t(1));
         QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});

@@ -525,6 +525,35 @@ private Q_SLOTS:
         QCOMPARE(shown[0].text, endpoints::playit_dashboard_url());
         QCOMPARE(shown[0].text, m_fake.url(u"/account/tunnels"_s));
     }
+
+    // Without a window for the agent (not Windows), the last page shows the claim link
+    // from the agent's log, and where the log is; read again when asked.
+    void last_playit_page_shows_the_claim_link_from_the_log()
+    {
+        QTemporaryDir server;
+        QVERIFY(server.isValid());
+        message_box::Seam seam;
+        Fixture f(u"playit"_s, 25565, server.path());
+        f.act(u"next"_s);
+        f.act(u"next"_s);
+        QVERIFY(f.w->lbl_playit_claim);
+        QVERIFY(f.w->lbl_playit_claim->isVisible());
+        const QString log = QDir::toNativeSeparators(server.filePath(u"tools/playit.log"_s));
+        QVERIFY2(f.w->lbl_playit_claim->text().contains(u"no claim link yet"_s), qPrintable(f.w->lbl_playit_claim->text()));
+        QVERIFY(f.w->lbl_playit_claim->text().contains(log));
+        QVERIFY(!f.w->btn_open_claim->isEnabled());
+
+        test::write_file(server.filePath(u"tools/playit.log"_s),
+                         "agent starting\nVisit link to setup https://playit.gg/claim/1a2b3c\n");
+        QTest::mouseClick(f.w->btn_read_log, Qt::LeftButton);
+        QVERIFY(f.w->lbl_playit_claim->text().contains(u"https://playit.gg/claim/1a2b3c"_s));
+        QVERIFY(f.w->lbl_playit_claim->text().contains(log));
+        QCOMPARE(f.w->lbl_playit_claim->textFormat(), Qt::PlainText);
+        QVERIFY(f.w->btn_open_claim->isEnabled());
+        QTest::mouseClick(f.w->btn_open_claim, Qt::LeftButton);
+        QCOMPARE(seam.shown_of(u"browser"_s).size(), 1);
+        QCOMPARE(seam.shown_of(u"browser"_s).front().text, u"https://playit.gg/claim/1a2b3c"_s);
+    }
 };
 
 QTEST_MAIN(TestExposureWizard)

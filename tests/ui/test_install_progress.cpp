@@ -111,6 +111,41 @@ private Q_SLOTS:
         QCOMPARE(log_lines(*d), before + added);
     }
 
+    // Reports as (step, detail) pairs, all at the same fraction's pace: a download
+    // reports every chunk with one detail, and only a change of it is logged.
+    void log_follows_changed_details_data()
+    {
+        QTest::addColumn<QList<QStringList>>("reports");
+        QTest::addColumn<QStringList>("added");
+
+        const QStringList chunk{u"server.jar"_s, u"Descargando server.jar"_s};
+        QTest::addRow("one download, many chunks")
+            << QList<QStringList>{chunk, chunk, chunk, chunk} << QStringList{u"[server.jar] Descargando server.jar"_s};
+        QTest::addRow("detail changes, then comes back")
+            << QList<QStringList>{chunk, {u"java"_s, u"Extrayendo"_s}, {u"java"_s, u"Extrayendo"_s}, chunk}
+            << QStringList{u"[server.jar] Descargando server.jar"_s, u"[java] Extrayendo"_s,
+                           u"[server.jar] Descargando server.jar"_s};
+        QTest::addRow("same detail, new step") << QList<QStringList>{{u"a"_s, u"x"_s}, {u"b"_s, u"x"_s}}
+                                               << QStringList{u"[a] x"_s, u"[b] x"_s};
+        QTest::addRow("empty details between") << QList<QStringList>{chunk, {u"done"_s, QString()}, chunk}
+                                               << QStringList{u"[server.jar] Descargando server.jar"_s};
+    }
+
+    void log_follows_changed_details()
+    {
+        QFETCH(QList<QStringList>, reports);
+        QFETCH(QStringList, added);
+        const auto d = ended_dialog(&host, pack_without_zip());
+        const QStringList before = log_lines(*d);
+        int percent = 0;
+        for (const auto& r : reports) {
+            percent += 10;
+            d->on_progress(percent / 100.0, r[0], r[1]);
+        }
+        QCOMPARE(log_lines(*d), before + added);
+        QCOMPARE(d->bar->value(), percent); // the bar still follows every report
+    }
+
     void pack_without_zip_fails_at_once_data()
     {
         QTest::addColumn<QString>("kind");

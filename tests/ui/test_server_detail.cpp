@@ -34,6 +34,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <optional>
 
 using namespace hy;
@@ -347,6 +354,44 @@ private Q_SLOTS:
         QVERIFY(!page._poll_inflight);
     }
 
+    // During a start's grace period the button waits for an update that finds the
+    // server both running and answering the status ping.
+    void grace_period_ends_once_the_server_answers_data()
+    {
+        QTest::addColumn<StatusSnapshot>("s");
+        QTest::addColumn<PowerState>("power");
+        QTest::addRow("running and answering") << snap(true, 1.0, 100.0, 42, 0, 20) << kRunning;
+        QTest::addRow("running, ping not answered yet") << snap(true, 1.0, 100.0, 42) << kStarting;
+        QTest::addRow("answering, no process (another program)") << snap(false, {}, {}, {}, 0, 20) << kStarting;
+        QTest::addRow("nothing yet") << snap(false) << kStarting;
+    }
+
+    void grace_period_ends_once_the_server_answers()
+    {
+        QFETCH(StatusSnapshot, s);
+        QFETCH(PowerState, power);
+        QCOMPARE(server_poll::start_settled(s), power == kRunning);
+        new_server(u"g1"_s);
+        ServerDetail page(u"g1"_s);
+        page._starting = true;
+        page.btn_power->setText(kStarting.text);
+        page.btn_power->setStyleSheet(ServerDetail::_btn_style(kStarting.colour));
+        page.btn_power->setEnabled(false);
+        page._apply_update(s);
+        QCOMPARE(state_of(page.btn_power), power);
+        QCOMPARE(page._starting, power != kRunning);
+    }
+
+    // Player names are free text in offline mode: shown as typed, never as markup.
+    void player_names_are_plain_text()
+    {
+        new_server(u"n1"_s);
+        ServerDetail page(u"n1"_s);
+        page._apply_update(snap(true, {}, {}, {}, 1, 20, {u"<b>Bold</b>&amp;"_s}));
+        QCOMPARE(page.lbl_names->textFormat(), Qt::PlainText);
+        QCOMPARE(page.lbl_names->text(), u"🟢  <b>Bold</b>&amp;"_s);
+    }
+
     void console_redrawn_only_for_new_lines()
     {
         new_server(u"c1"_s);
@@ -430,16 +475,14 @@ private Q_SLOTS:
         top->click();
         QCOMPARE(state_of(top), kStarting);
         QVERIFY(REGISTRY.get(u"pw"_s));
-        // Updates go on during the grace period but leave the button alone, and a
-        // click then does nothing, although the server is up by now.
-        QVERIFY(test::wait_until([&] { return page->lbl_state_badge->text() == u"●  ONLINE"_s; }));
-        QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
-        QCOMPARE(state_of(top), kStarting);
-        const auto pid = launch::find_server_proc(srv.dir)->pid();
+        // A click during the grace period does nothing.
         page->power_clicked();
         QCOMPARE(state_of(top), kStarting);
-        QCOMPARE(launch::find_server_proc(srv.dir)->pid(), pid);
+        QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"pw"_s});
+        // The first update that finds the server up and answering ends the grace period.
         QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
+        QVERIFY(!page->_starting);
+        QVERIFY(test::port_answers(srv.game_port));
 
         QSignalSpy updates(page->_poller, &ui::_Poller::updated);
         top->click();
@@ -483,6 +526,55 @@ private Q_SLOTS:
         QCOMPARE(state_of(page.btn_power), kStopped);
         QVERIFY(!page._starting);
         QVERIFY(!REGISTRY.get(u"busy"_s));
+    }
+
+    // A listening socket no visible process holds (an owner of another user, say):
+    // here one in flight over a local socket pair, which no descriptor table lists.
+    void port_held_by_an_unseen_owner()
+    {
+        const auto srv = new_server(u"unseen"_s);
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        const int one = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(srv.game_port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+        QVERIFY(::listen(listener, 1) == 0);
+        int pair[2];
+        QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) == 0);
+        const auto close_pair = qScopeGuard([&] {
+            ::close(pair[0]);
+            ::close(pair[1]);
+        });
+        char byte = 'x';
+        iovec iov{&byte, 1};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr msg{};
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        cmsghdr* cmsg = CMSG_FIRSTHDR(&msg);
+        cmsg->cmsg_level = SOL_SOCKET;
+        cmsg->cmsg_type = SCM_RIGHTS;
+        cmsg->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(cmsg), &listener, sizeof(int));
+        QVERIFY(::sendmsg(pair[0], &msg, 0) == 1);
+        ::close(listener); // only the message in flight holds the socket now
+
+        message_box::Seam seam;
+        ServerDetail page(u"unseen"_s);
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        page.power_clicked();
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
+        QCOMPARE(seam.shown()[0].text,
+                 u"I cannot start because port %1 is already in use.\n\nListening processes:\n"
+                 u"- PID ?\n\nSolution: stop the other server or change the port."_s.arg(srv.game_port));
+        QVERIFY(!REGISTRY.get(u"unseen"_s));
     }
 
     void start_kinds_data()

@@ -8,6 +8,8 @@
 #include "ui/server_grid.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -224,6 +226,23 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QCOMPARE(test::read_file(config::DB_PATH()), QByteArray("{ broken"));
         QVERIFY(seam.unexpected().isEmpty());
+
+        // Below the title, the home names the file and offers its folder.
+        QVERIFY(w.grid->unreadable_widget->isVisible());
+        QVERIFY(!w.grid->empty_widget->isVisible());
+        QCOMPARE(w.grid->unreadable_file->text(), QDir::toNativeSeparators(config::DB_PATH()));
+        QCOMPARE(w.grid->unreadable_file->textFormat(), Qt::PlainText);
+        QVERIFY(w.grid->unreadable_reason->text().contains(QStringLiteral("parse error")));
+        w.grid->btn_open_folder->click();
+        QCOMPARE(seam.shown_of(QStringLiteral("browser")).size(), 1);
+        QCOMPARE(QUrl(seam.shown_of(QStringLiteral("browser")).front().text).toLocalFile(),
+                 QFileInfo(config::DB_PATH()).absolutePath());
+
+        // Mended, and read again: the cards come back.
+        write_servers(Json::array({{{"id", "a"}, {"name", "A"}}}));
+        w.grid->btn_read_again->click();
+        QVERIFY(!w.grid->unreadable_widget->isVisible());
+        QCOMPARE(cards_in_order(*w.grid).size(), 1);
     }
 };
 

@@ -245,6 +245,36 @@ private Q_SLOTS:
         QCOMPARE(got->emoji, expected.emoji);
     }
 
+    // The field's length is counted in UTF-16 units and cut where it falls; a half
+    // emoji left by the cut is dropped instead of being kept (and stored as "?").
+    void icon_keeps_whole_characters_data()
+    {
+        QTest::addColumn<QStringList>("inserts");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("letter, then two trees pasted") << QStringList{u"a"_s, u"🌲🌲"_s} << u"a🌲"_s;
+        QTest::addRow("three letters, then a tree") << QStringList{u"abc"_s, u"🌲"_s} << u"abc"_s;
+        QTest::addRow("two trees fit") << QStringList{u"🌲🌲"_s} << u"🌲🌲"_s;
+        QTest::addRow("tree, letter, tree") << QStringList{u"🌲"_s, u"a"_s, u"🌲"_s} << u"🌲a"_s;
+        QTest::addRow("sword with its selector") << QStringList{u"ab"_s, u"⚔️"_s} << u"ab⚔️"_s;
+    }
+
+    void icon_keeps_whole_characters()
+    {
+        QFETCH(QStringList, inserts);
+        QFETCH(QString, shown);
+        message_box::Seam seam;
+        Fixture f;
+        f.act_all({u"vanilla"_s, u"playit"_s});
+        f.w->in_name->setText(u"n"_s);
+        f.w->in_emoji->clear();
+        for (const auto& piece : inserts)
+            f.w->in_emoji->insert(piece);
+        QCOMPARE(f.w->in_emoji->text(), shown);
+        f.act(u"next"_s);
+        QVERIFY(f.w->result_value());
+        QCOMPARE(f.w->result_value()->emoji, shown);
+    }
+
     // Return in a field acts as Next: it refuses a missing name, then creates.
     void return_in_the_name_field_acts_as_next()
     {

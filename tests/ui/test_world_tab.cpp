@@ -5,14 +5,22 @@
 #include "core/config.h"
 #include "server_page_fixture.h"
 #include "ui/message_box.h"
+#include "core/runtime.h"
+#include "core/server_manager.h"
+#include "ui/main_window.h"
 #include "ui/server_detail.h"
+#include "ui/server_grid.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QStackedLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -292,6 +300,101 @@ private Q_SLOTS:
         QCOMPARE(test::tree_of(QDir(config::DELETED_DIR()).filePath(moved[0])), files);
     }
 
+    // Deleting from the page ends on the refreshed home grid, without the page.
+    void deletion_goes_back_to_the_list()
+    {
+        home->add_server(u"d"_s);
+        home->add_server(u"other"_s);
+        Seam seam;
+        ui::MainWindow w;
+        w.open_server(u"d"_s);
+        auto* page = w._detail_widgets.value(u"d"_s);
+        QVERIFY(page);
+        QPointer<ServerDetail> watched(page);
+        seam.answer_next(QMessageBox::Yes);
+        page->btn_delete_server->click();
+
+        QCOMPARE(w.stack->currentIndex(), 0);
+        QVERIFY(!w._detail_widgets.contains(u"d"_s));
+        QVERIFY(!w.btn_top_power->isVisible());
+        QTRY_VERIFY(!watched);
+        QStringList names;
+        for (const auto* card : w.grid->findChildren<ui::ServerCard*>())
+            names << json_io::text(card->server, "id");
+        QCOMPARE(names, QStringList{u"other"_s});
+        QVERIFY(seam.unexpected().isEmpty());
+        // Every box of the page sits in the window's tree, so the dark theme reaches it.
+        QCOMPARE(seam.shown().size(), 2);
+        for (const Shown& box : seam.shown())
+            QCOMPARE(box.window.data(), static_cast<QWidget*>(&w));
+    }
+
+    // A page still open on a server that has gone from the catalogue (deleted behind its
+    // back): every action says so and changes nothing, on disk or in the catalogue.
+    void actions_on_a_deleted_server_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char* action : {"whitelist", "ram", "cracked", "switch", "op", "backup", "overworld", "delete", "start"})
+            QTest::addRow("%s", action) << QString::fromLatin1(action);
+    }
+
+    void actions_on_a_deleted_server()
+    {
+        QFETCH(QString, action);
+        const auto srv = home->add_server(u"g"_s);
+        home->add_server(u"other"_s);
+        Seam seam;
+        ServerDetail page(u"g"_s);
+        const bool cracked = page.chk_cracked->isChecked();
+        const bool whitelist = page.chk_whitelist->isChecked();
+        server_manager::delete_server(u"g"_s, true);
+        const QByteArray catalogue = test::read_file(config::DB_PATH());
+
+        page.in_wl->setText(u"Alex"_s);
+        page.in_op->setText(u"Alex"_s);
+        page.spin_ram->setText(u"6"_s);
+        if (action == u"whitelist"_s)
+            page.btn_wl_add->click();
+        else if (action == u"ram"_s)
+            page.btn_ram_apply->click();
+        else if (action == u"cracked"_s)
+            page.chk_cracked->click();
+        else if (action == u"switch"_s)
+            page.chk_whitelist->click();
+        else if (action == u"op"_s)
+            page.btn_op->click();
+        else if (action == u"start"_s)
+            page.power_clicked();
+        else
+            button_for(page, action)->click();
+
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[0].title, u"Error"_s);
+        QVERIFY2(seam.shown()[0].text.contains(u"deleted"_s), qPrintable(seam.shown()[0].text));
+        QVERIFY(!QFileInfo::exists(srv.dir));
+        QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
+        QCOMPARE(page.chk_cracked->isChecked(), cracked);
+        QCOMPARE(page.chk_whitelist->isChecked(), whitelist);
+        QVERIFY(runtime::REGISTRY.list_running_ids().isEmpty());
+    }
+
+    // A backups folder that cannot be made says which and why.
+    void backups_folder_that_cannot_be_made()
+    {
+        const auto srv = home->add_server(u"b"_s);
+        make_world(srv);
+        test::write_file(srv.dir + u"/backups"_s, "a file in the way");
+        Seam seam;
+        ServerDetail page(u"b"_s);
+        page.btn_backup->click();
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[0].title, u"Backup"_s);
+        QVERIFY2(seam.shown()[0].text.contains(QDir::toNativeSeparators(srv.dir + u"/backups"_s)),
+                 qPrintable(seam.shown()[0].text));
+    }
+
     // ---- Refusals and answers that change nothing ----------------------------------
 
     void refused_while_running_data()
@@ -355,6 +458,10 @@ private Q_SLOTS:
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"question"_s);
         QCOMPARE(seam.shown()[0].title, question);
+        // Destructive questions: Enter answers No.
+        QCOMPARE(seam.shown()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(seam.shown()[0].default_button, QMessageBox::No);
+        QCOMPARE(seam.shown()[0].window.data(), static_cast<QWidget*>(&page));
         QCOMPARE(test::tree_of(home->path()), before);
         QCOMPARE(page.lbl_world_size->text(), kNoSizes);
     }

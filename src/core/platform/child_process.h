@@ -57,10 +57,11 @@ public:
     // Waits up to `timeout` for the child to end; true when it has.
     bool wait(std::chrono::milliseconds timeout);
 
-    // The termination request (SIGTERM) and the forced end (SIGKILL), sent to the
-    // child and to every process it started that is still in its process group (a
-    // start script's Java, say). False when nothing could be signalled, for instance
-    // because the child has ended already.
+    // The termination request (SIGTERM; on Windows Ctrl+C on the child's console) and
+    // the forced end (SIGKILL; on Windows the end of its job), sent to the child and to
+    // every process it started that is still in its process group or shares its
+    // console (a start script's Java, say). False when nothing could be signalled, for
+    // instance because the child has ended already.
     bool terminate();
     bool kill();
 
@@ -74,5 +75,11 @@ private:
 // Starts `args` detached: not tracked, not waited for, standard input empty, standard
 // output and error appended to `output_file` (created when missing). Throws StartError.
 void start_detached(const std::vector<std::string>& args, const std::string& cwd, const std::string& output_file);
+
+// Starts a helper whose output a person reads (the tunnel agent shows its claim link):
+// untracked like start_detached. On Windows it gets a console window of its own and
+// writes there (`output_file` is not used); elsewhere there is no window to give it,
+// and its output is appended to `output_file`. Throws StartError.
+void start_attended(const std::vector<std::string>& args, const std::string& cwd, const std::string& output_file);
 
 } // namespace hy::platform

@@ -54,9 +54,11 @@ public:
     // but has not been reaped by its parent counts as ended).
     bool is_running() const;
 
-    // The platform's termination request (SIGTERM on POSIX, TerminateProcess on
-    // Windows) and the forced end (SIGKILL). False when the request could not be
-    // delivered, for instance because the process has already gone.
+    // The platform's termination request, which the process can answer by ending in
+    // order (SIGTERM on POSIX; Ctrl+C on its console on Windows, or TerminateProcess
+    // for a process without a console), and the forced end (SIGKILL,
+    // TerminateProcess). False when the request could not be delivered, for instance
+    // because the process has already gone.
     bool terminate() const;
     bool kill() const;
 

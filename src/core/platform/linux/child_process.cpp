@@ -259,4 +259,11 @@ void start_detached(const std::vector<std::string>& args, const std::string& cwd
     }
 }
 
+// No window to show it in: the output goes to the file, where the application reads
+// what the person needs from it.
+void start_attended(const std::vector<std::string>& args, const std::string& cwd, const std::string& output_file)
+{
+    start_detached(args, cwd, output_file);
+}
+
 } // namespace hy::platform

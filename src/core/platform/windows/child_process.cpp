@@ -8,6 +8,7 @@
 
 #include "core/platform/start_checks.h"
 #include "core/platform/windows/command_line.h"
+#include "core/platform/windows/console_ctrl.h"
 #include "core/platform/windows/win_util.h"
 
 #include <algorithm>
@@ -294,9 +295,21 @@ bool ChildProcess::wait(std::chrono::milliseconds timeout)
     return true;
 }
 
-// Windows has no termination request a process could answer: both end the child and
-// everything it started at once.
-bool ChildProcess::terminate() { return d->end_all(); }
+// The request is Ctrl+C on the child's hidden console, which reaches the child and
+// everything it started that shares that console (a start script's Java); a child
+// without a console is ended with everything it started, as by kill().
+bool ChildProcess::terminate()
+{
+    {
+        std::lock_guard lock(d->mutex);
+        if (d->ended_locked())
+            return false;
+        // Under the lock, the process handle stays open, so its id cannot be reused.
+        if (win::send_ctrl_c(d->pid))
+            return true;
+    }
+    return d->end_all();
+}
 
 bool ChildProcess::kill() { return d->end_all(); }
 
@@ -314,6 +327,25 @@ void start_detached(const std::vector<std::string>& args, const std::string& cwd
     const Handle nul = open_nul(program);
     // Not tracked: closing the handles leaves nothing behind once it ends.
     create(args, cwd, nul.get(), out.get(), 0);
+}
+
+void start_attended(const std::vector<std::string>& args, const std::string& cwd, const std::string& /*output_file*/)
+{
+    detail::check_start_args(args, cwd);
+    const std::string& program = args.front();
+    const std::wstring file = resolve_program(program);
+    std::wstring line = win::build_command_line(args);
+    const std::wstring dir = cwd.empty() ? std::wstring() : absolute(win::to_wide(cwd));
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    // A console window of its own, its output there; it inherits no handle at all.
+    if (!::CreateProcessW(file.c_str(), line.data(), nullptr, nullptr, FALSE,
+                          CREATE_NEW_CONSOLE | CREATE_UNICODE_ENVIRONMENT, nullptr, dir.empty() ? nullptr : dir.c_str(),
+                          &si, &pi))
+        fail(program, win::system_message(::GetLastError()));
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
 }
 
 } // namespace hy::platform

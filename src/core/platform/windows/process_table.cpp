@@ -7,6 +7,7 @@
 
 #include "core/platform/cpu_readings.h"
 #include "core/platform/windows/command_line.h"
+#include "core/platform/windows/console_ctrl.h"
 #include "core/platform/windows/win_util.h"
 
 #include <psapi.h>
@@ -293,15 +294,25 @@ std::optional<std::vector<std::string>> Process::cmdline() const
 
 bool Process::is_running() const { return !has_ended(d->handle.get()); }
 
-// Windows has no termination request a process could answer: both end it at once.
+// The request is Ctrl+C on the process's console, which a console program (the Java
+// runtime: its shutdown hooks) answers by ending in order. A process without a console
+// (a windowed program) has nothing to answer with and is ended at once, as by kill().
 bool Process::terminate() const
+{
+    if (has_ended(d->handle.get()))
+        return false;
+    // The handle held here keeps the id from being reused while the event is sent.
+    if (win::send_ctrl_c(d->pid))
+        return true;
+    return kill();
+}
+
+bool Process::kill() const
 {
     if (has_ended(d->handle.get()))
         return false;
     return ::TerminateProcess(d->handle.get(), kTerminatedCode) != 0;
 }
-
-bool Process::kill() const { return terminate(); }
 
 bool Process::wait(std::chrono::milliseconds timeout) const
 {
