@@ -14,6 +14,10 @@
 //                                  default) on that page, reached through Next; nothing
 //                                  is clicked, so nothing is downloaded; the public
 //                                  address comes from a fake echo service on 127.0.0.1
+//   hy_ui_preview window [ID [start]]
+//                                  the main window over the catalogue of $HOME; with an
+//                                  id, that server's page; with "start", its power button
+//                                  clicked once (seed the home with hy_trial_seed first)
 
 #include "core/http.h"
 #include "fakes/archive_builder.h"
@@ -21,6 +25,7 @@
 #include "fakes/outside_world.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
+#include "ui/main_window.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 #include "ui/wizard.h"
@@ -28,6 +33,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -74,6 +80,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("wizard");
+
+    if (what == QLatin1String("window")) {
+        auto* window = new hy::ui::MainWindow;
+        window->resize(1100, 750);
+        window->show();
+        if (argc > 2)
+            window->open_server(QString::fromLocal8Bit(argv[2]));
+        if (argc > 3 && QLatin1String(argv[3]) == QLatin1String("start"))
+            window->btn_top_power->click();
+        return app.exec();
+    }
 
     QWidget host;
     host.setStyleSheet(hy::theme::DARK_QSS);
