@@ -14,6 +14,36 @@ namespace hy::server_manager {
 
 using ServerEntry = json_io::Json;
 
+// Typed reads of an entry's members, each with the default that applies when the
+// member is absent or of another type. Writes go through the setters, which change
+// only their member, so that members this code does not know survive a rewrite.
+inline constexpr int DEFAULT_PORT = 25565;
+inline constexpr int DEFAULT_RCON_PORT = 25575;
+inline constexpr int DEFAULT_RAM_GB = 8;
+// The emoji shown for an entry that has none, and stored when the wizard's is blank.
+QString default_emoji();
+
+QString id(const ServerEntry& entry);
+QString name(const ServerEntry& entry, const QString& fallback = {});
+QString path(const ServerEntry& entry);
+QString kind(const ServerEntry& entry);
+// "playit" or "portforward" as stored; empty when absent.
+QString exposure(const ServerEntry& entry);
+QString emoji(const ServerEntry& entry);
+int port(const ServerEntry& entry);
+int rcon_port(const ServerEntry& entry);
+int ram_gb(const ServerEntry& entry);
+bool allow_non_premium(const ServerEntry& entry);
+bool has_playit(const ServerEntry& entry);
+// The stored public address; none when it is null, absent or not text.
+std::optional<QString> public_addr(const ServerEntry& entry);
+bool is_port_forwarded(const ServerEntry& entry);
+
+void set_ram_gb(ServerEntry& entry, int gb);
+void set_allow_non_premium(ServerEntry& entry, bool on);
+void set_exposure(ServerEntry& entry, const QString& exposure);
+void set_emoji(ServerEntry& entry, const QString& emoji);
+
 std::vector<ServerEntry> list_servers();
 
 // Draws a new id, creates SERVERS_DIR/<id> and appends the entry with its defaults.

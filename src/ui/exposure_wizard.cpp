@@ -4,6 +4,7 @@
 #include "core/endpoints.h"
 #include "core/error.h"
 #include "core/i18n.h"
+#include "core/server_manager.h"
 #include "core/playit.h"
 #include "ui/message_box.h"
 
@@ -213,12 +214,12 @@ QString port_forward_help(const QString& port, const QString& local_ip)
 ExposureParams exposure_params_for(const json_io::Json& entry)
 {
     ExposureParams p;
-    p.server_name = json_io::text(entry, "name");
-    p.server_dir = json_io::text(entry, "path");
-    p.exposure = json_io::text(entry, "exposure");
+    p.server_name = server_manager::name(entry);
+    p.server_dir = server_manager::path(entry);
+    p.exposure = server_manager::exposure(entry);
     if (p.exposure.isEmpty())
         p.exposure = QStringLiteral("playit");
-    p.port = json_io::integer(entry, "port", 25565);
+    p.port = server_manager::port(entry);
     return p;
 }
 

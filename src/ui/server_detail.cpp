@@ -6,6 +6,7 @@
 #include "core/launch.h"
 #include "core/net.h"
 #include "core/runtime.h"
+#include "core/server_folder.h"
 #include "core/server_stop.h"
 #include "core/text_io.h"
 #include "ui/message_box.h"
@@ -32,9 +33,6 @@
 namespace hy::ui {
 
 namespace {
-
-using json_io::integer;
-using json_io::text;
 
 const char* const kBadgeOnline = "font-size: 14px; font-weight: 700; color: #00d4aa;";
 const char* const kBadgeOffline = "font-size: 14px; font-weight: 700; color: #4a5568;";
@@ -104,7 +102,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _poll_inflight = false;
     _last_log.clear();
 
-    if (text(entry, "exposure") == QLatin1String("portforward"))
+    if (server_manager::is_port_forwarded(entry))
         _fetch_public_ip_async();
 
     timer->start();
@@ -117,9 +115,9 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 {
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    auto* title = new QLabel(text(entry, "emoji", QStringLiteral("🧱")) + QStringLiteral("  ") + text(entry, "name"), this);
+    auto* title = new QLabel(server_manager::emoji(entry) + QStringLiteral("  ") + server_manager::name(entry), this);
     title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 800; color: #ffffff;"));
-    auto* kind = new QLabel(_format_kind(text(entry, "kind")), this);
+    auto* kind = new QLabel(_format_kind(server_manager::kind(entry)), this);
     kind->setStyleSheet(
         QStringLiteral("font-size: 13px; color: #5a6577; font-weight: 600; background: transparent;"));
     lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")), this);
@@ -148,7 +146,7 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
         QGuiApplication::clipboard()->setText(public_ip_value->text().trimmed());
     });
 
-    if (text(entry, "exposure") != QLatin1String("portforward")) {
+    if (!server_manager::is_port_forwarded(entry)) {
         // Not part of the page: the widgets stay hidden and no lookup runs.
         for (QWidget* w : std::initializer_list<QWidget*>{public_ip_title, public_ip_value, btn_copy_addr})
             w->hide();
@@ -250,21 +248,6 @@ QLabel* ServerDetail::_section(const QString& title)
 
 QString ServerDetail::_format_kind(const QString& kind) { return ServerCard::_format_kind(kind); }
 
-std::optional<QString> ServerDetail::_rcon_pw() const
-{
-    const QString path = QDir(_path()).filePath(QStringLiteral("rcon_password.txt"));
-    if (_path().isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    try {
-        const QString pw = text_io::read_ascii(path).trimmed();
-        if (pw.isEmpty())
-            return std::nullopt;
-        return pw;
-    } catch (...) {
-        return std::nullopt; // unreadable: as if there were none
-    }
-}
-
 QString ServerDetail::_btn_style(const QString& colour)
 {
     if (colour == QLatin1String("green"))
@@ -286,7 +269,7 @@ QString ServerDetail::_btn_style(const QString& colour)
     return {};
 }
 
-QString ServerDetail::_path() const { return text(entry, "path"); }
+QString ServerDetail::_path() const { return server_manager::path(entry); }
 
 // ---- Polling ------------------------------------------------------------------------
 
@@ -297,10 +280,10 @@ void ServerDetail::refresh()
     _poll_inflight = true;
     server_poll::PollTarget target;
     target.server_dir = _path();
-    target.port = integer(entry, "port", 25565);
-    target.rcon_port = integer(entry, "rcon_port", 25575);
-    target.server_id = text(entry, "id");
-    target.rcon_password = _rcon_pw();
+    target.port = server_manager::port(entry);
+    target.rcon_port = server_manager::rcon_port(entry);
+    target.server_id = server_manager::id(entry);
+    target.rcon_password = server_folder::read_rcon_password(_path());
     try {
         _poller->start(target);
         ++_poll_seq;
@@ -370,7 +353,7 @@ void ServerDetail::_fetch_public_ip_async()
 void ServerDetail::apply(const std::optional<QString>& address)
 {
     if (address) {
-        public_ip_value->setText(*address + QStringLiteral(":") + QString::number(integer(entry, "port", 25565)));
+        public_ip_value->setText(*address + QStringLiteral(":") + QString::number(server_manager::port(entry)));
         btn_copy_addr->setEnabled(true);
     } else {
         public_ip_value->setText(QStringLiteral("No disponible"));
@@ -436,7 +419,7 @@ void ServerDetail::power_clicked()
 
 void ServerDetail::_start_server()
 {
-    const int port = integer(entry, "port", 25565);
+    const int port = server_manager::port(entry);
     const auto listeners = net::find_listeners(port);
     if (!listeners.empty()) {
         QStringList lines{i18n::tr(QStringLiteral("I cannot start because port %1 is already in use.")).arg(port),
@@ -454,11 +437,11 @@ void ServerDetail::_start_server()
 
     _starting = true;
     _set_power(i18n::tr(QStringLiteral("Starting...")), QStringLiteral("orange"), false);
-    QString kind = text(entry, "kind");
+    QString kind = server_manager::kind(entry);
     if (kind == QLatin1String("bmc5"))
         kind = QStringLiteral("modpack");
     try {
-        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), integer(entry, "ram_gb", 8));
+        runtime::REGISTRY.start(server_manager::id(entry), kind, _path(), server_manager::ram_gb(entry));
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
         _starting = false;
@@ -479,10 +462,10 @@ void ServerDetail::_finish_starting()
 void ServerDetail::stop()
 {
     server_stop::StopTarget target;
-    target.server_id = text(entry, "id");
+    target.server_id = server_manager::id(entry);
     target.server_dir = _path();
-    target.rcon_port = integer(entry, "rcon_port", 25575);
-    target.rcon_password = _rcon_pw();
+    target.rcon_port = server_manager::rcon_port(entry);
+    target.rcon_password = server_folder::read_rcon_password(_path());
     try {
         std::thread([box = _inbox.mailbox(), this, target] {
             server_stop::stop(target);

@@ -68,9 +68,6 @@ public:
     // A section title for the tabs: a label with the object name "SectionHeader".
     QLabel* _section(const QString& text);
     static QString _format_kind(const QString& kind);
-    // The password in rcon_password.txt of the server folder; none when the file is
-    // missing, unreadable or blank.
-    std::optional<QString> _rcon_pw() const;
     // A power button's style sheet for "green", "orange" or "red"; empty otherwise.
     static QString _btn_style(const QString& colour);
 

@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/mc_control.h"
+#include "core/server_folder.h"
 #include "core/server_properties.h"
 #include "core/whitelist_file.h"
 #include "ui/message_box.h"
@@ -64,13 +65,13 @@ void ServerDetail::_build_config_tab()
 
     layout->addWidget(_section(QStringLiteral("General")));
     chk_cracked = new QCheckBox(i18n::tr(QStringLiteral("  Allow non-premium (online-mode=false)")), tab_config);
-    chk_cracked->setChecked(json_io::boolean(entry, "allow_non_premium", true));
+    chk_cracked->setChecked(server_manager::allow_non_premium(entry));
     layout->addWidget(chk_cracked);
 
     auto* ram_row = new QHBoxLayout;
     ram_row->setSpacing(8);
     ram_row->addWidget(new QLabel(i18n::tr(QStringLiteral("RAM (GB):")), tab_config));
-    spin_ram = new QLineEdit(QString::number(json_io::integer(entry, "ram_gb", 8)), tab_config);
+    spin_ram = new QLineEdit(QString::number(server_manager::ram_gb(entry)), tab_config);
     spin_ram->setPlaceholderText(QStringLiteral("8"));
     spin_ram->setMaximumWidth(80);
     spin_ram->setMinimumHeight(32);
@@ -145,7 +146,7 @@ void ServerDetail::toggle_cracked(bool on)
 {
     guarded([&] {
         ServerEntry changed = entry;
-        changed["allow_non_premium"] = on;
+        server_manager::set_allow_non_premium(changed, on);
         try {
             server_manager::update_server(changed);
         } catch (const std::exception& e) {
@@ -184,7 +185,7 @@ void ServerDetail::save_ram()
             return;
         }
         ServerEntry changed = entry;
-        changed["ram_gb"] = static_cast<int>(*gb);
+        server_manager::set_ram_gb(changed, static_cast<int>(*gb));
         try {
             server_manager::update_server(changed);
         } catch (const std::exception& e) {
@@ -201,7 +202,7 @@ namespace {
 
 QString rcon(const ServerEntry& entry, const QString& password, const QString& command)
 {
-    return mc_control::rcon_command(QStringLiteral("127.0.0.1"), json_io::integer(entry, "rcon_port", 25575), password,
+    return mc_control::rcon_command(QStringLiteral("127.0.0.1"), server_manager::rcon_port(entry), password,
                                     command);
 }
 
@@ -213,7 +214,7 @@ void ServerDetail::whitelist_edit(bool add)
         const QString name = in_wl->text().trimmed();
         if (name.isEmpty())
             return;
-        if (const auto password = _rcon_pw()) {
+        if (const auto password = server_folder::read_rcon_password(_path())) {
             bool told = false;
             try {
                 rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
@@ -251,7 +252,7 @@ void ServerDetail::op_user()
         const QString name = in_op->text().trimmed();
         if (name.isEmpty())
             return;
-        const auto password = _rcon_pw();
+        const auto password = server_folder::read_rcon_password(_path());
         if (!password) {
             message_box::warning(this, i18n::tr(QStringLiteral("RCON")), i18n::tr(QStringLiteral("Could not find rcon_password.txt (install the server first)")));
             return;

@@ -276,7 +276,7 @@ void ServerDetail::delete_this_server()
         if (answer != QMessageBox::Yes)
             return;
         try {
-            server_manager::delete_server(json_io::text(entry, "id"), true);
+            server_manager::delete_server(server_manager::id(entry), true);
         } catch (const std::exception& e) {
             message_box::critical(this, title, error_text(e));
             return;

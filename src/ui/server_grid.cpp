@@ -23,7 +23,7 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     layout->setSpacing(8);
 
     auto* header = new QHBoxLayout;
-    auto* emoji = new QLabel(json_io::text(server, "emoji", QStringLiteral("🧱")), this);
+    auto* emoji = new QLabel(server_manager::emoji(server), this);
     emoji->setObjectName(QStringLiteral("CardEmoji"));
     emoji->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(emoji);
@@ -40,11 +40,11 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     status->setObjectName(QStringLiteral("CardStatus"));
     header->addWidget(status);
 
-    auto* name = new QLabel(json_io::text(server, "name", i18n::tr(QStringLiteral("(unnamed)"))), this);
+    auto* name = new QLabel(server_manager::name(server, i18n::tr(QStringLiteral("(unnamed)"))), this);
     name->setObjectName(QStringLiteral("CardName"));
     name->setWordWrap(true);
 
-    auto* kind = new QLabel(_format_kind(json_io::text(server, "kind")), this);
+    auto* kind = new QLabel(_format_kind(server_manager::kind(server)), this);
     kind->setObjectName(QStringLiteral("CardKind"));
     kind->setWordWrap(true);
 
@@ -59,7 +59,7 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
 bool ServerCard::_check_running(const ServerEntry& server)
 {
     try {
-        const auto proc = launch::find_server_proc(json_io::text(server, "path"));
+        const auto proc = launch::find_server_proc(server_manager::path(server));
         return proc && proc->is_running();
     } catch (...) {
         return false;
@@ -77,7 +77,7 @@ QString ServerCard::_format_kind(const QString& kind)
 
 void ServerCard::mousePressEvent(QMouseEvent* event)
 {
-    const QString id = json_io::text(server, "id");
+    const QString id = server_manager::id(server);
     if (!id.isEmpty())
         Q_EMIT clicked(id);
     QFrame::mousePressEvent(event);

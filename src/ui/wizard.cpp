@@ -1,6 +1,7 @@
 #include "ui/wizard.h"
 
 #include "core/i18n.h"
+#include "core/server_manager.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 
@@ -19,7 +20,7 @@ namespace hy::ui {
 
 namespace {
 
-const QString DEFAULT_EMOJI = QStringLiteral("🧱");
+const QString DEFAULT_EMOJI = server_manager::default_emoji();
 
 const QString FIELD_LABEL_QSS = QStringLiteral("font-weight: 700; font-size: 14px; color: #dce0e8;");
 

@@ -34,14 +34,4 @@ QString _merge_properties(const std::optional<QString>& existing, bool allow_non
 // (the first one that begins with the key), or none.
 std::optional<int> _recommended_java_version(const QString& variables_text);
 
-// The path in the form variables.txt expects: every backslash doubled, then a
-// backslash before every colon (C:\a becomes C\:\\a).
-QString _escape_windows_path_for_variables(const QString& path);
-
-// The one rewrite of a pack's variables.txt, with "\n" line breaks in and out:
-// JAVA_ARGS gets "-Xmx<n>G -Xms<x>G", JAVA the escaped Java path (only when one is
-// given), WAIT_FOR_USER_INPUT false and SKIP_JAVA_CHECK true. Only lines that begin
-// with the key at their very start are touched; no line is ever added. Idempotent.
-QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe);
-
 } // namespace hy::installers::modpack_zip

@@ -6,7 +6,7 @@
 #include "core/http.h"
 #include "core/installers/download.h"
 #include "core/installers/java_runtime.h"
-#include "core/installers/server_files.h"
+#include "core/server_folder.h"
 #include "core/json_io.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ QString server_properties(const QString& version_id, const QString& password, bo
 
 void write_script(const QString& path, const QString& text, const platform::PlatformProfile& profile)
 {
-    _write_text(path, text, profile);
+    server_folder::_write_text(path, text, profile);
     if (!profile.is_windows()) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -118,7 +118,7 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
     // has it inside double quotes, where $, `, " and \ would otherwise act.
     const QString java = profile.is_windows() ? java_exe : posix_double_quoted_body(java_exe);
     QString text = QString::fromStdString(profile.start_script_text);
-    text.replace(QLatin1String("{xms}"), QString::number(initial_heap_gb(ram_gb)));
+    text.replace(QLatin1String("{xms}"), QString::number(server_folder::initial_heap_gb(ram_gb)));
     text.replace(QLatin1String("{xmx}"), QString::number(ram_gb));
     // Last, so that nothing in the path is taken for a placeholder.
     text.replace(QLatin1String("{java}"), java);
@@ -165,10 +165,10 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
     }
 
     report(QStringLiteral("config"), 0.74, QStringLiteral("Configurando eula y server.properties"));
-    write_eula(server_dir, profile);
-    const QString password = _rand_pw();
-    write_rcon_password(server_dir, password, profile);
-    _write_text(dir.filePath(QStringLiteral("server.properties")),
+    server_folder::write_eula(server_dir, profile);
+    const QString password = server_folder::_rand_pw();
+    server_folder::write_rcon_password(server_dir, password, profile);
+    server_folder::_write_text(dir.filePath(QStringLiteral("server.properties")),
                 server_properties(version.id, password, allow_non_premium), profile, text_io::Access::OwnerOnly);
 
     report(QStringLiteral("scripts"), 0.82, QStringLiteral("Creando scripts"));
