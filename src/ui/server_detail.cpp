@@ -70,8 +70,6 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
         throw Error(i18n::tr(QStringLiteral("Server not found")));
     entry = std::move(*found);
     setObjectName(QStringLiteral("ServerDetail"));
-    _starting = false;
-
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 4, 8, 4);
     root->setSpacing(10);
@@ -81,9 +79,9 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _build_stats(root);
     _build_tabs(root);
 
-    btn_power = new QPushButton(i18n::tr(QStringLiteral("Start")), this);
-    btn_power->setStyleSheet(_btn_style(QStringLiteral("green")));
+    btn_power = new QPushButton(this);
     btn_power->hide();
+    _show_power();
     connect(btn_power, &QPushButton::clicked, this, &ServerDetail::power_clicked);
     // Only now, with every initial state set, may the tabs' widgets act.
     _connect_config_tab();
@@ -286,7 +284,7 @@ void ServerDetail::refresh()
     target.rcon_password = server_folder::read_rcon_password(_path());
     try {
         _poller->start(target);
-        ++_poll_seq;
+        _power.poll_started();
     } catch (...) {
         _poll_inflight = false; // no thread now; the next tick tries again
     }
@@ -294,8 +292,10 @@ void ServerDetail::refresh()
 
 void ServerDetail::_apply_update(const StatusSnapshot& s)
 {
+    const bool running = s.proc.value_or(false);
+    // Only one poll runs at a time: this result is that of the poll counted last.
+    const bool poll_again = _power.poll_result(running, _power.poll_seq);
     try {
-        const bool running = s.proc.value_or(false);
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
         set_style(lbl_state_badge, QLatin1String(running ? kBadgeOnline : kBadgeOffline));
@@ -321,12 +321,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         list_players->clear();
         list_players->addItems(s.names);
 
-        if (!_starting && !_stopping && _poll_seq >= _power_from_seq) {
-            if (running)
-                _set_power(i18n::tr(QStringLiteral("Stop")), QStringLiteral("red"), true);
-            else
-                _set_power(i18n::tr(QStringLiteral("▶  Start")), QStringLiteral("green"), true);
-        }
+        _show_power();
 
         if (s.log != _last_log) {
             _last_log = s.log;
@@ -337,10 +332,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         // Out of memory while showing: the next update tries again.
     }
     _poll_inflight = false;
-    if (_refresh_after_update) {
-        _refresh_after_update = false;
+    if (poll_again)
         refresh();
-    }
 }
 
 // ---- Public address -----------------------------------------------------------------
@@ -384,11 +377,11 @@ void ServerDetail::_sync_power_buttons()
     set_style(_ext_power, btn_power->styleSheet());
 }
 
-void ServerDetail::_set_power(const QString& label, const QString& colour, bool enabled)
+void ServerDetail::_show_power()
 {
-    btn_power->setText(label);
-    set_style(btn_power, _btn_style(colour));
-    btn_power->setEnabled(enabled);
+    btn_power->setText(_power.button.caption);
+    set_style(btn_power, _btn_style(power_state::tone_name(_power.button.tone)));
+    btn_power->setEnabled(_power.button.enabled);
     _sync_power_buttons();
 }
 
@@ -396,7 +389,7 @@ void ServerDetail::power_clicked()
 {
     try {
         // A click during a start's grace period or while the stop runs does nothing.
-        if (_starting || _stopping)
+        if (_power.starting || _power.stopping)
             return;
         bool running = false;
         try {
@@ -405,13 +398,11 @@ void ServerDetail::power_clicked()
         } catch (...) {
             running = false;
         }
-        if (!running) {
-            _start_server();
-            return;
+        switch (_power.click(running)) {
+        case power_state::Action::None: return;
+        case power_state::Action::Start: _start_server(); return;
+        case power_state::Action::Stop: _show_power(); stop(); return;
         }
-        _stopping = true;
-        _set_power(i18n::tr(QStringLiteral("Stopping...")), QStringLiteral("orange"), false);
-        stop();
     } catch (...) {
         // Out of memory: the button keeps its state until the next update.
     }
@@ -435,8 +426,8 @@ void ServerDetail::_start_server()
         return;
     }
 
-    _starting = true;
-    _set_power(i18n::tr(QStringLiteral("Starting...")), QStringLiteral("orange"), false);
+    _power.start_begun();
+    _show_power();
     QString kind = server_manager::kind(entry);
     if (kind == QLatin1String("bmc5"))
         kind = QStringLiteral("modpack");
@@ -444,19 +435,18 @@ void ServerDetail::_start_server()
         runtime::REGISTRY.start(server_manager::id(entry), kind, _path(), server_manager::ram_gb(entry));
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-        _starting = false;
-        btn_power->setEnabled(true); // text and style stay until the next update
-        _sync_power_buttons();
+        _power.start_failed(); // text and style stay until the next update
+        _show_power();
     }
     _start_timer->start(); // restarted by every start: an earlier grace period ends here
 }
 
 void ServerDetail::_finish_starting()
 {
-    _starting = false;
-    btn_power->setEnabled(true);
-    _sync_power_buttons();
-    refresh();
+    const bool poll = _power.grace_over();
+    _show_power();
+    if (poll)
+        refresh();
 }
 
 void ServerDetail::stop()
@@ -480,11 +470,8 @@ void ServerDetail::stop()
 
 void ServerDetail::_stop_done()
 {
-    _stopping = false;
-    _power_from_seq = _poll_seq + 1;
-    if (_poll_inflight)
-        _refresh_after_update = true; // that poll began before the end; another follows it
-    else
+    // A poll in flight began before the end; another follows it.
+    if (_power.stop_finished(_poll_inflight))
         refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/power_state.h"
 #include "core/server_manager.h"
 #include "core/server_poll.h"
 #include "core/ui_post.h"
@@ -80,8 +81,7 @@ public:
 
     const QString server_id;
     ServerEntry entry;
-    bool _starting = false; // a start's grace period runs
-    bool _stopping = false; // the stop worker runs
+    power_state::PowerControl _power; // the power button's state and its decisions
 
     QLabel* lbl_state_badge = nullptr;
     QHBoxLayout* public_ip_row = nullptr; // in the page only for port-forwarded servers
@@ -183,16 +183,10 @@ private:
     void _fetch_public_ip_async();
     void _start_server();
     void _stop_done();
-    void _set_power(const QString& text, const QString& colour, bool enabled);
+    void _show_power(); // btn_power (and the top-bar button) as _power says
     QString _path() const;
 
     QTimer* _start_timer = nullptr; // the grace period, restarted by every start click
-    // Polls are numbered as they start. Once a stop has ended, only a poll started
-    // after its end may decide the power button; one started earlier saw the server
-    // still running.
-    quint64 _poll_seq = 0;
-    quint64 _power_from_seq = 0;
-    bool _refresh_after_update = false;
     ui_post::Inbox _inbox; // stop and address results
 };
 

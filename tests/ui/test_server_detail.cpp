@@ -447,10 +447,10 @@ private Q_SLOTS:
         // The window keeps running its event loop: updates are shown meanwhile and
         // leave the button as it is until the stop has ended.
         QVERIFY(test::wait_until([&] { return updates.count() >= 1; }, 5000));
-        QVERIFY(page->_stopping);
+        QVERIFY(page->_power.stopping);
         QCOMPARE(state_of(top), kStopping);
         QVERIFY(wait_for_state(top, kStopped, 20000));
-        QVERIFY(!page->_stopping);
+        QVERIFY(!page->_power.stopping);
         QCOMPARE(page->lbl_state_badge->text(), u"○  OFFLINE"_s);
         QVERIFY(!launch::find_server_proc(srv.dir));
         // Stopped without being forced; the console keeps the last lines, and the
@@ -481,7 +481,7 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
         QCOMPARE(seam.shown()[0].text, expected);
         QCOMPARE(state_of(page.btn_power), kStopped);
-        QVERIFY(!page._starting);
+        QVERIFY(!page._power.starting);
         QVERIFY(!REGISTRY.get(u"busy"_s));
     }
 
@@ -524,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].title, u"Error"_s);
         QCOMPARE(seam.shown()[0].text, error);
         QCOMPARE(state_of(page.btn_power), kStartFailed);
-        QVERIFY(!page._starting);
+        QVERIFY(!page._power.starting);
         // The next update recovers the button.
         QVERIFY(wait_for_state(page.btn_power, kStopped));
         QVERIFY(!REGISTRY.get(u"k"_s));
@@ -621,7 +621,7 @@ private Q_SLOTS:
             ServerDetail page(u"gone"_s);
             QVERIFY(wait_for_state(page.btn_power, kRunning));
             page.power_clicked(); // the stop starts
-            QVERIFY(page._stopping);
+            QVERIFY(page._power.stopping);
             page.refresh();
             QVERIFY(page._poll_inflight);
         }
