@@ -40,6 +40,12 @@ bool allow_non_premium(const ServerEntry& entry) { return json_io::boolean(entry
 bool has_playit(const ServerEntry& entry) { return json_io::boolean(entry, "has_playit", false); }
 bool is_port_forwarded(const ServerEntry& entry) { return exposure(entry) == QLatin1String("portforward"); }
 
+QString launch_kind(const ServerEntry& entry)
+{
+    const QString k = kind(entry);
+    return k == QLatin1String("bmc5") ? QStringLiteral("modpack") : k;
+}
+
 std::optional<QString> public_addr(const ServerEntry& entry)
 {
     if (!json_io::has(entry, "public_addr") || !entry["public_addr"].is_string())
@@ -90,6 +96,18 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
         QDir().rmdir(path); // the new, still empty folder: no entry names it
         throw;
     }
+    return entry;
+}
+
+ServerEntry add_new_server(const NewServer& choices, bool& recorded)
+{
+    ServerEntry entry = create_server_entry(choices.name, choices.kind);
+    recorded = true;
+    set_exposure(entry, choices.exposure);
+    set_allow_non_premium(entry, choices.allow_non_premium);
+    set_ram_gb(entry, choices.ram_gb);
+    set_emoji(entry, choices.emoji.isEmpty() ? default_emoji() : choices.emoji);
+    update_server(entry);
     return entry;
 }
 

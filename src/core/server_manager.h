@@ -38,6 +38,9 @@ bool has_playit(const ServerEntry& entry);
 // The stored public address; none when it is null, absent or not text.
 std::optional<QString> public_addr(const ServerEntry& entry);
 bool is_port_forwarded(const ServerEntry& entry);
+// The kind a start is asked for: the stored one, except that the older "bmc5" packs
+// are started, and listed while running, as "modpack".
+QString launch_kind(const ServerEntry& entry);
 
 void set_ram_gb(ServerEntry& entry, int gb);
 void set_allow_non_premium(ServerEntry& entry, bool on);
@@ -48,6 +51,21 @@ std::vector<ServerEntry> list_servers();
 
 // Draws a new id, creates SERVERS_DIR/<id> and appends the entry with its defaults.
 ServerEntry create_server_entry(const QString& name, const QString& kind);
+
+// What the creation flow collects for a new server.
+struct NewServer {
+    QString name;     // trimmed, never empty
+    QString kind;     // "vanilla" or "modpack"
+    QString exposure; // "playit" or "portforward"
+    bool allow_non_premium = true;
+    int ram_gb = DEFAULT_RAM_GB; // 2 to 24
+    QString emoji;    // trimmed; the default emoji when blank
+};
+
+// create_server_entry(), then the entry rewritten with the choices made. `recorded`
+// is set once the entry is in the catalogue, so that a failure after that point can
+// still show its card.
+ServerEntry add_new_server(const NewServer& choices, bool& recorded);
 
 // Replaces, whole, the first stored entry with the same id; adds nothing.
 void update_server(const ServerEntry& entry);

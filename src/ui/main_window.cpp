@@ -128,13 +128,7 @@ void MainWindow::open_wizard()
         if (!result)
             return;
 
-        server_manager::ServerEntry entry = server_manager::create_server_entry(result->name, result->kind);
-        recorded = true;
-        server_manager::set_exposure(entry, result->exposure);
-        server_manager::set_allow_non_premium(entry, result->allow_non_premium);
-        server_manager::set_ram_gb(entry, result->ram_gb);
-        server_manager::set_emoji(entry, result->emoji.isEmpty() ? server_manager::default_emoji() : result->emoji);
-        server_manager::update_server(entry);
+        const server_manager::ServerEntry entry = server_manager::add_new_server(*result, recorded);
 
         InstallParams params;
         params.server_dir = server_manager::path(entry);

@@ -413,26 +413,15 @@ void ServerDetail::_start_server()
     const int port = server_manager::port(entry);
     const auto listeners = net::find_listeners(port);
     if (!listeners.empty()) {
-        QStringList lines{i18n::tr(QStringLiteral("I cannot start because port %1 is already in use.")).arg(port),
-                          QString(), i18n::tr(QStringLiteral("Listening processes:"))};
-        for (const auto& l : listeners) {
-            QString line = QStringLiteral("- PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
-            if (l.pid && !l.name.isEmpty())
-                line += QStringLiteral(" (%1)").arg(l.name);
-            lines.append(line);
-        }
-        lines << QString() << i18n::tr(QStringLiteral("Solution: stop the other server or change the port."));
-        message_box::warning(this, i18n::tr(QStringLiteral("Port in use")), lines.join(QLatin1Char('\n')));
+        message_box::warning(this, i18n::tr(QStringLiteral("Port in use")), net::port_in_use_text(port, listeners));
         return;
     }
 
     _power.start_begun();
     _show_power();
-    QString kind = server_manager::kind(entry);
-    if (kind == QLatin1String("bmc5"))
-        kind = QStringLiteral("modpack");
     try {
-        runtime::REGISTRY.start(server_manager::id(entry), kind, _path(), server_manager::ram_gb(entry));
+        runtime::REGISTRY.start(server_manager::id(entry), server_manager::launch_kind(entry), _path(),
+                                server_manager::ram_gb(entry));
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
         _power.start_failed(); // text and style stay until the next update

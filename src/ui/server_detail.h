@@ -127,13 +127,6 @@ public:
     QPushButton* btn_restore_backup = nullptr;
     QPushButton* btn_delete_server = nullptr;
 
-    // server.properties of the server folder, and single boolean keys in it by its line
-    // rules. _read_prop_bool gives the default when the file cannot be read; _set_prop
-    // leaves a missing file missing and throws hy::Error when it cannot be rewritten.
-    QString _props_path() const;
-    bool _read_prop_bool(const QString& key, bool fallback) const;
-    void _set_prop(const QString& key, const QString& value);
-
     // The overworld folder (world, which holds the nether) and the nether's.
     std::pair<QString, QString> _world_paths() const;
     // Refills the size line, or puts its placeholder back when a size cannot be read.

@@ -183,6 +183,41 @@ private Q_SLOTS:
         QCOMPARE(got, expected);
     }
 
+    void launch_kind_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("vanilla") << QByteArray(R"({"kind": "vanilla"})") << u"vanilla"_qs;
+        QTest::newRow("modpack") << QByteArray(R"({"kind": "modpack"})") << u"modpack"_qs;
+        QTest::newRow("bmc5 starts as a pack") << QByteArray(R"({"kind": "bmc5"})") << u"modpack"_qs;
+        QTest::newRow("unknown kept for the registry to refuse") << QByteArray(R"({"kind": "forge"})") << u"forge"_qs;
+        QTest::newRow("none") << QByteArray("{}") << QString();
+    }
+
+    void launch_kind()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, kind);
+        QCOMPARE(server_manager::launch_kind(json_io::parse(entry, u"entry"_qs)), kind);
+    }
+
+    // The creation flow's entry: the wizard's choices over the defaults, a blank
+    // emoji replaced, and stored.
+    void add_new_server_stores_the_choices()
+    {
+        server_manager::NewServer n{u"Hill"_qs, u"modpack"_qs, u"portforward"_qs, false, 12, QString()};
+        bool recorded = false;
+        const Json e = server_manager::add_new_server(n, recorded);
+        QVERIFY(recorded);
+        QCOMPARE(stored_servers().size(), 1u);
+        QCOMPARE(stored_servers()[0], e);
+        QCOMPARE(QString::fromStdString(e["exposure"]), u"portforward"_qs);
+        QCOMPARE(e["allow_non_premium"], Json(false));
+        QCOMPARE(e["ram_gb"], Json(12));
+        QCOMPARE(QString::fromStdString(e["emoji"]), u"🧱"_qs);
+        QCOMPARE(QString::fromStdString(e["kind"]), u"modpack"_qs);
+    }
+
     void setters_keep_unknown_members()
     {
         Json e = json_io::parse(R"({"id": "a", "future": {"x": 1}, "ram_gb": 2})", u"entry"_qs);

@@ -156,16 +156,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("saved"); // 0: refused
-        QTest::addRow("lowest") << u"2"_s << 2;
+        // The rule's rows are core's (test_server_config); these show the wiring.
         QTest::addRow("highest, blanks around") << u" 24 "_s << 24;
-        QTest::addRow("with a sign") << u"+12"_s << 12;
-        QTest::addRow("below") << u"1"_s << 0;
         QTest::addRow("above") << u"25"_s << 0;
-        QTest::addRow("negative") << u"-4"_s << 0;
-        QTest::addRow("decimal") << u"8.5"_s << 0;
-        QTest::addRow("blank") << u"   "_s << 0;
-        QTest::addRow("letters") << u"eight"_s << 0;
-        QTest::addRow("too long for a number") << u"99999999999999999999"_s << 0;
     }
 
     void memory()

@@ -1,0 +1,158 @@
+#include "core/server_config.h"
+
+#include "core/error.h"
+#include "core/i18n.h"
+#include "core/mc_control.h"
+#include "core/server_folder.h"
+#include "core/server_properties.h"
+#include "core/whitelist_file.h"
+
+#include <QRegularExpression>
+
+namespace hy::server_config {
+
+namespace {
+
+using Box = Outcome::Box;
+using server_manager::ServerEntry;
+
+Outcome error_box(const std::exception& e) { return {Box::Critical, i18n::tr(QStringLiteral("Error")), error_text(e)}; }
+
+void set_prop(const QString& server_dir, const QString& key, const QString& value)
+{
+    server_properties::set_prop(server_properties::props_path(server_dir), key, value);
+}
+
+QString rcon(const ServerEntry& entry, const QString& password, const QString& command)
+{
+    return mc_control::rcon_command(QStringLiteral("127.0.0.1"), server_manager::rcon_port(entry), password,
+                                    command);
+}
+
+} // namespace
+
+std::optional<qlonglong> whole_number(const QString& text)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(n) : std::nullopt; // too long for a number: none
+}
+
+Outcome set_cracked(ServerEntry& entry, bool on, bool& stored)
+{
+    stored = false;
+    ServerEntry changed = entry;
+    server_manager::set_allow_non_premium(changed, on);
+    try {
+        server_manager::update_server(changed);
+    } catch (const std::exception& e) {
+        return error_box(e); // nothing was stored
+    }
+    stored = true;
+    entry = std::move(changed);
+    try {
+        set_prop(server_manager::path(entry), QStringLiteral("online-mode"),
+                 on ? QStringLiteral("false") : QStringLiteral("true"));
+    } catch (const std::exception& e) {
+        return error_box(e);
+    }
+    return {};
+}
+
+bool whitelist_enabled(const QString& server_dir)
+{
+    try {
+        return server_properties::read_prop_bool(server_properties::props_path(server_dir), QStringLiteral("white-list"),
+                                                 false);
+    } catch (const std::exception&) {
+        return false; // unreadable: as if the key were missing
+    }
+}
+
+Outcome set_whitelist_enabled(const QString& server_dir, bool on)
+{
+    try {
+        set_prop(server_dir, QStringLiteral("white-list"), on ? QStringLiteral("true") : QStringLiteral("false"));
+    } catch (const std::exception& e) {
+        return error_box(e);
+    }
+    return {};
+}
+
+Outcome save_ram(ServerEntry& entry, const QString& typed)
+{
+    const auto gb = whole_number(typed.trimmed());
+    if (!gb || *gb < 2 || *gb > 24)
+        return {Box::Warning, i18n::tr(QStringLiteral("RAM")), i18n::tr(QStringLiteral("Enter a number between 2 and 24"))};
+    ServerEntry changed = entry;
+    server_manager::set_ram_gb(changed, static_cast<int>(*gb));
+    try {
+        server_manager::update_server(changed);
+    } catch (const std::exception& e) {
+        return error_box(e);
+    }
+    entry = std::move(changed);
+    return {Box::Information, i18n::tr(QStringLiteral("RAM")),
+            i18n::tr(QStringLiteral("✅ RAM saved: %1 GB")).arg(*gb) + QLatin1Char('\n')
+                + i18n::tr(QStringLiteral("Applies on next start."))};
+}
+
+Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return {};
+    const QString dir = server_manager::path(entry);
+    if (const auto password = server_folder::read_rcon_password(dir)) {
+        bool told = false;
+        try {
+            rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
+            rcon(entry, *password, QStringLiteral("whitelist reload"));
+            told = true;
+        } catch (const std::exception&) {
+            // Not running, or RCON refused: the file is edited instead, silently.
+        }
+        if (told) {
+            return {Box::Information, i18n::tr(QStringLiteral("Whitelist")),
+                    (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name};
+        }
+    }
+    const auto result = whitelist_file::edit(dir, name, add);
+    switch (result.outcome) {
+    case whitelist_file::Outcome::Updated:
+        return {Box::Information, i18n::tr(QStringLiteral("Whitelist")),
+                i18n::tr(QStringLiteral("✅ whitelist.json updated")) + QLatin1Char('\n')
+                    + i18n::tr(QStringLiteral("Restart the server if it was running."))};
+    case whitelist_file::Outcome::Unreadable:
+        // Its entries would be lost by a rewrite: the user is told why nothing changed.
+        return {Box::Critical, i18n::tr(QStringLiteral("Whitelist")), result.message};
+    case whitelist_file::Outcome::NotWritten:
+        break; // a failed write ends the action without a message
+    }
+    return {};
+}
+
+Outcome grant_op(const ServerEntry& entry, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return {};
+    const auto password = server_folder::read_rcon_password(server_manager::path(entry));
+    if (!password) {
+        return {Box::Warning, i18n::tr(QStringLiteral("RCON")),
+                i18n::tr(QStringLiteral("Could not find rcon_password.txt (install the server first)"))};
+    }
+    QString reply;
+    try {
+        reply = rcon(entry, *password, QStringLiteral("op ") + name);
+    } catch (const std::exception& e) {
+        return error_box(e);
+    }
+    return {Box::Information, i18n::tr(QStringLiteral("OP")),
+            i18n::tr(QStringLiteral("✅ OP granted to ")) + name + QLatin1Char('\n') + reply};
+}
+
+} // namespace hy::server_config
