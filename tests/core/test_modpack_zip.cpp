@@ -66,7 +66,7 @@ class TestModpackZip : public QObject {
     {
         return modpack_zip::install_modpack_from_zip(
             dir, zip, allow_non_premium, ram,
-            [&](const QString& s, double f, const QString& d) { reports << report_line(s, f, d); }, profile);
+            [&](const Progress& p) { reports << report_line(p.step, p.fraction, p.detail); }, profile);
     }
 
 private Q_SLOTS:

@@ -105,35 +105,35 @@ QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progre
 {
     if (auto exe = server_folder::find_java_exe(server_dir, profile))
         return *exe;
-    progress_cb(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major));
+    progress_cb({QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major)});
     fs_utils::make_dirs(QDir(server_dir).filePath(QStringLiteral("runtime")));
     {
         http::Client client; // this download's own client, closed when it is done
         download_verified(client, server_dir, major,
-                          [&](double p) { progress_cb(QStringLiteral("java"), 0.2 + 0.25 * p, QStringLiteral("Descargando Java")); },
+                          [&](double p) { progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, QStringLiteral("Descargando Java")}); },
                           profile);
     }
-    progress_cb(QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java"));
+    progress_cb({QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }
 
 QString provision_for_vanilla(http::Client& client, const QString& server_dir, int major, const ProgressFn& progress_cb,
                               const platform::PlatformProfile& profile)
 {
-    progress_cb(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major));
+    progress_cb({QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major)});
     const QDir dir(server_folder::java_dir(server_dir));
     const bool present =
         dir.exists() && !dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
     if (present) {
-        progress_cb(QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe"));
+        progress_cb({QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe")});
         return require_java_exe(server_dir, profile);
     }
     download_verified(client, server_dir, major,
                       [&](double p) {
-                          progress_cb(QStringLiteral("java"), 0.08 + 0.22 * p, QStringLiteral("Descargando Java portable"));
+                          progress_cb({QStringLiteral("java"), 0.08 + 0.22 * p, QStringLiteral("Descargando Java portable")});
                       },
                       profile);
-    progress_cb(QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java"));
+    progress_cb({QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }
 

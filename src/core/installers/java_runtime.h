@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/installers/progress.h"
 #include "core/platform/platform_profile.h"
 
 #include <QString>
@@ -18,9 +19,6 @@ namespace hy::installers::java_runtime {
 
 // The feature version provisioned when nothing names another one.
 inline constexpr int DEFAULT_MAJOR = 21;
-
-// A progress report: step name, overall fraction, detail text for the user.
-using ProgressFn = std::function<void(const QString& step, double fraction, const QString& detail)>;
 
 // runtime/temurin-jre<major>.<archive type of the profile> below the server folder.
 QString archive_path(const QString& server_dir, int major,

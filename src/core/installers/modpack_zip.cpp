@@ -77,13 +77,14 @@ std::optional<int> _recommended_java_version(const QString& variables_text)
 
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb,
-                                       const std::function<void(const QString& step, double fraction,
-                                                                const QString& detail)>& progress_cb,
-                                       const platform::PlatformProfile& profile)
+                                       const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
 {
-    const auto report = [&](const QString& step, double fraction, const QString& detail) {
+    const ProgressFn forward = [&](const Progress& p) {
         if (progress_cb)
-            progress_cb(step, fraction, detail);
+            progress_cb(p);
+    };
+    const auto report = [&](const QString& step, double fraction, const QString& detail) {
+        forward({step, fraction, detail});
     };
     const QDir dir(server_dir);
     const QString zip_native = QDir::toNativeSeparators(zip_path);
@@ -100,7 +101,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     const std::optional<int> recommended =
         has_variables ? _recommended_java_version(text_io::read_text_lossy(variables)) : std::nullopt;
     const QString java_exe = java_runtime::_ensure_java_runtime(
-        server_dir, report, recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
+        server_dir, forward, recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
 
     report(QStringLiteral("config"), 0.55, QStringLiteral("Configurando EULA/RCON"));
     server_folder::write_eula(server_dir, profile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/installers/install_result.h"
+#include "core/installers/progress.h"
 #include "core/platform/platform_profile.h"
 
 #include <QString>
@@ -20,8 +21,7 @@ namespace hy::installers::modpack_zip {
 // extracted or written so far stays.
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb,
-                                       const std::function<void(const QString& step, double fraction,
-                                                                const QString& detail)>& progress_cb,
+                                       const ProgressFn& progress_cb,
                                        const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 // The pack's server.properties (none when it has none) rewritten with RCON on, the

@@ -127,12 +127,14 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
 
 InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_non_premium,
                               const std::optional<QString>& mc_version,
-                              const std::function<void(const Progress&)>& progress_cb,
-                              const platform::PlatformProfile& profile)
+                              const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
 {
-    const auto report = [&](const QString& step, double pct, const QString& detail) {
+    const ProgressFn forward = [&](const Progress& p) {
         if (progress_cb)
-            progress_cb(Progress{step, pct, detail});
+            progress_cb(p);
+    };
+    const auto report = [&](const QString& step, double fraction, const QString& detail) {
+        forward({step, fraction, detail});
     };
     const QDir dir(server_dir);
     fs_utils::make_dirs(server_dir);
@@ -155,7 +157,7 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
         if (server.empty() || server_url.isEmpty())
             throw Error(QStringLiteral("Esta versión no tiene download de server.jar"));
 
-        java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), report, profile);
+        java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), forward, profile);
 
         report(QStringLiteral("serverjar"), 0.35, QStringLiteral("Descargando server.jar"));
         _download(client, server_url, server_jar, [&](double p) {
