@@ -11,6 +11,7 @@
 #include "core/text_io.h"
 #include "ui/message_box.h"
 #include "ui/server_grid.h"
+#include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 
 #include <QClipboard>
@@ -34,20 +35,7 @@ namespace hy::ui {
 
 namespace {
 
-const char* const kBadgeOnline = "font-size: 14px; font-weight: 700; color: #00d4aa;";
-const char* const kBadgeOffline = "font-size: 14px; font-weight: 700; color: #4a5568;";
-const char* const kNamesSome = "color: #00d4aa; font-size: 13px; padding: 4px 0; font-weight: 600;";
-const char* const kNamesNone = "color: #5a6577; font-size: 13px; padding: 4px 0;";
-
 QString dash() { return QStringLiteral("—"); }
-
-// Every update sets the same styles again and again; a style sheet set anew re-polishes
-// the widget even when it did not change (a label's setText checks by itself).
-void set_style(QWidget* w, const QString& style)
-{
-    if (w->styleSheet() != style)
-        w->setStyleSheet(style);
-}
 
 } // namespace
 
@@ -114,12 +102,12 @@ void ServerDetail::_build_header(QVBoxLayout* root)
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     auto* title = new QLabel(server_manager::emoji(entry) + QStringLiteral("  ") + server_manager::name(entry), this);
-    title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 800; color: #ffffff;"));
+    title->setObjectName(QStringLiteral("PageTitle"));
     auto* kind = new QLabel(_format_kind(server_manager::kind(entry)), this);
-    kind->setStyleSheet(
-        QStringLiteral("font-size: 13px; color: #5a6577; font-weight: 600; background: transparent;"));
+    kind->setObjectName(QStringLiteral("PageKind"));
     lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")), this);
-    lbl_state_badge->setStyleSheet(QLatin1String(kBadgeOffline));
+    lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
+    theme::set_state(lbl_state_badge, "state", QStringLiteral("offline"));
     header->addWidget(title);
     header->addWidget(kind);
     header->addStretch(1);
@@ -130,15 +118,13 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 void ServerDetail::_build_address_row(QVBoxLayout* root)
 {
     public_ip_title = new QLabel(i18n::tr(QStringLiteral("Server address:")), this);
-    public_ip_title->setStyleSheet(QStringLiteral("color:#7a8599; font-weight:800;"));
+    public_ip_title->setObjectName(QStringLiteral("AddressTitle"));
     public_ip_value = new QLabel(i18n::tr(QStringLiteral("Detecting...")), this);
-    public_ip_value->setStyleSheet(QStringLiteral("font-size:26px; font-weight:950; color:#ffffff;"));
+    public_ip_value->setObjectName(QStringLiteral("AddressValue"));
     public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     public_ip_value->setTextFormat(Qt::PlainText); // an echo service's answer is never markup
     btn_copy_addr = new QPushButton(i18n::tr(QStringLiteral("📋 Copy")), this);
-    btn_copy_addr->setStyleSheet(QStringLiteral(
-        "QPushButton { background:#1a2438; border: 1px solid #1e2a3d; border-radius: 10px; padding: 8px 14px; "
-        "font-weight:800; } QPushButton:hover{ border-color:#00d4aa; }"));
+    btn_copy_addr->setObjectName(QStringLiteral("CopyAddress"));
     btn_copy_addr->setEnabled(false);
     connect(btn_copy_addr, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(public_ip_value->text().trimmed());
@@ -161,8 +147,7 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
 void ServerDetail::_build_stats(QVBoxLayout* root)
 {
     auto* frame = new QFrame(this);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame { background: #0d1219; border: 1px solid #1e2a3d; border-radius: 10px; padding: 4px; }"));
+    frame->setObjectName(QStringLiteral("StatsBar"));
     auto* bar = new QHBoxLayout(frame);
     bar->setContentsMargins(12, 8, 12, 8);
     bar->setSpacing(24);
@@ -182,7 +167,7 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
     const auto separator = [&] {
         auto* line = new QFrame(frame);
         line->setFrameShape(QFrame::VLine);
-        line->setStyleSheet(QStringLiteral("color: #1e2a3d;"));
+        line->setObjectName(QStringLiteral("StatsSeparator"));
         bar->addWidget(line);
     };
     lbl_cpu_val = column(QStringLiteral("CPU"));
@@ -208,7 +193,8 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     layout->addWidget(_section(QStringLiteral("Players online")));
     lbl_names = new QLabel(i18n::tr(QStringLiteral("Nobody online")), console);
     lbl_names->setWordWrap(true);
-    lbl_names->setStyleSheet(QLatin1String(kNamesNone));
+    lbl_names->setObjectName(QStringLiteral("PlayerNames"));
+    theme::set_state(lbl_names, "state", QStringLiteral("none"));
     layout->addWidget(lbl_names);
     list_players = new QListWidget(console);
     list_players->setMaximumHeight(100);
@@ -246,27 +232,6 @@ QLabel* ServerDetail::_section(const QString& title)
 
 QString ServerDetail::_format_kind(const QString& kind) { return ServerCard::_format_kind(kind); }
 
-QString ServerDetail::_btn_style(const QString& colour)
-{
-    if (colour == QLatin1String("green"))
-        return QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1a5c3a, stop:1 #145230); "
-            "border: 1px solid #22804a; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #80ffb8; } "
-            "QPushButton:hover { border-color: #30d070; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-            "stop:0 #1f6f42, stop:1 #186038); } QPushButton:disabled { opacity: 0.5; color: #4a7060; }");
-    if (colour == QLatin1String("orange"))
-        return QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e4a12, stop:1 #5c3e10); "
-            "border: 1px solid #a06a1a; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #ffc070; } "
-            "QPushButton:disabled { opacity: 0.7; color: #7a6a40; }");
-    if (colour == QLatin1String("red"))
-        return QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e2020, stop:1 #521818); "
-            "border: 1px solid #a03030; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #ff8080; } "
-            "QPushButton:hover { border-color: #ff6b6b; } QPushButton:disabled { opacity: 0.5; color: #7a4040; }");
-    return {};
-}
-
 QString ServerDetail::_path() const { return server_manager::path(entry); }
 
 // ---- Polling ------------------------------------------------------------------------
@@ -298,7 +263,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
     try {
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
-        set_style(lbl_state_badge, QLatin1String(running ? kBadgeOnline : kBadgeOffline));
+        theme::set_state(lbl_state_badge, "state", running ? QStringLiteral("online") : QStringLiteral("offline"));
 
         if (running) {
             lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
@@ -313,10 +278,10 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
 
         if (!s.names.isEmpty()) {
             lbl_names->setText(QStringLiteral("🟢  ") + s.names.join(QStringLiteral(", ")));
-            set_style(lbl_names, QLatin1String(kNamesSome));
+            theme::set_state(lbl_names, "state", QStringLiteral("some"));
         } else {
             lbl_names->setText(i18n::tr(QStringLiteral("Nobody online")));
-            set_style(lbl_names, QLatin1String(kNamesNone));
+            theme::set_state(lbl_names, "state", QStringLiteral("none"));
         }
         list_players->clear();
         list_players->addItems(s.names);
@@ -374,13 +339,13 @@ void ServerDetail::_sync_power_buttons()
         return;
     _ext_power->setText(btn_power->text());
     _ext_power->setEnabled(btn_power->isEnabled());
-    set_style(_ext_power, btn_power->styleSheet());
+    theme::set_state(_ext_power, "tone", btn_power->property("tone").toString());
 }
 
 void ServerDetail::_show_power()
 {
     btn_power->setText(_power.button.caption);
-    set_style(btn_power, _btn_style(power_state::tone_name(_power.button.tone)));
+    theme::set_state(btn_power, "tone", power_state::tone_name(_power.button.tone));
     btn_power->setEnabled(_power.button.enabled);
     _sync_power_buttons();
 }

@@ -69,8 +69,6 @@ public:
     // A section title for the tabs: a label with the object name "SectionHeader".
     QLabel* _section(const QString& text);
     static QString _format_kind(const QString& kind);
-    // A power button's style sheet for "green", "orange" or "red"; empty otherwise.
-    static QString _btn_style(const QString& colour);
 
     // The top-bar button hand-over: the page takes the button (every other connection
     // of its clicked signal is removed) and mirrors its own power state into it;

@@ -10,6 +10,7 @@
 #include "core/server_properties.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
+#include "ui/theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,12 +24,10 @@ namespace hy::ui {
 
 namespace {
 
-const char* const kHintStyle = "color: #4a5568; font-size: 12px;";
-
 QLabel* hint(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QLatin1String(kHintStyle));
+    label->setObjectName(QStringLiteral("Hint"));
     return label;
 }
 

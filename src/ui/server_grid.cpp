@@ -2,6 +2,7 @@
 
 #include "core/i18n.h"
 #include "core/launch.h"
+#include "ui/theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,10 +33,10 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     auto* status = new QLabel(this);
     if (_check_running(server)) {
         status->setText(QStringLiteral("● ") + i18n::tr(QStringLiteral("ONLINE")));
-        status->setStyleSheet(QStringLiteral("color: #00d4aa; font-weight: 700;"));
+        status->setProperty("state", QStringLiteral("online"));
     } else {
         status->setText(QStringLiteral("○ ") + i18n::tr(QStringLiteral("OFFLINE")));
-        status->setStyleSheet(QStringLiteral("color: #3a4a5f; font-weight: 600;"));
+        status->setProperty("state", QStringLiteral("offline"));
     }
     status->setObjectName(QStringLiteral("CardStatus"));
     header->addWidget(status);

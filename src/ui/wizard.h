@@ -30,9 +30,6 @@ public:
 
     std::optional<WizardResult> result_value() const { return m_result; }
 
-    // Style sheets of the choice cards.
-    static const QString CARD_NORMAL_QSS;
-    static const QString CARD_SELECTED_QSS;
 
     QStackedWidget* pages = nullptr;
     QList<QLabel*> step_labels;

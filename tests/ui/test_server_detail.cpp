@@ -63,12 +63,7 @@ char* toString(const PowerState& s)
 
 PowerState state_of(const QPushButton* b)
 {
-    QString colour = u"?"_s;
-    for (const QString& c : {u"green"_s, u"orange"_s, u"red"_s}) {
-        if (b->styleSheet() == ServerDetail::_btn_style(c))
-            colour = c;
-    }
-    return {b->text(), colour, b->isEnabled()};
+    return {b->text(), b->property("tone").toString(), b->isEnabled()};
 }
 
 const PowerState kNew{u"Start"_s, u"green"_s, true};
@@ -335,13 +330,12 @@ private Q_SLOTS:
         page._apply_update(s);
 
         QCOMPARE(page.lbl_state_badge->text(), badge);
-        QCOMPARE(page.lbl_state_badge->styleSheet().contains(u"#00d4aa"_s), s.proc.value_or(false));
+        QCOMPARE(page.lbl_state_badge->property("state").toString() == u"online"_s, s.proc.value_or(false));
         QCOMPARE((QStringList{page.lbl_cpu_val->text(), page.lbl_ram_val->text(), page.lbl_players_val->text(),
                               page.lbl_pid_val->text()}),
                  figures);
         QCOMPARE(page.lbl_names->text(), names_line);
-        QCOMPARE(page.lbl_names->styleSheet().contains(u"#00d4aa"_s), !s.names.isEmpty());
-        QCOMPARE(page.lbl_names->styleSheet().contains(u"font-weight: 600"_s), !s.names.isEmpty());
+        QCOMPARE(page.lbl_names->property("state").toString() == u"some"_s, !s.names.isEmpty());
         QCOMPARE(rows_of(page.list_players), s.names);
         QCOMPARE(state_of(page.btn_power), power);
         QVERIFY(!page._poll_inflight);
