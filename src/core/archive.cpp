@@ -1,7 +1,7 @@
 #include "core/archive.h"
 
 #include "core/error.h"
-#include "core/fs_utils.h"
+#include "core/fs_paths.h"
 #include "core/platform/locale.h"
 #include "core/text_io.h"
 
@@ -206,7 +206,7 @@ public:
             if (m_safe.contains(prefix))
                 continue;
             std::error_code ec;
-            const auto type = fs::symlink_status(fs_utils::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
+            const auto type = fs::symlink_status(fs_paths::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
             if (type == fs::file_type::symlink) {
                 throw Error(QStringLiteral("Cannot extract %1 from %2: it would go through the link %3")
                                 .arg(stored, native(archive_path), prefix));
@@ -218,7 +218,7 @@ public:
 
     void clear_link_at(const QString& relative)
     {
-        const fs::path p = fs_utils::to_path(m_root + QLatin1Char('/') + relative);
+        const fs::path p = fs_paths::to_path(m_root + QLatin1Char('/') + relative);
         std::error_code ec;
         if (fs::is_symlink(fs::symlink_status(p, ec)))
             fs::remove(p, ec);
@@ -236,11 +236,11 @@ private:
 void extract(const QString& archive_path, const QString& dest_dir)
 {
     const platform::ScopedUtf8Ctype utf8_names;
-    fs_utils::make_dirs(dest_dir);
+    fs_paths::make_dirs(dest_dir);
     // Resolved once, so that the only links on the way to an entry are ones below the
     // folder, which the guard refuses to pass through.
     const QString root = QFileInfo(dest_dir).canonicalFilePath();
-    const fs::path root_path = fs_utils::to_path(root);
+    const fs::path root_path = fs_paths::to_path(root);
 
     Reader in = open_reader(archive_path);
     Writer out(archive_write_disk_new());
@@ -299,7 +299,7 @@ void extract(const QString& archive_path, const QString& dest_dir)
             if (archive_write_header(out.get(), entry) < ARCHIVE_WARN)
                 fail_entry(stored, out.get());
             if (is_hardlink || type == AE_IFLNK) {
-                links_made.push_back(fs_utils::to_path(root + QLatin1Char('/') + name));
+                links_made.push_back(fs_paths::to_path(root + QLatin1Char('/') + name));
                 guard.link_made();
             }
 

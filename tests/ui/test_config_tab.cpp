@@ -8,6 +8,7 @@
 #include "core/server_properties.h"
 #include "core/text_io.h"
 #include "server_page_fixture.h"
+#include "support/seam_boxes.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
 
@@ -25,6 +26,8 @@ using message_box::Seam;
 using message_box::Shown;
 using ui::ServerDetail;
 
+using test::boxes;
+
 namespace {
 
 QString props_of(const test::FakeServerFolder& srv) { return QDir(srv.dir).filePath(u"server.properties"_s); }
@@ -33,15 +36,6 @@ QString whitelist_of(const test::FakeServerFolder& srv) { return QDir(srv.dir).f
 bool prop(const test::FakeServerFolder& srv, const QString& key)
 {
     return server_properties::read_prop_bool(props_of(srv), key, false);
-}
-
-// The one box shown, as "kind | title | text"; every box when there are more.
-QStringList boxes(const Seam& seam)
-{
-    QStringList out;
-    for (const Shown& s : seam.shown())
-        out << s.kind + u" | "_s + s.title + u" | "_s + s.text;
-    return out;
 }
 
 const QString kFileUpdated = u"information | Whitelist | ✅ whitelist.json updated\nRestart the server if it was running."_s;
