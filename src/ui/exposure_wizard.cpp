@@ -8,6 +8,7 @@
 #include "core/playit.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
+#include "ui/widgets/wizard_frame.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -211,29 +212,13 @@ ExposureParams exposure_params_for(const json_io::Json& entry)
 ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent)
     : QDialog(parent), params(p)
 {
-    setWindowTitle(i18n::tr(QStringLiteral("Connect friends — Access setup")));
-    setModal(true);
-    resize(980, 620);
-    setWindowState(windowState() | Qt::WindowMaximized);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(32, 24, 32, 20);
-    root->setSpacing(14);
+    WizardFrame frame(this, i18n::tr(QStringLiteral("Connect friends — Access setup")), 14);
     stack = new QStackedWidget(this);
-    root->addWidget(stack, 1);
-
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(10);
-    btn_cancel = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
-    btn_cancel->setObjectName(QStringLiteral("GuideCancel"));
-    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
-    btn_next = new QPushButton(i18n::tr(NEXT_TEXT), this);
-    btn_next->setObjectName(QStringLiteral("BtnCreate"));
-    nav->addWidget(btn_cancel);
-    nav->addStretch(1);
-    nav->addWidget(btn_back);
-    nav->addWidget(btn_next);
-    root->addLayout(nav);
+    frame.root->addWidget(stack, 1);
+    frame.add_nav(this, QStringLiteral("GuideCancel"), i18n::tr(NEXT_TEXT));
+    btn_cancel = frame.close;
+    btn_back = frame.back;
+    btn_next = frame.next;
 
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_back, &QPushButton::clicked, this, &ExposureWizard::back);

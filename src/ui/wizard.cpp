@@ -4,6 +4,7 @@
 #include "core/server_manager.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
+#include "ui/widgets/wizard_frame.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -82,14 +83,8 @@ void set_card_selected(QPushButton* card, bool selected)
 CreateServerWizard::CreateServerWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(i18n::tr(QStringLiteral("Create server")));
-    setModal(true);
-    resize(980, 620);
-    setWindowState(windowState() | Qt::WindowMaximized);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(32, 24, 32, 20);
-    root->setSpacing(16);
+    WizardFrame frame(this, i18n::tr(QStringLiteral("Create server")), 16);
+    QVBoxLayout* root = frame.root;
 
     root->addWidget(_build_step_bar());
 
@@ -101,22 +96,13 @@ CreateServerWizard::CreateServerWizard(QWidget* parent)
     pages = new QStackedWidget(this);
     root->addWidget(pages, 1);
 
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(10);
-    btn_close = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
-    btn_close->setObjectName(QStringLiteral("WizardClose"));
-    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
-    btn_back->setObjectName(QStringLiteral("WizardBack"));
-    btn_next = new QPushButton(i18n::tr(QStringLiteral("Next  →")), this);
-    btn_next->setObjectName(QStringLiteral("BtnCreate"));
+    frame.add_nav(this, QStringLiteral("WizardClose"), i18n::tr(QStringLiteral("Next  →")));
+    btn_close = frame.close;
+    btn_back = frame.back;
+    btn_next = frame.next;
     // Return in a field moves on rather than pressing whichever button comes next in
     // the focus chain (which could be Close and throw the input away).
     btn_next->setDefault(true);
-    nav->addWidget(btn_close);
-    nav->addStretch(1);
-    nav->addWidget(btn_back);
-    nav->addWidget(btn_next);
-    root->addLayout(nav);
 
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_back, &QPushButton::clicked, this, &CreateServerWizard::back);
