@@ -81,6 +81,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     connect(_start_timer, &QTimer::timeout, this, &ServerDetail::_finish_starting);
 
     timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("PollTimer"));
     timer->setInterval(POLL_INTERVAL_MS);
     connect(timer, &QTimer::timeout, this, &ServerDetail::refresh);
     _poller = new _Poller(this);
