@@ -62,6 +62,18 @@ Reader open_reader(const QString& archive_path)
     return a;
 }
 
+// Moves to the next entry; false after the last. A damaged header fails as
+// fail_read() does.
+bool next_header(const Reader& in, struct archive_entry*& entry, const QString& archive_path)
+{
+    const int r = archive_read_next_header(in.get(), &entry);
+    if (r == ARCHIVE_EOF)
+        return false;
+    if (r < ARCHIVE_WARN)
+        fail_read(archive_path, in.get());
+    return true;
+}
+
 // The entry's stored name as text; names the library cannot convert are decoded
 // from their raw bytes, dropping what is not UTF-8.
 QString stored_name(const char* utf8, const char* raw)
@@ -257,12 +269,7 @@ void extract(const QString& archive_path, const QString& dest_dir)
     // Links that lead out are removed also when the extraction fails half-way.
     try {
         struct archive_entry* entry = nullptr;
-        for (;;) {
-            const int r = archive_read_next_header(in.get(), &entry);
-            if (r == ARCHIVE_EOF)
-                break;
-            if (r < ARCHIVE_WARN)
-                fail_read(archive_path, in.get());
+        while (next_header(in, entry, archive_path)) {
 
             const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
             const QString name = _confined_name(stored);
@@ -335,12 +342,7 @@ QStringList list_entries(const QString& archive_path)
     Reader in = open_reader(archive_path);
     QStringList names;
     struct archive_entry* entry = nullptr;
-    for (;;) {
-        const int r = archive_read_next_header(in.get(), &entry);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r < ARCHIVE_WARN)
-            fail_read(archive_path, in.get());
+    while (next_header(in, entry, archive_path)) {
         names.append(stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry)));
         // Reading every entry's data to its end proves the archive can be restored.
         if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)

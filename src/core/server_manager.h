@@ -23,18 +23,23 @@ inline constexpr int DEFAULT_RAM_GB = 8;
 // The emoji shown for an entry that has none, and stored when the wizard's is blank.
 QString default_emoji();
 
+// What the server is and where its folder is.
 QString id(const ServerEntry& entry);
 QString name(const ServerEntry& entry, const QString& fallback = {});
 QString path(const ServerEntry& entry);
 QString kind(const ServerEntry& entry);
-// "playit" or "portforward" as stored; empty when absent.
-QString exposure(const ServerEntry& entry);
 QString emoji(const ServerEntry& entry);
+
+// How it is reached: the game and RCON ports, and the access method ("playit" or
+// "portforward" as stored; empty when absent).
 int port(const ServerEntry& entry);
 int rcon_port(const ServerEntry& entry);
+QString exposure(const ServerEntry& entry);
+bool has_playit(const ServerEntry& entry);
+
+// How it runs.
 int ram_gb(const ServerEntry& entry);
 bool allow_non_premium(const ServerEntry& entry);
-bool has_playit(const ServerEntry& entry);
 // The stored public address; none when it is null, absent or not text.
 std::optional<QString> public_addr(const ServerEntry& entry);
 bool is_port_forwarded(const ServerEntry& entry);

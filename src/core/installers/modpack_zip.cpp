@@ -79,13 +79,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
                                        int ram_gb,
                                        const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
 {
-    const ProgressFn forward = [&](const Progress& p) {
-        if (progress_cb)
-            progress_cb(p);
-    };
-    const auto report = [&](const QString& step, double fraction, const QString& detail) {
-        forward({step, fraction, detail});
-    };
+    const Reporter report(progress_cb);
     const QDir dir(server_dir);
     const QString zip_native = QDir::toNativeSeparators(zip_path);
 
@@ -101,7 +95,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     const std::optional<int> recommended =
         has_variables ? _recommended_java_version(text_io::read_text_lossy(variables)) : std::nullopt;
     const QString java_exe = java_runtime::_ensure_java_runtime(
-        server_dir, forward, recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
+        server_dir, report.fn(), recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
 
     report(QStringLiteral("config"), 0.55, QStringLiteral("Configurando EULA/RCON"));
     server_folder::write_eula(server_dir, profile);

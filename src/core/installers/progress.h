@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace hy::installers {
 
@@ -19,6 +20,30 @@ struct Progress {
 
 // Called on the installer's (worker) thread for every report.
 using ProgressFn = std::function<void(const Progress&)>;
+
+// An installer's own reports, to a callback that may be empty.
+class Reporter {
+public:
+    explicit Reporter(ProgressFn callback) : m_cb(std::move(callback)) {}
+
+    void operator()(const QString& step, double fraction, const QString& detail) const
+    {
+        if (m_cb)
+            m_cb({step, fraction, detail});
+    }
+
+    // The same reports as a callback, for the steps that report on their own.
+    ProgressFn fn() const
+    {
+        return [this](const Progress& p) {
+            if (m_cb)
+                m_cb(p);
+        };
+    }
+
+private:
+    ProgressFn m_cb;
+};
 
 } // namespace hy::installers
 

@@ -129,13 +129,7 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
                               const std::optional<QString>& mc_version,
                               const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
 {
-    const ProgressFn forward = [&](const Progress& p) {
-        if (progress_cb)
-            progress_cb(p);
-    };
-    const auto report = [&](const QString& step, double fraction, const QString& detail) {
-        forward({step, fraction, detail});
-    };
+    const Reporter report(progress_cb);
     const QDir dir(server_dir);
     fs_utils::make_dirs(server_dir);
 
@@ -157,7 +151,7 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
         if (server.empty() || server_url.isEmpty())
             throw Error(QStringLiteral("Esta versión no tiene download de server.jar"));
 
-        java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), forward, profile);
+        java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), report.fn(), profile);
 
         report(QStringLiteral("serverjar"), 0.35, QStringLiteral("Descargando server.jar"));
         _download(client, server_url, server_jar, [&](double p) {
