@@ -14,10 +14,12 @@
 //                                  default) on that page, reached through Next; nothing
 //                                  is clicked, so nothing is downloaded; the public
 //                                  address comes from a fake echo service on 127.0.0.1
-//   hy_ui_preview window [ID [start]]
+//   hy_ui_preview window [ID [start|tab1|tab2]]
 //                                  the main window over the catalogue of $HOME; with an
 //                                  id, that server's page; with "start", its power button
-//                                  clicked once (seed the home with hy_trial_seed first)
+//                                  clicked once; with "tab1" or "tab2", the configuration
+//                                  or advanced tab shown (seed the home with hy_trial_seed
+//                                  first)
 
 #include "core/http.h"
 #include "fakes/archive_builder.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -87,8 +90,13 @@ int main(int argc, char** argv)
         window->show();
         if (argc > 2)
             window->open_server(QString::fromLocal8Bit(argv[2]));
-        if (argc > 3 && QLatin1String(argv[3]) == QLatin1String("start"))
+        const QString then = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        if (then == QLatin1String("start"))
             window->btn_top_power->click();
+        if (then.startsWith(QLatin1String("tab")) && argc > 2) {
+            if (auto* tabs = window->findChild<QTabWidget*>())
+                tabs->setCurrentIndex(then.mid(3).toInt());
+        }
         return app.exec();
     }
 
