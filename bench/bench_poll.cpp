@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
     ui::ServerDetail page(QStringLiteral("bench"));
     page.resize(1100, 750);
     page.show();
-    page.timer->stop();
+    page.findChild<QTimer*>(QStringLiteral("PollTimer"))->stop();
     test::wait_until([&] { return !page._poll_inflight; });
 
     auto shifted = last;

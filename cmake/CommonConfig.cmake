@@ -4,7 +4,7 @@ target_compile_features(hy_common INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  target_compile_options(hy_common INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+  target_compile_options(hy_common INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wold-style-cast -Wnon-virtual-dtor -Wno-missing-field-initializers)
 elseif(MSVC)
   target_compile_options(hy_common INTERFACE /W4 /utf-8 /permissive-)
 endif()

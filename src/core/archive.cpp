@@ -1,7 +1,7 @@
 #include "core/archive.h"
 
 #include "core/error.h"
-#include "core/fs_utils.h"
+#include "core/fs_paths.h"
 #include "core/platform/locale.h"
 #include "core/text_io.h"
 
@@ -60,6 +60,18 @@ Reader open_reader(const QString& archive_path)
     if (archive_read_open_filename(a.get(), QFile::encodeName(archive_path).constData(), READ_BLOCK) != ARCHIVE_OK)
         fail_read(archive_path, a.get());
     return a;
+}
+
+// Moves to the next entry; false after the last. A damaged header fails as
+// fail_read() does.
+bool next_header(const Reader& in, struct archive_entry*& entry, const QString& archive_path)
+{
+    const int r = archive_read_next_header(in.get(), &entry);
+    if (r == ARCHIVE_EOF)
+        return false;
+    if (r < ARCHIVE_WARN)
+        fail_read(archive_path, in.get());
+    return true;
 }
 
 // The entry's stored name as text; names the library cannot convert are decoded
@@ -206,7 +218,7 @@ public:
             if (m_safe.contains(prefix))
                 continue;
             std::error_code ec;
-            const auto type = fs::symlink_status(fs_utils::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
+            const auto type = fs::symlink_status(fs_paths::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
             if (type == fs::file_type::symlink) {
                 throw Error(QStringLiteral("Cannot extract %1 from %2: it would go through the link %3")
                                 .arg(stored, native(archive_path), prefix));
@@ -218,7 +230,7 @@ public:
 
     void clear_link_at(const QString& relative)
     {
-        const fs::path p = fs_utils::to_path(m_root + QLatin1Char('/') + relative);
+        const fs::path p = fs_paths::to_path(m_root + QLatin1Char('/') + relative);
         std::error_code ec;
         if (fs::is_symlink(fs::symlink_status(p, ec)))
             fs::remove(p, ec);
@@ -236,11 +248,11 @@ private:
 void extract(const QString& archive_path, const QString& dest_dir)
 {
     const platform::ScopedUtf8Ctype utf8_names;
-    fs_utils::make_dirs(dest_dir);
+    fs_paths::make_dirs(dest_dir);
     // Resolved once, so that the only links on the way to an entry are ones below the
     // folder, which the guard refuses to pass through.
     const QString root = QFileInfo(dest_dir).canonicalFilePath();
-    const fs::path root_path = fs_utils::to_path(root);
+    const fs::path root_path = fs_paths::to_path(root);
 
     Reader in = open_reader(archive_path);
     Writer out(archive_write_disk_new());
@@ -257,12 +269,7 @@ void extract(const QString& archive_path, const QString& dest_dir)
     // Links that lead out are removed also when the extraction fails half-way.
     try {
         struct archive_entry* entry = nullptr;
-        for (;;) {
-            const int r = archive_read_next_header(in.get(), &entry);
-            if (r == ARCHIVE_EOF)
-                break;
-            if (r < ARCHIVE_WARN)
-                fail_read(archive_path, in.get());
+        while (next_header(in, entry, archive_path)) {
 
             const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
             const QString name = _confined_name(stored);
@@ -299,7 +306,7 @@ void extract(const QString& archive_path, const QString& dest_dir)
             if (archive_write_header(out.get(), entry) < ARCHIVE_WARN)
                 fail_entry(stored, out.get());
             if (is_hardlink || type == AE_IFLNK) {
-                links_made.push_back(fs_utils::to_path(root + QLatin1Char('/') + name));
+                links_made.push_back(fs_paths::to_path(root + QLatin1Char('/') + name));
                 guard.link_made();
             }
 
@@ -335,12 +342,7 @@ QStringList list_entries(const QString& archive_path)
     Reader in = open_reader(archive_path);
     QStringList names;
     struct archive_entry* entry = nullptr;
-    for (;;) {
-        const int r = archive_read_next_header(in.get(), &entry);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r < ARCHIVE_WARN)
-            fail_read(archive_path, in.get());
+    while (next_header(in, entry, archive_path)) {
         names.append(stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry)));
         // Reading every entry's data to its end proves the archive can be restored.
         if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)

@@ -13,7 +13,7 @@
 #include "core/archive.h"
 
 #include "core/error.h"
-#include "core/fs_utils.h"
+#include "core/fs_paths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -98,8 +98,8 @@ std::int64_t mtime_of(const fs::path& p)
 // temporary file) may lie inside the folder being packed.
 std::vector<Entry> walk(const QString& src_dir, const QString& skip_dir, const QString& skip_name)
 {
-    const fs::path src = fs_utils::to_path(src_dir);
-    const fs::path out_dir = fs_utils::to_path(skip_dir);
+    const fs::path src = fs_paths::to_path(src_dir);
+    const fs::path out_dir = fs_paths::to_path(skip_dir);
     const auto fail = [&](const std::error_code& ec) -> void {
         throw Error(QStringLiteral("Cannot pack %1: %2").arg(native(src_dir), system_message(ec)));
     };
@@ -117,11 +117,11 @@ std::vector<Entry> walk(const QString& src_dir, const QString& skip_dir, const Q
         if (ec)
             fail(ec);
         std::error_code same_ec;
-        if (fs::is_regular_file(status) && fs_utils::from_path(path.filename()).startsWith(skip_name)
+        if (fs::is_regular_file(status) && fs_paths::from_path(path.filename()).startsWith(skip_name)
             && fs::equivalent(path.parent_path(), out_dir, same_ec))
             continue;
 
-        Entry e{Entry::File, {}, fs_utils::from_path(path)};
+        Entry e{Entry::File, {}, fs_paths::from_path(path)};
         e.name = QString::fromStdU16String(path.lexically_relative(src).generic_u16string()).toUtf8();
         e.perm = unsigned(status.permissions() & fs::perms::all);
         e.mtime = mtime_of(path);
@@ -130,7 +130,7 @@ std::vector<Entry> walk(const QString& src_dir, const QString& skip_dir, const Q
             const fs::path target = fs::read_symlink(path, ec);
             if (ec)
                 fail(ec);
-            e.link_target = fs_utils::from_path(target).toUtf8();
+            e.link_target = fs_paths::from_path(target).toUtf8();
         } else if (fs::is_directory(status)) {
             e.kind = Entry::Dir;
             e.name += '/';
@@ -426,7 +426,7 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
     if (!QFileInfo(src_dir).isDir())
         throw Error(QStringLiteral("Cannot pack %1: not a folder").arg(native(src_dir)));
     const QFileInfo target(zip_path);
-    fs_utils::make_dirs(target.absolutePath());
+    fs_paths::make_dirs(target.absolutePath());
 
     const std::vector<Entry> entries = walk(src_dir, target.absolutePath(), target.fileName());
     const std::vector<Job> jobs = plan(entries);

@@ -13,21 +13,7 @@ namespace fs = std::filesystem;
 
 namespace hy::fs_utils {
 
-std::filesystem::path to_path(const QString& s) { return fs::path(s.toStdU16String()); }
-
-QString from_path(const std::filesystem::path& p) { return QString::fromStdU16String(p.u16string()); }
-
 QString timestamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
-
-void make_dirs(const QString& dir)
-{
-    std::error_code ec;
-    fs::create_directories(to_path(dir), ec);
-    if (ec || !QFileInfo(dir).isDir()) {
-        const QString why = ec ? QString::fromLocal8Bit(ec.message().c_str()) : QStringLiteral("a file is in the way");
-        throw Error(QStringLiteral("Cannot create the folder %1: %2").arg(QDir::toNativeSeparators(dir), why));
-    }
-}
 
 static bool exists_at_all(const fs::path& p)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fs_paths.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -17,10 +19,6 @@ QString timestamp();
 // across volumes copy the whole tree and then remove the source. Returns the new path.
 QString safe_move(const QString& src, const QString& target_dir);
 
-// Creates a folder with every missing parent; an existing folder is no error.
-// Throws hy::Error with the system's reason.
-void make_dirs(const QString& dir);
-
 // The sum of the sizes of the regular files below `dir`, at any depth (links are not
 // followed); 0 when the folder does not exist. Entries whose type or size cannot be
 // read are skipped, so this never fails.
@@ -34,7 +32,9 @@ QString fmt_gb(qint64 bytes);
 // a complete one. Throws hy::Error with the file system's or the writer's message.
 void zip_dir(const QString& src_dir, const QString& zip_path);
 
-std::filesystem::path to_path(const QString& s);
-QString from_path(const std::filesystem::path& p);
+// The path basics, for the code that uses them together with the helpers above.
+using fs_paths::from_path;
+using fs_paths::make_dirs;
+using fs_paths::to_path;
 
 } // namespace hy::fs_utils

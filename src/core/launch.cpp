@@ -3,10 +3,7 @@
 #include "core/memory_limit.h"
 
 #include "core/error.h"
-#include "core/installers/java_runtime.h"
-#include "core/installers/modpack_zip.h"
-#include "core/installers/server_files.h"
-#include "core/text_io.h"
+#include "core/server_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,32 +66,16 @@ QString full_path(const QString& dir, const QString& name)
 
 } // namespace
 
-std::optional<QString> _find_java_exe(const QString& server_dir, const PlatformProfile& profile)
-{
-    return installers::java_runtime::find_java_exe(server_dir, profile);
-}
-
-void _patch_serverpack_variables_txt(const QString& server_dir, int ram_gb, const PlatformProfile& profile)
-{
-    const QString path = QDir(server_dir).filePath(QStringLiteral("variables.txt"));
-    if (!QFileInfo::exists(path))
-        return;
-    const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(path));
-    const QString patched = installers::modpack_zip::apply_variables_patch(text, memory_limit::clamp_gb(ram_gb),
-                                                                           _find_java_exe(server_dir, profile));
-    text_io::write_text(path, patched, text_io::Access::Default, QString::fromStdString(profile.eol));
-}
-
 QStringList _vanilla_command(const QString& server_dir, int ram_gb, const PlatformProfile& profile)
 {
     if (!QFileInfo(QDir(server_dir), QStringLiteral("server.jar")).isFile())
         throw Error(QStringLiteral("server.jar not found. Is it installed?"));
     QString java = QStringLiteral("java");
-    if (const auto found = _find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
+    if (const auto found = server_folder::find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
         java = QDir::toNativeSeparators(QFileInfo(*found).absoluteFilePath());
     ram_gb = memory_limit::clamp_gb(ram_gb); // the JVM refuses a maximum below the initial size
     return {java,
-            QStringLiteral("-Xms%1G").arg(installers::initial_heap_gb(ram_gb)),
+            QStringLiteral("-Xms%1G").arg(server_folder::initial_heap_gb(ram_gb)),
             QStringLiteral("-Xmx%1G").arg(ram_gb),
             QStringLiteral("-jar"),
             full_path(server_dir, QStringLiteral("server.jar")),
@@ -103,22 +84,19 @@ QStringList _vanilla_command(const QString& server_dir, int ram_gb, const Platfo
 
 QStringList _modpack_command(const QString& server_dir, const PlatformProfile& profile)
 {
-    QStringList names;
-    for (const auto& s : profile.pack_scripts)
-        names.append(QString::fromStdString(s));
-    for (const auto& name : names) {
-        if (!QFileInfo(QDir(server_dir), name).isFile())
-            continue;
-        QStringList cmd;
-        for (const auto& part : profile.script_runner)
-            cmd.append(QString::fromStdString(part));
-        // Systems without bash still have the POSIX shell.
-        if (!profile.is_windows() && QDir::isAbsolutePath(cmd.front()) && !QFileInfo::exists(cmd.front()))
-            cmd = QStringList{QStringLiteral("sh")};
-        cmd.append(full_path(server_dir, name));
-        return cmd;
+    const auto name = server_folder::find_start_script(server_dir, profile);
+    if (!name) {
+        throw Error(QStringLiteral("No encuentro %1 en el server pack")
+                        .arg(server_folder::start_script_names(profile).join(QLatin1Char('/'))));
     }
-    throw Error(QStringLiteral("No encuentro %1 en el server pack").arg(names.join(QLatin1Char('/'))));
+    QStringList cmd;
+    for (const auto& part : profile.script_runner)
+        cmd.append(QString::fromStdString(part));
+    // Systems without bash still have the POSIX shell.
+    if (!profile.is_windows() && QDir::isAbsolutePath(cmd.front()) && !QFileInfo::exists(cmd.front()))
+        cmd = QStringList{QStringLiteral("sh")};
+    cmd.append(full_path(server_dir, *name));
+    return cmd;
 }
 
 processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_gb)
@@ -128,7 +106,7 @@ processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_g
 
 processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb)
 {
-    _patch_serverpack_variables_txt(server_dir, ram_gb);
+    server_folder::patch_variables_txt(server_dir, ram_gb);
     return processes::start_hidden(_modpack_command(server_dir), server_dir);
 }
 

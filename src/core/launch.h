@@ -28,15 +28,6 @@ void terminate_proc(const ProcessHandle& proc, double timeout = 15.0);
 
 using platform::PlatformProfile;
 
-// The Java executable of the server's portable runtime, or none.
-std::optional<QString> _find_java_exe(const QString& server_dir, const PlatformProfile& profile = PlatformProfile::host());
-
-// Rewrites the pack's variables.txt with the memory setting and the portable Java
-// (when there is one), in the profile's line breaks; nothing when the file is missing.
-// Throws hy::Error when it cannot be read or written.
-void _patch_serverpack_variables_txt(const QString& server_dir, int ram_gb,
-                                     const PlatformProfile& profile = PlatformProfile::host());
-
 // The command that starts a vanilla server: Java (the portable runtime's, else "java"
 // from the search path), the heap flags, -jar, the full path of server.jar, nogui.
 // Throws hy::Error when server.jar is missing.

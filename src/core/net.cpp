@@ -1,6 +1,9 @@
 #include "core/net.h"
 
+#include "core/i18n.h"
 #include "core/platform/socket_table.h"
+
+#include <QStringList>
 
 #include <set>
 
@@ -47,5 +50,19 @@ std::vector<Listener> find_listeners(int port)
 }
 
 bool is_port_free(int port) { return find_listeners(port).empty(); }
+
+QString port_in_use_text(int port, const std::vector<Listener>& listeners)
+{
+    QStringList lines{i18n::tr(QStringLiteral("I cannot start because port %1 is already in use.")).arg(port),
+                      QString(), i18n::tr(QStringLiteral("Listening processes:"))};
+    for (const auto& l : listeners) {
+        QString line = QStringLiteral("- PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
+        if (l.pid && !l.name.isEmpty())
+            line += QStringLiteral(" (%1)").arg(l.name);
+        lines.append(line);
+    }
+    lines << QString() << i18n::tr(QStringLiteral("Solution: stop the other server or change the port."));
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace hy::net

@@ -26,6 +26,11 @@ struct Listener {
 // socket table gives an empty list.
 std::vector<Listener> find_listeners(int port);
 
+// What the user is told when a start finds `port` taken: the port, one line per
+// listener ("- PID <pid> (<name>)", "?" for an owner that cannot be seen) and what to
+// do about it.
+QString port_in_use_text(int port, const std::vector<Listener>& listeners);
+
 // True exactly when find_listeners(port) is empty.
 bool is_port_free(int port);
 

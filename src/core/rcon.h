@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/exchange_timeouts.h"
 #include <QString>
-
-#include <chrono>
 
 // A client of the game's remote console (RCON): one connection per command, closed
 // afterwards. Every step has a time-limit, so a call always ends, with the reply or
@@ -10,11 +9,7 @@
 // from several threads at once.
 namespace hy::rcon {
 
-struct Timeouts {
-    std::chrono::milliseconds connect{3000};
-    std::chrono::milliseconds read{5000};   // each wait for data
-    std::chrono::milliseconds total{15000}; // the whole exchange after connecting
-};
+using Timeouts = ExchangeTimeouts;
 
 // Connects, logs in with `password`, sends `command` and returns the whole reply
 // (collected over as many packets as the server splits it into).

@@ -55,6 +55,39 @@ void modify_db(Change&& change)
 
 } // namespace
 
+QString default_emoji() { return QStringLiteral("🧱"); }
+
+QString id(const ServerEntry& entry) { return json_io::text(entry, "id"); }
+QString name(const ServerEntry& entry, const QString& fallback) { return json_io::text(entry, "name", fallback); }
+QString path(const ServerEntry& entry) { return json_io::text(entry, "path"); }
+QString kind(const ServerEntry& entry) { return json_io::text(entry, "kind"); }
+QString exposure(const ServerEntry& entry) { return json_io::text(entry, "exposure"); }
+QString emoji(const ServerEntry& entry) { return json_io::text(entry, "emoji", default_emoji()); }
+int port(const ServerEntry& entry) { return json_io::integer(entry, "port", DEFAULT_PORT); }
+int rcon_port(const ServerEntry& entry) { return json_io::integer(entry, "rcon_port", DEFAULT_RCON_PORT); }
+int ram_gb(const ServerEntry& entry) { return json_io::integer(entry, "ram_gb", DEFAULT_RAM_GB); }
+bool allow_non_premium(const ServerEntry& entry) { return json_io::boolean(entry, "allow_non_premium", true); }
+bool has_playit(const ServerEntry& entry) { return json_io::boolean(entry, "has_playit", false); }
+bool is_port_forwarded(const ServerEntry& entry) { return exposure(entry) == QLatin1String("portforward"); }
+
+QString launch_kind(const ServerEntry& entry)
+{
+    const QString k = kind(entry);
+    return k == QLatin1String("bmc5") ? QStringLiteral("modpack") : k;
+}
+
+std::optional<QString> public_addr(const ServerEntry& entry)
+{
+    if (!json_io::has(entry, "public_addr") || !entry["public_addr"].is_string())
+        return std::nullopt;
+    return json_io::text(entry, "public_addr");
+}
+
+void set_ram_gb(ServerEntry& entry, int gb) { entry["ram_gb"] = gb; }
+void set_allow_non_premium(ServerEntry& entry, bool on) { entry["allow_non_premium"] = on; }
+void set_exposure(ServerEntry& entry, const QString& exposure) { entry["exposure"] = json_io::utf8(exposure); }
+void set_emoji(ServerEntry& entry, const QString& emoji) { entry["emoji"] = json_io::utf8(emoji); }
+
 std::vector<ServerEntry> list_servers()
 {
     const Json servers = servers_of(config::load_db());
@@ -70,13 +103,13 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
         {"name", json_io::utf8(name)},
         {"kind", json_io::utf8(kind)},
         {"path", json_io::utf8(path)},
-        {"port", 25565},
-        {"rcon_port", 25575},
+        {"port", DEFAULT_PORT},
+        {"rcon_port", DEFAULT_RCON_PORT},
         {"has_playit", false},
         {"public_addr", nullptr},
         {"exposure", "playit"},
         {"allow_non_premium", true},
-        {"ram_gb", 8},
+        {"ram_gb", DEFAULT_RAM_GB},
         {"emoji", "🟩"},
     };
     // The folder is made only once the catalogue has been read, so that a catalogue
@@ -95,6 +128,18 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
             QDir().rmdir(path); // the new, still empty folder: no entry names it
         throw;
     }
+    return entry;
+}
+
+ServerEntry add_new_server(const NewServer& choices, bool& recorded)
+{
+    ServerEntry entry = create_server_entry(choices.name, choices.kind);
+    recorded = true;
+    set_exposure(entry, choices.exposure);
+    set_allow_non_premium(entry, choices.allow_non_premium);
+    set_ram_gb(entry, choices.ram_gb);
+    set_emoji(entry, choices.emoji.isEmpty() ? default_emoji() : choices.emoji);
+    update_server(entry);
     return entry;
 }
 

@@ -1,7 +1,7 @@
 #include "core/text_io.h"
 
 #include "core/error.h"
-#include "core/fs_utils.h"
+#include "core/fs_paths.h"
 #include "core/platform/platform_profile.h"
 
 #include <QFile>
@@ -14,7 +14,7 @@ QString native_eol() { return QString::fromStdString(platform::PlatformProfile::
 
 void write_bytes(const QString& path, const QByteArray& data, Access access)
 {
-    fs_utils::make_dirs(QFileInfo(path).absolutePath());
+    fs_paths::make_dirs(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered: a buffered QSaveFile takes a short write (full disk, size limit) for
     // success at commit and would replace the file with a truncated one.

@@ -5,8 +5,11 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/platform/platform_profile.h"
+#include "core/server_manager.h"
 #include "core/playit.h"
 #include "ui/message_box.h"
+#include "ui/theme.h"
+#include "ui/widgets/wizard_frame.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -40,22 +43,6 @@ const QString EXAMPLE_PUBLIC_IP = QStringLiteral("203.0.113.45");
 // The form the tunnel service's addresses take, for the examples on the pages.
 const QString EXAMPLE_TUNNEL = QStringLiteral("mc-friends.playit.gg:12345");
 
-const QString CANCEL_QSS = QStringLiteral(
-    "QPushButton { color: #5a6577; background: transparent; border: 1px solid #1e2a3d;"
-    " border-radius: 8px; padding: 8px 14px; }"
-    "QPushButton:hover { border-color: #00d4aa; color: #00d4aa; }");
-
-const QString COPY_QSS = QStringLiteral(
-    "QPushButton { background: #1a2438; border: 1px solid #1e2a3d; border-radius: 8px;"
-    " padding: 6px 12px; font-size: 12px; color: #7a8599; }"
-    "QPushButton:hover { border-color: #00d4aa; color: #00d4aa; }");
-
-// Style sheets do not reach the line spacing of rich text; the text's own block
-// format does.
-const QString INFO_QSS = QStringLiteral(
-    "QLabel { background: #0d1520; border: 1px solid #1e2a3d; border-radius: 10px;"
-    " padding: 14px 16px; color: #b0b8c8; font-size: 13px; }");
-
 // One page of the guide: its widget and the vertical layout the parts go into.
 QVBoxLayout* new_page(QWidget*& page)
 {
@@ -81,7 +68,7 @@ QPushButton* action_card(const QString& text, int min_height, const QString& obj
 {
     auto* button = new QPushButton(text);
     button->setObjectName(object_name);
-    button->setStyleSheet(ExposureWizard::CARD_QSS);
+    button->setProperty("look", QStringLiteral("GuideCard"));
     button->setMinimumHeight(min_height);
     return button;
 }
@@ -214,50 +201,25 @@ QString port_forward_help(const QString& port, const QString& local_ip)
 ExposureParams exposure_params_for(const json_io::Json& entry)
 {
     ExposureParams p;
-    p.server_name = json_io::text(entry, "name");
-    p.server_dir = json_io::text(entry, "path");
-    p.exposure = json_io::text(entry, "exposure");
+    p.server_name = server_manager::name(entry);
+    p.server_dir = server_manager::path(entry);
+    p.exposure = server_manager::exposure(entry);
     if (p.exposure.isEmpty())
         p.exposure = QStringLiteral("playit");
-    p.port = json_io::integer(entry, "port", 25565);
+    p.port = server_manager::port(entry);
     return p;
 }
-
-const QString ExposureWizard::CARD_QSS = QStringLiteral(
-    "QPushButton {"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #111827, stop:1 #0d1219);"
-    " border: 1px solid #1e2a3d; border-radius: 14px; padding: 16px 20px;"
-    " text-align: left; font-size: 14px; color: #dce0e8; }"
-    "QPushButton:hover {"
-    " border-color: #00d4aa;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722); }");
 
 ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent)
     : QDialog(parent), params(p)
 {
-    setWindowTitle(i18n::tr(QStringLiteral("Connect friends — Access setup")));
-    setModal(true);
-    resize(980, 620);
-    setWindowState(windowState() | Qt::WindowMaximized);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(32, 24, 32, 20);
-    root->setSpacing(14);
+    WizardFrame frame(this, i18n::tr(QStringLiteral("Connect friends — Access setup")), 14);
     stack = new QStackedWidget(this);
-    root->addWidget(stack, 1);
-
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(10);
-    btn_cancel = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
-    btn_cancel->setStyleSheet(CANCEL_QSS);
-    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
-    btn_next = new QPushButton(i18n::tr(NEXT_TEXT), this);
-    btn_next->setObjectName(QStringLiteral("BtnCreate"));
-    nav->addWidget(btn_cancel);
-    nav->addStretch(1);
-    nav->addWidget(btn_back);
-    nav->addWidget(btn_next);
-    root->addLayout(nav);
+    frame.root->addWidget(stack, 1);
+    frame.add_nav(this, QStringLiteral("GuideCancel"), i18n::tr(NEXT_TEXT));
+    btn_cancel = frame.close;
+    btn_back = frame.back;
+    btn_next = frame.next;
 
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_back, &QPushButton::clicked, this, &ExposureWizard::back);
@@ -279,9 +241,9 @@ QWidget* ExposureWizard::_title(const QString& title, const QString& subtitle)
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
     auto* t = new QLabel(title, box);
-    t->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 800; color: #ffffff;"));
+    t->setObjectName(QStringLiteral("DialogTitle"));
     auto* s = new QLabel(subtitle, box);
-    s->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 14px;"));
+    s->setObjectName(QStringLiteral("DialogSubtitle"));
     s->setWordWrap(true);
     v->addWidget(t);
     v->addWidget(s);
@@ -292,7 +254,7 @@ QWidget* ExposureWizard::_title(const QString& title, const QString& subtitle)
 QLabel* ExposureWizard::_step_number(int step, int steps)
 {
     auto* label = new QLabel(QStringLiteral("Step %1 of %2").arg(step).arg(steps));
-    label->setStyleSheet(QStringLiteral("color: #00d4aa; font-weight: 700; font-size: 12px; background: transparent;"));
+    label->setObjectName(QStringLiteral("StepNumber"));
     return label;
 }
 
@@ -301,14 +263,16 @@ QLabel* ExposureWizard::_info_block(const QString& html)
     auto* label = new QLabel(QStringLiteral("<div style=\"line-height: 150%;\">") + html + QStringLiteral("</div>"));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
-    label->setStyleSheet(INFO_QSS);
+    // Style sheets do not reach the line spacing of rich text; the text's own block
+    // format above does.
+    label->setObjectName(QStringLiteral("InfoBlock"));
     return label;
 }
 
 QPushButton* ExposureWizard::_copy_button(const QString& text, const QString& label)
 {
     auto* button = new CopyButton(i18n::tr(label));
-    button->setStyleSheet(COPY_QSS);
+    button->setProperty("look", QStringLiteral("CopyButton"));
     connect(button, &QPushButton::clicked, button, [button, text, label] {
         QGuiApplication::clipboard()->setText(text);
         button->setText(COPIED_TEXT);
@@ -346,7 +310,7 @@ void ExposureWizard::_build_playit()
     connect(install_button, &QPushButton::clicked, this, &ExposureWizard::_playit_install_run);
     v->addWidget(install_button);
     auto* hint = new QLabel(i18n::tr(QStringLiteral("💡 If you already have Playit installed, it will open directly.")));
-    hint->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 12px;"));
+    hint->setObjectName(QStringLiteral("GuideHint"));
     v->addWidget(hint);
     v->addStretch(1);
     stack->addWidget(scrolling(install));
@@ -372,7 +336,7 @@ void ExposureWizard::_build_playit()
             .arg(port, EXAMPLE_TUNNEL)));
     auto* port_row = new QHBoxLayout;
     auto* port_label = new QLabel(i18n::tr(QStringLiteral("Local port: ")) + port);
-    port_label->setStyleSheet(QStringLiteral("color: #7a8599; font-weight: 600;"));
+    port_label->setObjectName(QStringLiteral("PortLabel"));
     port_row->addWidget(port_label);
     port_row->addWidget(_copy_button(port, QStringLiteral("📋 Copy port")));
     port_row->addStretch(1);
@@ -491,13 +455,11 @@ void ExposureWizard::_build_portforward()
     v->addWidget(_title(i18n::tr(QStringLiteral("📋  Step-by-step guide")),
                         i18n::tr(QStringLiteral("Follow these steps to set up public access."))));
     lbl_public_ip_title = new QLabel(i18n::tr(QStringLiteral("Your public IP")));
-    lbl_public_ip_title->setStyleSheet(
-        QStringLiteral("font-size: 14px; font-weight: 800; color: #7a8599; background: transparent;"));
+    lbl_public_ip_title->setObjectName(QStringLiteral("PublicIpTitle"));
     v->addWidget(lbl_public_ip_title);
     auto* address_row = new QHBoxLayout;
     lbl_public_ip = new QLabel(i18n::tr(QStringLiteral("Detecting...")));
-    lbl_public_ip->setStyleSheet(
-        QStringLiteral("font-size: 42px; font-weight: 900; color: #ffffff; background: transparent;"));
+    lbl_public_ip->setObjectName(QStringLiteral("PublicIp"));
     // The address is the echo service's text as it came: never taken as markup.
     lbl_public_ip->setTextFormat(Qt::PlainText);
     lbl_public_ip->setTextInteractionFlags(Qt::TextSelectableByMouse);

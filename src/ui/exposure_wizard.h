@@ -40,7 +40,6 @@ public:
     explicit ExposureWizard(const ExposureParams& params, QWidget* parent = nullptr);
 
     // Style sheet of the large action buttons of the Playit pages.
-    static const QString CARD_QSS;
 
     ExposureParams params;
     QStackedWidget* stack = nullptr;

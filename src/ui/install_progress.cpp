@@ -2,8 +2,6 @@
 
 #include "core/error.h"
 #include "core/i18n.h"
-#include "core/installers/modpack_zip.h"
-#include "core/installers/vanilla.h"
 #include "ui/message_box.h"
 
 #include <QLabel>
@@ -47,57 +45,6 @@ QString result_text(const installers::InstallResult& result)
     return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
-// --- InstallerThread ---------------------------------------------------------------
-
-InstallerThread::InstallerThread(InstallParams params, QObject* parent) : QThread(parent), m_params(std::move(params))
-{
-}
-
-QString InstallerThread::stopped_text()
-{
-    return i18n::tr(QStringLiteral("Installation stopped: the installation window was closed"));
-}
-
-// Runs on the worker thread, inside the installer's callback. Throwing here is how a
-// stop request ends the installer: its own failure paths then unwind as for any error.
-void InstallerThread::_report(double fraction, const QString& step, const QString& detail)
-{
-    if (m_stop)
-        throw Error(stopped_text());
-    Q_EMIT progress(fraction, step, detail);
-}
-
-void InstallerThread::run()
-{
-    std::optional<installers::InstallResult> result;
-    QString failure;
-    try {
-        if (m_params.kind == QLatin1String("vanilla")) {
-            result = installers::vanilla::install_vanilla(
-                m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium, m_params.mc_version,
-                [this](const installers::vanilla::Progress& p) { _report(p.pct, p.step, p.detail); });
-        } else {
-            if (!m_params.zip_path || m_params.zip_path->isEmpty())
-                throw Error(QStringLiteral("Missing zip_path for modpack"));
-            result = installers::modpack_zip::install_modpack_from_zip(
-                m_params.server_dir, *m_params.zip_path, m_params.allow_non_premium, m_params.ram_gb,
-                [this](const QString& step, double fraction, const QString& detail) {
-                    _report(fraction, step, detail);
-                });
-        }
-    } catch (const std::exception& e) {
-        result.reset();
-        failure = error_text(e);
-    } catch (...) {
-        result.reset(); // nothing to tell but that it failed
-    }
-    // Outside the try block, so that a run never emits both.
-    if (result)
-        Q_EMIT finished_ok(*result);
-    else
-        Q_EMIT failed(failure);
-}
-
 // --- InstallProgressDialog ---------------------------------------------------------
 
 InstallProgressDialog::InstallProgressDialog(const InstallParams& params, QWidget* parent) : QDialog(parent)
@@ -135,8 +82,9 @@ InstallProgressDialog::InstallProgressDialog(const InstallParams& params, QWidge
     thread->start();
 }
 
-void InstallProgressDialog::on_progress(double fraction, const QString& step, const QString& detail)
+void InstallProgressDialog::on_progress(const installers::Progress& report)
 {
+    const auto& [step, fraction, detail] = report;
     // Truncated toward zero. A value outside the bar's range (a body longer than it
     // announced, say) leaves the bar where it was, as QProgressBar::setValue would;
     // checked here because converting such a double to int is undefined.

@@ -148,19 +148,13 @@ void MainWindow::open_wizard()
         if (!result)
             return;
 
-        server_manager::ServerEntry entry = server_manager::create_server_entry(result->name, result->kind);
-        recorded = true;
-        entry["exposure"] = json_io::utf8(result->exposure);
-        entry["allow_non_premium"] = result->allow_non_premium;
-        entry["ram_gb"] = result->ram_gb;
-        entry["emoji"] = json_io::utf8(result->emoji.isEmpty() ? QStringLiteral("🧱") : result->emoji);
-        server_manager::update_server(entry);
+        const server_manager::ServerEntry entry = server_manager::add_new_server(*result, recorded);
 
         InstallEnd installed = InstallEnd::Ended;
         InstallParams params;
-        params.server_dir = json_io::text(entry, "path");
-        params.ram_gb = json_io::integer(entry, "ram_gb", 8);
-        params.allow_non_premium = json_io::boolean(entry, "allow_non_premium", true);
+        params.server_dir = server_manager::path(entry);
+        params.ram_gb = server_manager::ram_gb(entry);
+        params.allow_non_premium = server_manager::allow_non_premium(entry);
         if (result->kind == QLatin1String("vanilla")) {
             params.kind = QStringLiteral("vanilla");
             installed = run_installation(params, this);
@@ -200,7 +194,7 @@ void MainWindow::open_wizard()
 
         message_box::information(this, i18n::tr(QStringLiteral("Created")),
                                  i18n::tr(QStringLiteral("Server '%1' created successfully. 🎉"))
-                                     .arg(json_io::text(entry, "name")));
+                                     .arg(server_manager::name(entry)));
         refresh_home();
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));

@@ -7,10 +7,12 @@
 #include "core/memory_limit.h"
 #include "core/net.h"
 #include "core/runtime.h"
+#include "core/server_folder.h"
 #include "core/server_stop.h"
 #include "core/text_io.h"
 #include "ui/message_box.h"
 #include "ui/server_grid.h"
+#include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 
 #include <QClipboard>
@@ -34,23 +36,7 @@ namespace hy::ui {
 
 namespace {
 
-using json_io::integer;
-using json_io::text;
-
-const char* const kBadgeOnline = "font-size: 14px; font-weight: 700; color: #00d4aa;";
-const char* const kBadgeOffline = "font-size: 14px; font-weight: 700; color: #4a5568;";
-const char* const kNamesSome = "color: #00d4aa; font-size: 13px; padding: 4px 0; font-weight: 600;";
-const char* const kNamesNone = "color: #5a6577; font-size: 13px; padding: 4px 0;";
-
 QString dash() { return QStringLiteral("—"); }
-
-// Every update sets the same styles again and again; a style sheet set anew re-polishes
-// the widget even when it did not change (a label's setText checks by itself).
-void set_style(QWidget* w, const QString& style)
-{
-    if (w->styleSheet() != style)
-        w->setStyleSheet(style);
-}
 
 } // namespace
 
@@ -73,8 +59,6 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
         throw Error(i18n::tr(QStringLiteral("Server not found")));
     entry = std::move(*found);
     setObjectName(QStringLiteral("ServerDetail"));
-    _starting = false;
-
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 4, 8, 4);
     root->setSpacing(10);
@@ -84,9 +68,9 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _build_stats(root);
     _build_tabs(root);
 
-    btn_power = new QPushButton(i18n::tr(QStringLiteral("Start")), this);
-    btn_power->setStyleSheet(_btn_style(QStringLiteral("green")));
+    btn_power = new QPushButton(this);
     btn_power->hide();
+    _show_power();
     connect(btn_power, &QPushButton::clicked, this, &ServerDetail::power_clicked);
     // Only now, with every initial state set, may the tabs' widgets act.
     _connect_config_tab();
@@ -98,6 +82,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     connect(_start_timer, &QTimer::timeout, this, &ServerDetail::_finish_starting);
 
     timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("PollTimer"));
     timer->setInterval(POLL_INTERVAL_MS);
     connect(timer, &QTimer::timeout, this, &ServerDetail::refresh);
     _poller = new _Poller(this);
@@ -105,7 +90,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _poll_inflight = false;
     _last_log.clear();
 
-    if (text(entry, "exposure") == QLatin1String("portforward"))
+    if (server_manager::is_port_forwarded(entry))
         _fetch_public_ip_async();
 
     timer->start();
@@ -118,13 +103,13 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 {
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    auto* title = new QLabel(text(entry, "emoji", QStringLiteral("🧱")) + QStringLiteral("  ") + text(entry, "name"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 800; color: #ffffff;"));
-    auto* kind = new QLabel(_format_kind(text(entry, "kind")), this);
-    kind->setStyleSheet(
-        QStringLiteral("font-size: 13px; color: #5a6577; font-weight: 600; background: transparent;"));
+    auto* title = new QLabel(server_manager::emoji(entry) + QStringLiteral("  ") + server_manager::name(entry), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto* kind = new QLabel(_format_kind(server_manager::kind(entry)), this);
+    kind->setObjectName(QStringLiteral("PageKind"));
     lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")), this);
-    lbl_state_badge->setStyleSheet(QLatin1String(kBadgeOffline));
+    lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
+    theme::set_state(lbl_state_badge, "state", QStringLiteral("offline"));
     header->addWidget(title);
     header->addWidget(kind);
     header->addStretch(1);
@@ -135,21 +120,19 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 void ServerDetail::_build_address_row(QVBoxLayout* root)
 {
     public_ip_title = new QLabel(i18n::tr(QStringLiteral("Server address:")), this);
-    public_ip_title->setStyleSheet(QStringLiteral("color:#7a8599; font-weight:800;"));
+    public_ip_title->setObjectName(QStringLiteral("AddressTitle"));
     public_ip_value = new QLabel(i18n::tr(QStringLiteral("Detecting...")), this);
-    public_ip_value->setStyleSheet(QStringLiteral("font-size:26px; font-weight:950; color:#ffffff;"));
+    public_ip_value->setObjectName(QStringLiteral("AddressValue"));
     public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     public_ip_value->setTextFormat(Qt::PlainText); // an echo service's answer is never markup
     btn_copy_addr = new QPushButton(i18n::tr(QStringLiteral("📋 Copy")), this);
-    btn_copy_addr->setStyleSheet(QStringLiteral(
-        "QPushButton { background:#1a2438; border: 1px solid #1e2a3d; border-radius: 10px; padding: 8px 14px; "
-        "font-weight:800; } QPushButton:hover{ border-color:#00d4aa; }"));
+    btn_copy_addr->setObjectName(QStringLiteral("CopyAddress"));
     btn_copy_addr->setEnabled(false);
     connect(btn_copy_addr, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(public_ip_value->text().trimmed());
     });
 
-    if (text(entry, "exposure") != QLatin1String("portforward")) {
+    if (!server_manager::is_port_forwarded(entry)) {
         // Not part of the page: the widgets stay hidden and no lookup runs.
         for (QWidget* w : std::initializer_list<QWidget*>{public_ip_title, public_ip_value, btn_copy_addr})
             w->hide();
@@ -166,8 +149,7 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
 void ServerDetail::_build_stats(QVBoxLayout* root)
 {
     auto* frame = new QFrame(this);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame { background: #0d1219; border: 1px solid #1e2a3d; border-radius: 10px; padding: 4px; }"));
+    frame->setObjectName(QStringLiteral("StatsBar"));
     auto* bar = new QHBoxLayout(frame);
     bar->setContentsMargins(12, 8, 12, 8);
     bar->setSpacing(24);
@@ -187,7 +169,7 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
     const auto separator = [&] {
         auto* line = new QFrame(frame);
         line->setFrameShape(QFrame::VLine);
-        line->setStyleSheet(QStringLiteral("color: #1e2a3d;"));
+        line->setObjectName(QStringLiteral("StatsSeparator"));
         bar->addWidget(line);
     };
     lbl_cpu_val = column(QStringLiteral("CPU"));
@@ -214,7 +196,8 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     lbl_names = new QLabel(i18n::tr(QStringLiteral("Nobody online")), console);
     lbl_names->setWordWrap(true);
     lbl_names->setTextFormat(Qt::PlainText); // player names are free text in offline mode
-    lbl_names->setStyleSheet(QLatin1String(kNamesNone));
+    lbl_names->setObjectName(QStringLiteral("PlayerNames"));
+    theme::set_state(lbl_names, "state", QStringLiteral("none"));
     layout->addWidget(lbl_names);
     list_players = new QListWidget(console);
     list_players->setMaximumHeight(100);
@@ -252,30 +235,7 @@ QLabel* ServerDetail::_section(const QString& title)
 
 QString ServerDetail::_format_kind(const QString& kind) { return ServerCard::_format_kind(kind); }
 
-std::optional<QString> ServerDetail::_rcon_pw() const { return server_stop::read_rcon_password(_path()); }
-
-QString ServerDetail::_btn_style(const QString& colour)
-{
-    if (colour == QLatin1String("green"))
-        return QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1a5c3a, stop:1 #145230); "
-            "border: 1px solid #22804a; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #80ffb8; } "
-            "QPushButton:hover { border-color: #30d070; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-            "stop:0 #1f6f42, stop:1 #186038); } QPushButton:disabled { opacity: 0.5; color: #4a7060; }");
-    if (colour == QLatin1String("orange"))
-        return QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e4a12, stop:1 #5c3e10); "
-            "border: 1px solid #a06a1a; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #ffc070; } "
-            "QPushButton:disabled { opacity: 0.7; color: #7a6a40; }");
-    if (colour == QLatin1String("red"))
-        return QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e2020, stop:1 #521818); "
-            "border: 1px solid #a03030; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #ff8080; } "
-            "QPushButton:hover { border-color: #ff6b6b; } QPushButton:disabled { opacity: 0.5; color: #7a4040; }");
-    return {};
-}
-
-QString ServerDetail::_path() const { return text(entry, "path"); }
+QString ServerDetail::_path() const { return server_manager::path(entry); }
 
 bool ServerDetail::_refuse_missing_entry()
 {
@@ -295,13 +255,13 @@ void ServerDetail::refresh()
     _poll_inflight = true;
     server_poll::PollTarget target;
     target.server_dir = _path();
-    target.port = integer(entry, "port", 25565);
-    target.rcon_port = integer(entry, "rcon_port", 25575);
-    target.server_id = text(entry, "id");
-    target.rcon_password = _rcon_pw();
+    target.port = server_manager::port(entry);
+    target.rcon_port = server_manager::rcon_port(entry);
+    target.server_id = server_manager::id(entry);
+    target.rcon_password = server_folder::read_rcon_password(_path());
     try {
         _poller->start(target);
-        ++_poll_seq;
+        _power.poll_started();
     } catch (...) {
         _poll_inflight = false; // no thread now; the next tick tries again
     }
@@ -309,11 +269,18 @@ void ServerDetail::refresh()
 
 void ServerDetail::_apply_update(const StatusSnapshot& s)
 {
+    const bool running = s.proc.value_or(false);
+    if (_power.starting && server_poll::start_settled(s)) {
+        // Up and answering: no need to wait out the grace period.
+        _start_timer->stop();
+        _power.grace_over();
+    }
+    // Only one poll runs at a time: this result is that of the poll counted last.
+    const bool poll_again = _power.poll_result(running, _power.poll_seq);
     try {
-        const bool running = s.proc.value_or(false);
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
-        set_style(lbl_state_badge, QLatin1String(running ? kBadgeOnline : kBadgeOffline));
+        theme::set_state(lbl_state_badge, "state", running ? QStringLiteral("online") : QStringLiteral("offline"));
 
         if (running) {
             lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
@@ -328,25 +295,15 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
 
         if (!s.names.isEmpty()) {
             lbl_names->setText(QStringLiteral("🟢  ") + s.names.join(QStringLiteral(", ")));
-            set_style(lbl_names, QLatin1String(kNamesSome));
+            theme::set_state(lbl_names, "state", QStringLiteral("some"));
         } else {
             lbl_names->setText(i18n::tr(QStringLiteral("Nobody online")));
-            set_style(lbl_names, QLatin1String(kNamesNone));
+            theme::set_state(lbl_names, "state", QStringLiteral("none"));
         }
         list_players->clear();
         list_players->addItems(s.names);
 
-        if (_starting && server_poll::start_settled(s)) {
-            // Up and answering: no need to wait out the grace period.
-            _start_timer->stop();
-            _starting = false;
-        }
-        if (!_starting && !_stopping && _poll_seq >= _power_from_seq) {
-            if (running)
-                _set_power(i18n::tr(QStringLiteral("Stop")), QStringLiteral("red"), true);
-            else
-                _set_power(i18n::tr(QStringLiteral("▶  Start")), QStringLiteral("green"), true);
-        }
+        _show_power();
 
         if (s.log != _last_log) {
             _last_log = s.log;
@@ -357,10 +314,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         // Out of memory while showing: the next update tries again.
     }
     _poll_inflight = false;
-    if (_refresh_after_update) {
-        _refresh_after_update = false;
+    if (poll_again)
         refresh();
-    }
 }
 
 // ---- Public address -----------------------------------------------------------------
@@ -373,7 +328,7 @@ void ServerDetail::_fetch_public_ip_async()
 void ServerDetail::apply(const std::optional<QString>& address)
 {
     if (address) {
-        public_ip_value->setText(*address + QStringLiteral(":") + QString::number(integer(entry, "port", 25565)));
+        public_ip_value->setText(*address + QStringLiteral(":") + QString::number(server_manager::port(entry)));
         btn_copy_addr->setEnabled(true);
     } else {
         public_ip_value->setText(QStringLiteral("No disponible"));
@@ -401,14 +356,14 @@ void ServerDetail::_sync_power_buttons()
         return;
     _ext_power->setText(btn_power->text());
     _ext_power->setEnabled(btn_power->isEnabled());
-    set_style(_ext_power, btn_power->styleSheet());
+    theme::set_state(_ext_power, "tone", btn_power->property("tone").toString());
 }
 
-void ServerDetail::_set_power(const QString& label, const QString& colour, bool enabled)
+void ServerDetail::_show_power()
 {
-    btn_power->setText(label);
-    set_style(btn_power, _btn_style(colour));
-    btn_power->setEnabled(enabled);
+    btn_power->setText(_power.button.caption);
+    theme::set_state(btn_power, "tone", power_state::tone_name(_power.button.tone));
+    btn_power->setEnabled(_power.button.enabled);
     _sync_power_buttons();
 }
 
@@ -416,7 +371,7 @@ void ServerDetail::power_clicked()
 {
     try {
         // A click during a start's grace period or while the stop runs does nothing.
-        if (_starting || _stopping)
+        if (_power.starting || _power.stopping)
             return;
         bool running = false;
         try {
@@ -425,14 +380,14 @@ void ServerDetail::power_clicked()
         } catch (...) {
             running = false;
         }
-        if (!running) {
+        switch (_power.click(running)) {
+        case power_state::Action::None: return;
+        case power_state::Action::Start:
             if (!_refuse_missing_entry())
                 _start_server();
             return;
+        case power_state::Action::Stop: _show_power(); stop(); return;
         }
-        _stopping = true;
-        _set_power(i18n::tr(QStringLiteral("Stopping...")), QStringLiteral("orange"), false);
-        stop();
     } catch (...) {
         // Out of memory: the button keeps its state until the next update.
     }
@@ -440,53 +395,41 @@ void ServerDetail::power_clicked()
 
 void ServerDetail::_start_server()
 {
-    const int port = integer(entry, "port", 25565);
+    const int port = server_manager::port(entry);
     const auto listeners = net::find_listeners(port);
     if (!listeners.empty()) {
-        QStringList lines{i18n::tr(QStringLiteral("I cannot start because port %1 is already in use.")).arg(port),
-                          QString(), i18n::tr(QStringLiteral("Listening processes:"))};
-        for (const auto& l : listeners) {
-            QString line = QStringLiteral("- PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
-            if (l.pid && !l.name.isEmpty())
-                line += QStringLiteral(" (%1)").arg(l.name);
-            lines.append(line);
-        }
-        lines << QString() << i18n::tr(QStringLiteral("Solution: stop the other server or change the port."));
-        message_box::warning(this, i18n::tr(QStringLiteral("Port in use")), lines.join(QLatin1Char('\n')));
+        message_box::warning(this, i18n::tr(QStringLiteral("Port in use")), net::port_in_use_text(port, listeners));
         return;
     }
 
-    _starting = true;
-    _set_power(i18n::tr(QStringLiteral("Starting...")), QStringLiteral("orange"), false);
-    QString kind = text(entry, "kind");
-    if (kind == QLatin1String("bmc5"))
-        kind = QStringLiteral("modpack");
+    _power.start_begun();
+    _show_power();
     try {
-        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), memory_limit::for_launch(entry));
+        runtime::REGISTRY.start(server_manager::id(entry), server_manager::launch_kind(entry), _path(),
+                                memory_limit::for_launch(entry));
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-        _starting = false;
-        btn_power->setEnabled(true); // text and style stay until the next update
-        _sync_power_buttons();
+        _power.start_failed(); // text and style stay until the next update
+        _show_power();
     }
     _start_timer->start(); // restarted by every start: an earlier grace period ends here
 }
 
 void ServerDetail::_finish_starting()
 {
-    _starting = false;
-    btn_power->setEnabled(true);
-    _sync_power_buttons();
-    refresh();
+    const bool poll = _power.grace_over();
+    _show_power();
+    if (poll)
+        refresh();
 }
 
 void ServerDetail::stop()
 {
     server_stop::StopTarget target;
-    target.server_id = text(entry, "id");
+    target.server_id = server_manager::id(entry);
     target.server_dir = _path();
-    target.rcon_port = integer(entry, "rcon_port", 25575);
-    target.rcon_password = _rcon_pw();
+    target.rcon_port = server_manager::rcon_port(entry);
+    target.rcon_password = server_folder::read_rcon_password(_path());
     try {
         std::thread([box = _inbox.mailbox(), this, target] {
             server_stop::stop(target);
@@ -501,11 +444,8 @@ void ServerDetail::stop()
 
 void ServerDetail::_stop_done()
 {
-    _stopping = false;
-    _power_from_seq = _poll_seq + 1;
-    if (_poll_inflight)
-        _refresh_after_update = true; // that poll began before the end; another follows it
-    else
+    // A poll in flight began before the end; another follows it.
+    if (_power.stop_finished(_poll_inflight))
         refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/power_state.h"
 #include "core/server_manager.h"
 #include "core/server_poll.h"
 #include "core/ui_post.h"
@@ -65,30 +66,18 @@ public:
     explicit ServerDetail(const QString& server_id, QWidget* parent = nullptr);
     ~ServerDetail() override;
 
-    // A section title for the tabs: a label with the object name "SectionHeader".
-    QLabel* _section(const QString& text);
-    static QString _format_kind(const QString& kind);
-    // The password in rcon_password.txt of the server folder; none when the file is
-    // missing, unreadable or blank.
-    std::optional<QString> _rcon_pw() const;
-    // A power button's style sheet for "green", "orange" or "red"; empty otherwise.
-    static QString _btn_style(const QString& colour);
-
     // The top-bar button hand-over: the page takes the button (every other connection
     // of its clicked signal is removed) and mirrors its own power state into it;
     // release lets go without touching the button.
     void set_external_power_button(QPushButton* button);
     void release_external_power_button();
-    void _sync_power_buttons();
 
     const QString server_id;
     ServerEntry entry;
-    bool _starting = false; // a start's grace period runs
-    bool _stopping = false; // the stop worker runs
+    power_state::PowerControl _power; // the power button's state and its decisions
 
+    // What the page shows and the controls it offers.
     QLabel* lbl_state_badge = nullptr;
-    QHBoxLayout* public_ip_row = nullptr; // in the page only for port-forwarded servers
-    QLabel* public_ip_title = nullptr;
     QLabel* public_ip_value = nullptr;
     QPushButton* btn_copy_addr = nullptr;
     QLabel* lbl_cpu_val = nullptr;
@@ -103,10 +92,8 @@ public:
     QLabel* lbl_names = nullptr;
     QListWidget* list_players = nullptr;
     LogView* log_view = nullptr;
-    QTimer* timer = nullptr;
     _Poller* _poller = nullptr;
     bool _poll_inflight = false;
-    QStringList _last_log; // the lines of the previous update
 
     // The configuration tab. The check boxes start from the stored settings; they and
     // the buttons are connected only once the whole page is built.
@@ -126,23 +113,10 @@ public:
     QPushButton* btn_regen_over = nullptr;
     QPushButton* btn_regen_nether = nullptr;
     QListWidget* list_backups = nullptr; // items carry the archive's path in Qt::UserRole
-    QPushButton* btn_refresh_backups = nullptr;
     QPushButton* btn_restore_backup = nullptr;
     QPushButton* btn_delete_server = nullptr;
 
-    // server.properties of the server folder, and single boolean keys in it by its line
-    // rules. _read_prop_bool gives the default when the file cannot be read; _set_prop
-    // leaves a missing file missing and throws hy::Error when it cannot be rewritten.
-    QString _props_path() const;
-    bool _read_prop_bool(const QString& key, bool fallback) const;
-    void _set_prop(const QString& key, const QString& value);
-
-    // The overworld folder (world, which holds the nether) and the nether's.
-    std::pair<QString, QString> _world_paths() const;
-    // Refills the size line, or puts its placeholder back when a size cannot be read.
-    void _update_world_sizes();
-
-    // Holds the power state (text, style, enabled); never shown, in no layout.
+    // Holds the power state (text, tone, enabled); never shown, in no layout.
     QPushButton* btn_power = nullptr;
     QPointer<QPushButton> _ext_power; // the top-bar button while this page holds it
 
@@ -155,6 +129,8 @@ public Q_SLOTS:
     void refresh();
     void _apply_update(const hy::server_poll::StatusSnapshot& s);
     void power_clicked();
+
+private:
     void _finish_starting();
     // Starts the stop on a worker and returns at once; the page is told when it ends.
     void stop();
@@ -177,7 +153,15 @@ public Q_SLOTS:
     void regen_dimension(const QString& dimension);
     void delete_this_server();
 
-private:
+    // A section title for the tabs: a label with the object name "SectionHeader".
+    QLabel* _section(const QString& text);
+    static QString _format_kind(const QString& kind);
+    void _sync_power_buttons();
+    // The overworld folder (world, which holds the nether) and the nether's.
+    std::pair<QString, QString> _world_paths() const;
+    // Refills the size line, or puts its placeholder back when a size cannot be read.
+    void _update_world_sizes();
+
     void _build_header(QVBoxLayout* root);
     void _build_address_row(QVBoxLayout* root);
     void _build_stats(QVBoxLayout* root);
@@ -193,16 +177,15 @@ private:
     void _fetch_public_ip_async();
     void _start_server();
     void _stop_done();
-    void _set_power(const QString& text, const QString& colour, bool enabled);
+    void _show_power(); // btn_power (and the top-bar button) as _power says
     QString _path() const;
 
+    QHBoxLayout* public_ip_row = nullptr; // in the page only for port-forwarded servers
+    QLabel* public_ip_title = nullptr;
+    QPushButton* btn_refresh_backups = nullptr;
+    QTimer* timer = nullptr;
+    QStringList _last_log; // the lines of the previous update
     QTimer* _start_timer = nullptr; // the grace period, restarted by every start click
-    // Polls are numbered as they start. Once a stop has ended, only a poll started
-    // after its end may decide the power button; one started earlier saw the server
-    // still running.
-    quint64 _poll_seq = 0;
-    quint64 _power_from_seq = 0;
-    bool _refresh_after_update = false;
     ui_post::Inbox _inbox; // stop and address results
 };
 

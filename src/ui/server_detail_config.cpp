@@ -6,20 +6,18 @@
 
 #include "core/error.h"
 #include "core/i18n.h"
-#include "core/mc_control.h"
 #include "core/memory_limit.h"
-#include "core/rcon_reply.h"
+#include "core/server_config.h"
 #include "core/server_properties.h"
-#include "core/whitelist_file.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
+#include "ui/theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -27,12 +25,10 @@ namespace hy::ui {
 
 namespace {
 
-const char* const kHintStyle = "color: #4a5568; font-size: 12px;";
-
 QLabel* hint(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QLatin1String(kHintStyle));
+    label->setObjectName(QStringLiteral("Hint"));
     return label;
 }
 
@@ -44,16 +40,16 @@ QLineEdit* name_field(QWidget* parent)
     return field;
 }
 
-// The memory field's text as a whole number in decimal, with an optional sign and
-// nothing else; none for anything else (a decimal point, letters, blank).
-std::optional<qlonglong> whole_number(const QString& text)
+// Shows what a configuration operation ended in.
+void show_outcome(QWidget* parent, const server_config::Outcome& o)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    return ok ? std::optional<qlonglong>(n) : std::nullopt; // too long for a number: none
+    using Box = server_config::Outcome::Box;
+    switch (o.box) {
+    case Box::None: break;
+    case Box::Information: message_box::information(parent, o.title, o.text); break;
+    case Box::Warning: message_box::warning(parent, o.title, o.text); break;
+    case Box::Critical: message_box::critical(parent, o.title, o.text); break;
+    }
 }
 
 } // namespace
@@ -66,7 +62,7 @@ void ServerDetail::_build_config_tab()
 
     layout->addWidget(_section(QStringLiteral("General")));
     chk_cracked = new QCheckBox(i18n::tr(QStringLiteral("  Allow non-premium (online-mode=false)")), tab_config);
-    chk_cracked->setChecked(json_io::boolean(entry, "allow_non_premium", true));
+    chk_cracked->setChecked(server_manager::allow_non_premium(entry));
     layout->addWidget(chk_cracked);
 
     auto* ram_row = new QHBoxLayout;
@@ -87,7 +83,7 @@ void ServerDetail::_build_config_tab()
 
     layout->addWidget(_section(QStringLiteral("Whitelist")));
     chk_whitelist = new QCheckBox(i18n::tr(QStringLiteral("  Enable whitelist")), tab_config);
-    chk_whitelist->setChecked(_read_prop_bool(QStringLiteral("white-list"), false));
+    chk_whitelist->setChecked(server_config::whitelist_enabled(_path()));
     layout->addWidget(chk_whitelist);
     auto* wl_row = new QHBoxLayout;
     wl_row->setSpacing(8);
@@ -125,22 +121,6 @@ void ServerDetail::_connect_config_tab()
     connect(btn_op, &QPushButton::clicked, this, &ServerDetail::op_user);
 }
 
-QString ServerDetail::_props_path() const { return server_properties::props_path(_path()); }
-
-bool ServerDetail::_read_prop_bool(const QString& key, bool fallback) const
-{
-    try {
-        return server_properties::read_prop_bool(_props_path(), key, fallback);
-    } catch (const std::exception&) {
-        return fallback; // unreadable: as if the key were missing
-    }
-}
-
-void ServerDetail::_set_prop(const QString& key, const QString& value)
-{
-    server_properties::set_prop(_props_path(), key, value);
-}
-
 // ---- Slots --------------------------------------------------------------------------
 
 void ServerDetail::toggle_cracked(bool on)
@@ -151,23 +131,14 @@ void ServerDetail::toggle_cracked(bool on)
             chk_cracked->setChecked(!on);
             return;
         }
-        ServerEntry changed = entry;
-        changed["allow_non_premium"] = on;
-        try {
-            server_manager::update_server(changed);
-        } catch (const std::exception& e) {
+        bool stored = false;
+        const auto outcome = server_config::set_cracked(entry, on, stored);
+        if (!stored) {
             // Nothing was stored: the box goes back to what the catalogue says.
             const QSignalBlocker quiet(chk_cracked);
             chk_cracked->setChecked(!on);
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-            return;
         }
-        entry = std::move(changed);
-        try {
-            _set_prop(QStringLiteral("online-mode"), on ? QStringLiteral("false") : QStringLiteral("true"));
-        } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-        }
+        show_outcome(this, outcome);
     });
 }
 
@@ -179,115 +150,31 @@ void ServerDetail::toggle_whitelist(bool on)
             chk_whitelist->setChecked(!on);
             return;
         }
-        try {
-            _set_prop(QStringLiteral("white-list"), on ? QStringLiteral("true") : QStringLiteral("false"));
-        } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-        }
+        show_outcome(this, server_config::set_whitelist_enabled(_path(), on));
     });
 }
 
 void ServerDetail::save_ram()
 {
     guarded([&] {
-        if (_refuse_missing_entry())
-            return;
-        const auto gb = whole_number(spin_ram->text().trimmed());
-        if (!gb || *gb < memory_limit::MIN_GB || *gb > memory_limit::MAX_GB) {
-            message_box::warning(this, i18n::tr(QStringLiteral("RAM")), i18n::tr(QStringLiteral("Enter a number between 2 and 24")));
-            return;
-        }
-        ServerEntry changed = entry;
-        changed["ram_gb"] = static_cast<int>(*gb);
-        try {
-            server_manager::update_server(changed);
-        } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-            return;
-        }
-        entry = std::move(changed);
-        message_box::information(this, i18n::tr(QStringLiteral("RAM")),
-                                 i18n::tr(QStringLiteral("✅ RAM saved: %1 GB")).arg(*gb) + QLatin1Char('\n') + i18n::tr(QStringLiteral("Applies on next start.")));
+        if (!_refuse_missing_entry())
+            show_outcome(this, server_config::save_ram(entry, spin_ram->text()));
     });
 }
-
-namespace {
-
-QString rcon(const ServerEntry& entry, const QString& password, const QString& command)
-{
-    return mc_control::rcon_command(QStringLiteral("127.0.0.1"), json_io::integer(entry, "rcon_port", 25575), password,
-                                    command);
-}
-
-// The server's answer to a change: `done` with the reply's line under it, unless the
-// reply says the change was refused or changed nothing; then the reply itself.
-void show_reply(QWidget* parent, const QString& title, const QString& done, const QString& reply)
-{
-    const auto verdict = rcon_reply::read(reply);
-    if (verdict.refused)
-        message_box::warning(parent, title, i18n::tr(QStringLiteral("⚠️ Server says: ")) + verdict.line);
-    else
-        message_box::information(parent, title, verdict.line.isEmpty() ? done : done + QLatin1Char('\n') + verdict.line);
-}
-
-} // namespace
 
 void ServerDetail::whitelist_edit(bool add)
 {
     guarded([&] {
-        const QString name = in_wl->text().trimmed();
-        if (name.isEmpty() || _refuse_missing_entry())
-            return;
-        if (const auto password = _rcon_pw()) {
-            std::optional<QString> reply;
-            try {
-                reply = rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
-                rcon(entry, *password, QStringLiteral("whitelist reload"));
-            } catch (const std::exception&) {
-                // Not running, or RCON refused: the file is edited instead, silently.
-                reply.reset();
-            }
-            if (reply) {
-                show_reply(this, i18n::tr(QStringLiteral("Whitelist")),
-                           (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name, *reply);
-                return;
-            }
-        }
-        const auto result = whitelist_file::edit(_path(), name, add);
-        switch (result.outcome) {
-        case whitelist_file::Outcome::Updated:
-            message_box::information(this, i18n::tr(QStringLiteral("Whitelist")),
-                                     i18n::tr(QStringLiteral("✅ whitelist.json updated")) + QLatin1Char('\n')
-                                         + i18n::tr(QStringLiteral("Restart the server if it was running.")));
-            break;
-        case whitelist_file::Outcome::Unreadable: // its entries would be lost by a rewrite
-        case whitelist_file::Outcome::NotWritten:
-            // The message names the file and why nothing changed.
-            message_box::critical(this, i18n::tr(QStringLiteral("Whitelist")), result.message);
-            break;
-        }
+        if (!in_wl->text().trimmed().isEmpty() && !_refuse_missing_entry())
+            show_outcome(this, server_config::whitelist_edit(entry, in_wl->text(), add));
     });
 }
 
 void ServerDetail::op_user()
 {
     guarded([&] {
-        const QString name = in_op->text().trimmed();
-        if (name.isEmpty() || _refuse_missing_entry())
-            return;
-        const auto password = _rcon_pw();
-        if (!password) {
-            message_box::warning(this, i18n::tr(QStringLiteral("RCON")), i18n::tr(QStringLiteral("Could not find rcon_password.txt (install the server first)")));
-            return;
-        }
-        QString reply;
-        try {
-            reply = rcon(entry, *password, QStringLiteral("op ") + name);
-        } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
-            return;
-        }
-        show_reply(this, i18n::tr(QStringLiteral("OP")), i18n::tr(QStringLiteral("✅ OP granted to ")) + name, reply);
+        if (!in_op->text().trimmed().isEmpty() && !_refuse_missing_entry())
+            show_outcome(this, server_config::grant_op(entry, in_op->text()));
     });
 }
 

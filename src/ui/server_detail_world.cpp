@@ -10,6 +10,7 @@
 #include "core/world_tools.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,10 +24,13 @@ namespace hy::ui {
 
 namespace {
 
-QLabel* hint(const QString& text, const char* style, QWidget* parent)
+// A hint line; `tone` "warn" or "danger" colours it, empty leaves it plain.
+QLabel* hint(const QString& text, const QString& tone, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QLatin1String(style));
+    label->setObjectName(QStringLiteral("Hint"));
+    if (!tone.isEmpty())
+        label->setProperty("tone", tone);
     label->setWordWrap(true);
     return label;
 }
@@ -61,7 +65,7 @@ void ServerDetail::_build_advanced_tab()
 
     layout->addWidget(_section(QStringLiteral("World management")));
     lbl_world_size = new QLabel(world_tools::SIZE_UNKNOWN, tab);
-    lbl_world_size->setStyleSheet(QStringLiteral("color: #7a8599; font-size: 13px; padding: 4px 0;"));
+    lbl_world_size->setObjectName(QStringLiteral("WorldSize"));
     layout->addWidget(lbl_world_size);
     auto* world_row = new QHBoxLayout;
     world_row->setSpacing(10);
@@ -73,7 +77,7 @@ void ServerDetail::_build_advanced_tab()
     layout->addLayout(world_row);
     layout->addWidget(hint(i18n::tr(QStringLiteral("⚠️ Regenerating DELETES the current world. It will be moved to a "
                                                    "backup folder before being deleted.")),
-                           "color: #ff9f43; font-size: 12px;", tab));
+                           QStringLiteral("warn"), tab));
     layout->addSpacing(10);
 
     layout->addWidget(_section(QStringLiteral("Previous backups")));
@@ -90,13 +94,13 @@ void ServerDetail::_build_advanced_tab()
     layout->addLayout(backup_row);
     layout->addWidget(hint(i18n::tr(QStringLiteral("Tip: turn off the server before restoring. The current world will "
                                                    "be saved in the 'deleted' folder.")),
-                           "color: #4a5568; font-size: 12px;", tab));
+                           QString(), tab));
     layout->addSpacing(16);
 
     layout->addWidget(_section(QStringLiteral("Danger zone")));
     layout->addWidget(hint(i18n::tr(QStringLiteral("These actions are irreversible. Make sure you have a backup before "
                                                    "continuing.")),
-                           "color: #ff6b6b; font-size: 12px;", tab));
+                           QStringLiteral("danger"), tab));
     btn_delete_server = button(i18n::tr(QStringLiteral("🗑️  Delete server")), "DangerBtn", tab);
     btn_delete_server->setMaximumWidth(250);
     layout->addWidget(btn_delete_server);
@@ -283,7 +287,7 @@ void ServerDetail::delete_this_server()
         if (answer != QMessageBox::Yes)
             return;
         try {
-            server_manager::delete_server(json_io::text(entry, "id"), true);
+            server_manager::delete_server(server_manager::id(entry), true);
         } catch (const std::exception& e) {
             message_box::critical(this, title, error_text(e));
             return;

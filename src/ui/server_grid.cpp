@@ -3,6 +3,7 @@
 #include "core/i18n.h"
 #include "core/launch.h"
 #include "ui/message_box.h"
+#include "ui/theme.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     layout->setSpacing(8);
 
     auto* header = new QHBoxLayout;
-    auto* emoji = new QLabel(json_io::text(server, "emoji", QStringLiteral("🧱")), this);
+    auto* emoji = new QLabel(server_manager::emoji(server), this);
     emoji->setObjectName(QStringLiteral("CardEmoji"));
     emoji->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(emoji);
@@ -37,19 +38,19 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     auto* status = new QLabel(this);
     if (_check_running(server)) {
         status->setText(QStringLiteral("● ") + i18n::tr(QStringLiteral("ONLINE")));
-        status->setStyleSheet(QStringLiteral("color: #00d4aa; font-weight: 700;"));
+        status->setProperty("state", QStringLiteral("online"));
     } else {
         status->setText(QStringLiteral("○ ") + i18n::tr(QStringLiteral("OFFLINE")));
-        status->setStyleSheet(QStringLiteral("color: #3a4a5f; font-weight: 600;"));
+        status->setProperty("state", QStringLiteral("offline"));
     }
     status->setObjectName(QStringLiteral("CardStatus"));
     header->addWidget(status);
 
-    auto* name = new QLabel(json_io::text(server, "name", i18n::tr(QStringLiteral("(unnamed)"))), this);
+    auto* name = new QLabel(server_manager::name(server, i18n::tr(QStringLiteral("(unnamed)"))), this);
     name->setObjectName(QStringLiteral("CardName"));
     name->setWordWrap(true);
 
-    auto* kind = new QLabel(_format_kind(json_io::text(server, "kind")), this);
+    auto* kind = new QLabel(_format_kind(server_manager::kind(server)), this);
     kind->setObjectName(QStringLiteral("CardKind"));
     kind->setWordWrap(true);
 
@@ -64,7 +65,7 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
 bool ServerCard::_check_running(const ServerEntry& server)
 {
     try {
-        const auto proc = launch::find_server_proc(json_io::text(server, "path"));
+        const auto proc = launch::find_server_proc(server_manager::path(server));
         return proc && proc->is_running();
     } catch (...) {
         return false;
@@ -82,7 +83,7 @@ QString ServerCard::_format_kind(const QString& kind)
 
 void ServerCard::mousePressEvent(QMouseEvent* event)
 {
-    const QString id = json_io::text(server, "id");
+    const QString id = server_manager::id(server);
     if (!id.isEmpty())
         Q_EMIT clicked(id);
     QFrame::mousePressEvent(event);

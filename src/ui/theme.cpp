@@ -1,5 +1,9 @@
 #include "ui/theme.h"
 
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
 namespace hy::theme {
 
 const QString DARK_QSS = QStringLiteral(R"QSS(
@@ -383,6 +387,173 @@ QPushButton#WarnBtn:hover {
     border-color: #ff9f43;
     color: #ffe0a0;
 }
+
+/* The pages' and dialogs' own widgets, by object name, by the "look" a group of
+   widgets shares, and by the state a widget is in ("state", "tone", "selected"). These
+   rules come last and carry an object name or a property, so that they outweigh the
+   general rules above wherever both set the same thing. */
+
+QLabel#PageTitle {
+    font-size: 22px; font-weight: 800; color: #ffffff;
+}
+QLabel#PageKind {
+    font-size: 13px; color: #5a6577; font-weight: 600; background: transparent;
+}
+QLabel#StateBadge {
+    font-size: 14px; font-weight: 700; color: #4a5568;
+}
+QLabel#StateBadge[state="online"] {
+    color: #00d4aa;
+}
+QLabel#AddressTitle {
+    color: #7a8599; font-weight: 800;
+}
+QLabel#AddressValue {
+    font-size: 26px; font-weight: 950; color: #ffffff;
+}
+QPushButton#CopyAddress {
+    background: #1a2438; border: 1px solid #1e2a3d; border-radius: 10px; padding: 8px 14px; font-weight: 800;
+}
+QPushButton#CopyAddress:hover {
+    border-color: #00d4aa;
+}
+/* The frame's rule reaches every frame inside it, its labels included. */
+QFrame#StatsBar, QFrame#StatsBar QFrame {
+    background: #0d1219; border: 1px solid #1e2a3d; border-radius: 10px; padding: 4px;
+}
+QFrame#StatsBar QFrame#StatsSeparator, QFrame#WizardRule {
+    color: #1e2a3d;
+}
+QLabel#PlayerNames {
+    color: #5a6577; font-size: 13px; padding: 4px 0;
+}
+QLabel#PlayerNames[state="some"] {
+    color: #00d4aa; font-weight: 600;
+}
+QLabel#WorldSize {
+    color: #7a8599; font-size: 13px; padding: 4px 0;
+}
+QLabel#Hint {
+    color: #4a5568; font-size: 12px;
+}
+QLabel#Hint[tone="warn"] {
+    color: #ff9f43;
+}
+QLabel#Hint[tone="danger"] {
+    color: #ff6b6b;
+}
+
+/* The power control: the page's own button and the top bar's, by tone. */
+QPushButton[tone="green"], QPushButton#TopPower[tone="green"] {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1a5c3a, stop:1 #145230);
+    border: 1px solid #22804a; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #80ffb8;
+}
+QPushButton[tone="green"]:hover, QPushButton#TopPower[tone="green"]:hover {
+    border-color: #30d070;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f6f42, stop:1 #186038);
+}
+QPushButton[tone="green"]:disabled, QPushButton#TopPower[tone="green"]:disabled {
+    color: #4a7060;
+}
+QPushButton[tone="orange"], QPushButton#TopPower[tone="orange"] {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e4a12, stop:1 #5c3e10);
+    border: 1px solid #a06a1a; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #ffc070;
+}
+QPushButton[tone="orange"]:disabled, QPushButton#TopPower[tone="orange"]:disabled {
+    color: #7a6a40;
+}
+QPushButton[tone="red"], QPushButton#TopPower[tone="red"] {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6e2020, stop:1 #521818);
+    border: 1px solid #a03030; border-radius: 12px; padding: 10px 12px; font-weight: 800; color: #ff8080;
+}
+QPushButton[tone="red"]:hover, QPushButton#TopPower[tone="red"]:hover {
+    border-color: #ff6b6b;
+}
+QPushButton[tone="red"]:disabled, QPushButton#TopPower[tone="red"]:disabled {
+    color: #7a4040;
+}
+
+/* The home grid's cards. */
+QLabel#CardStatus[state="online"] {
+    color: #00d4aa; font-weight: 700;
+}
+QLabel#CardStatus[state="offline"] {
+    color: #3a4a5f; font-weight: 600;
+}
+
+/* The create-server wizard and the access guide. */
+QLabel#DialogTitle {
+    font-size: 24px; font-weight: 800; color: #ffffff;
+}
+QLabel#DialogSubtitle {
+    color: #5a6577; font-size: 14px;
+}
+QLabel#FieldLabel {
+    font-weight: 700; font-size: 14px; color: #dce0e8;
+}
+QLabel#UnitLabel {
+    color: #5a6577; font-weight: 600;
+}
+QLabel#WizardHint {
+    color: #5a6577; font-size: 12px; padding: 6px 0;
+}
+QPushButton#WizardClose {
+    color: #5a6577; background: transparent; border: 1px solid #1e2a3d;
+}
+QPushButton[look="WizardCard"] {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #111827, stop:1 #0d1219);
+    border: 1px solid #1e2a3d; border-radius: 16px; padding: 22px;
+    font-size: 15px; color: #dce0e8; text-align: left;
+}
+QPushButton[look="WizardCard"]:hover {
+    border-color: #00d4aa;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722);
+}
+/* A selected card looks the same under the pointer. */
+QPushButton[look="WizardCard"][selected="true"], QPushButton[look="WizardCard"][selected="true"]:hover {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0f2420, stop:1 #0a1a16);
+    border: 2px solid #00d4aa; border-radius: 16px; padding: 22px;
+    font-size: 15px; color: #ffffff; text-align: left;
+}
+QPushButton#GuideCancel {
+    color: #5a6577; background: transparent; border: 1px solid #1e2a3d; border-radius: 8px; padding: 8px 14px;
+}
+QPushButton#GuideCancel:hover {
+    border-color: #00d4aa; color: #00d4aa;
+}
+QPushButton[look="CopyButton"] {
+    background: #1a2438; border: 1px solid #1e2a3d; border-radius: 8px; padding: 6px 12px; font-size: 12px; color: #7a8599;
+}
+QPushButton[look="CopyButton"]:hover {
+    border-color: #00d4aa; color: #00d4aa;
+}
+QLabel#InfoBlock {
+    background: #0d1520; border: 1px solid #1e2a3d; border-radius: 10px; padding: 14px 16px; color: #b0b8c8; font-size: 13px;
+}
+QLabel#StepNumber {
+    color: #00d4aa; font-weight: 700; font-size: 12px; background: transparent;
+}
+QLabel#GuideHint {
+    color: #5a6577; font-size: 12px;
+}
+QLabel#PortLabel {
+    color: #7a8599; font-weight: 600;
+}
+QLabel#PublicIpTitle {
+    font-size: 14px; font-weight: 800; color: #7a8599; background: transparent;
+}
+QLabel#PublicIp {
+    font-size: 42px; font-weight: 900; color: #ffffff; background: transparent;
+}
+QPushButton[look="GuideCard"] {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #111827, stop:1 #0d1219);
+    border: 1px solid #1e2a3d; border-radius: 14px; padding: 16px 20px;
+    text-align: left; font-size: 14px; color: #dce0e8;
+}
+QPushButton[look="GuideCard"]:hover {
+    border-color: #00d4aa;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722);
+}
 )QSS");
 
 const QString STEP_INDICATOR_QSS = QStringLiteral(R"QSS(
@@ -404,5 +575,17 @@ QLabel#StepDivider {
     background: transparent;
 }
 )QSS");
+
+void set_state(QWidget* widget, const char* property, const QString& value)
+{
+    if (widget->property(property).toString() == value)
+        return;
+    widget->setProperty(property, value);
+    // The style sheet's rules are matched when a widget is polished: a new value shows
+    // only after a fresh polish.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
 
 } // namespace hy::theme

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+
+class QWidget;
 
 // The application's one dark look: the global style sheet that the main window sets
 // on itself (and so on every widget, dialog and message box parented inside it) and
@@ -9,5 +12,16 @@ namespace hy::theme {
 
 extern const QString DARK_QSS;
 extern const QString STEP_INDICATOR_QSS;
+
+// The console's line colours by level (text formats, which no style sheet reaches).
+inline const QColor LOG_ERROR{0xff, 0x6b, 0x6b};
+inline const QColor LOG_WARN{0xff, 0x9f, 0x43};
+inline const QColor LOG_INFO{0x5a, 0x65, 0x77};
+inline const QColor LOG_DEFAULT{0x8a, 0x95, 0xa8};
+
+// Sets a dynamic property that rules of the style sheet key on ("state", "tone",
+// "selected") and has the widget styled anew, only when the value changes: updates
+// that repeat the same state cost nothing.
+void set_state(QWidget* widget, const char* property, const QString& value);
 
 } // namespace hy::theme

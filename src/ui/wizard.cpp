@@ -2,8 +2,10 @@
 
 #include "core/i18n.h"
 #include "core/whole_chars.h"
+#include "core/server_manager.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
+#include "ui/widgets/wizard_frame.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,7 +25,7 @@ namespace hy::ui {
 
 namespace {
 
-const QString DEFAULT_EMOJI = QStringLiteral("🧱");
+const QString DEFAULT_EMOJI = server_manager::default_emoji();
 
 // Accepts every text, without its unpaired surrogate halves.
 class WholeCharsValidator : public QValidator {
@@ -40,8 +42,6 @@ public:
     }
 };
 
-const QString FIELD_LABEL_QSS = QStringLiteral("font-weight: 700; font-size: 14px; color: #dce0e8;");
-
 // Title and subtitle at the top of every page.
 void add_heading(QVBoxLayout* page, const QString& title, const QString& subtitle)
 {
@@ -49,9 +49,9 @@ void add_heading(QVBoxLayout* page, const QString& title, const QString& subtitl
     heading->setContentsMargins(0, 0, 0, 16);
     heading->setSpacing(4);
     auto* t = new QLabel(title);
-    t->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 800; color: #ffffff;"));
+    t->setObjectName(QStringLiteral("DialogTitle"));
     auto* s = new QLabel(subtitle);
-    s->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 14px;"));
+    s->setObjectName(QStringLiteral("DialogSubtitle"));
     s->setWordWrap(true);
     heading->addWidget(t);
     heading->addWidget(s);
@@ -64,7 +64,8 @@ QPushButton* make_card(const QStringList& lines, const QString& object_name)
     auto* card = new QPushButton(lines.join(QLatin1Char('\n')));
     card->setObjectName(object_name);
     card->setMinimumHeight(160);
-    card->setStyleSheet(CreateServerWizard::CARD_NORMAL_QSS);
+    card->setProperty("look", QStringLiteral("WizardCard"));
+    card->setProperty("selected", QStringLiteral("false"));
     return card;
 }
 
@@ -87,74 +88,40 @@ QWidget* make_card_page(const QString& title, const QString& subtitle, QPushButt
 QLabel* field_label(const QString& text)
 {
     auto* l = new QLabel(text);
-    l->setStyleSheet(FIELD_LABEL_QSS);
+    l->setObjectName(QStringLiteral("FieldLabel"));
     return l;
 }
 
 void set_card_selected(QPushButton* card, bool selected)
 {
-    card->setStyleSheet(selected ? CreateServerWizard::CARD_SELECTED_QSS : CreateServerWizard::CARD_NORMAL_QSS);
+    theme::set_state(card, "selected", selected ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace
 
-const QString CreateServerWizard::CARD_NORMAL_QSS = QStringLiteral(
-    "QPushButton {"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #111827, stop:1 #0d1219);"
-    " border: 1px solid #1e2a3d; border-radius: 16px; padding: 22px;"
-    " font-size: 15px; color: #dce0e8; text-align: left; }"
-    "QPushButton:hover {"
-    " border-color: #00d4aa;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722); }");
-
-// No hover rule: the card's own sheet outweighs the theme's hover rule, so a selected
-// card looks the same under the pointer.
-const QString CreateServerWizard::CARD_SELECTED_QSS = QStringLiteral(
-    "QPushButton {"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0f2420, stop:1 #0a1a16);"
-    " border: 2px solid #00d4aa; border-radius: 16px; padding: 22px;"
-    " font-size: 15px; color: #ffffff; text-align: left; }");
-
 CreateServerWizard::CreateServerWizard(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(i18n::tr(QStringLiteral("Create server")));
-    setModal(true);
-    resize(980, 620);
-    setWindowState(windowState() | Qt::WindowMaximized);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(32, 24, 32, 20);
-    root->setSpacing(16);
+    WizardFrame frame(this, i18n::tr(QStringLiteral("Create server")), 16);
+    QVBoxLayout* root = frame.root;
 
     root->addWidget(_build_step_bar());
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #1e2a3d;"));
+    line->setObjectName(QStringLiteral("WizardRule"));
     root->addWidget(line);
 
     pages = new QStackedWidget(this);
     root->addWidget(pages, 1);
 
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(10);
-    btn_close = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
-    btn_close->setObjectName(QStringLiteral("WizardClose"));
-    btn_close->setStyleSheet(
-        QStringLiteral("QPushButton { color: #5a6577; background: transparent; border: 1px solid #1e2a3d; }"));
-    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
-    btn_back->setObjectName(QStringLiteral("WizardBack"));
-    btn_next = new QPushButton(i18n::tr(QStringLiteral("Next  →")), this);
-    btn_next->setObjectName(QStringLiteral("BtnCreate"));
+    frame.add_nav(this, QStringLiteral("WizardClose"), i18n::tr(QStringLiteral("Next  →")));
+    btn_close = frame.close;
+    btn_back = frame.back;
+    btn_next = frame.next;
     // Return in a field moves on rather than pressing whichever button comes next in
     // the focus chain (which could be Close and throw the input away).
     btn_next->setDefault(true);
-    nav->addWidget(btn_close);
-    nav->addStretch(1);
-    nav->addWidget(btn_back);
-    nav->addWidget(btn_next);
-    root->addLayout(nav);
 
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_back, &QPushButton::clicked, this, &CreateServerWizard::back);
@@ -271,7 +238,7 @@ QWidget* CreateServerWizard::_build_settings_page()
     spin_ram->setMinimumHeight(36);
     spin_ram->setMinimumWidth(80);
     auto* gb = new QLabel(QStringLiteral("GB"), page);
-    gb->setStyleSheet(QStringLiteral("color: #5a6577; font-weight: 600;"));
+    gb->setObjectName(QStringLiteral("UnitLabel"));
     ram_row->addWidget(spin_ram);
     ram_row->addWidget(gb);
     ram_row->addStretch(1);
@@ -280,7 +247,7 @@ QWidget* CreateServerWizard::_build_settings_page()
     auto* hint = new QLabel(i18n::tr(QStringLiteral(
                                 "💡 Recommended: 6-8 GB for Vanilla, 10-12 GB for modpacks. If your PC is slow, lower it to 4-6 GB.")),
                             page);
-    hint->setStyleSheet(QStringLiteral("color: #5a6577; font-size: 12px; padding: 6px 0;"));
+    hint->setObjectName(QStringLiteral("WizardHint"));
     hint->setWordWrap(true);
     v->addWidget(hint);
     v->addStretch(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/server_manager.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -16,14 +18,7 @@ class QStackedWidget;
 namespace hy::ui {
 
 // What the create-server wizard hands back when it ends accepted.
-struct WizardResult {
-    QString name;     // trimmed, never empty
-    QString kind;     // "vanilla" or "modpack"
-    QString exposure; // "playit" or "portforward"
-    bool allow_non_premium = true;
-    int ram_gb = 8;   // 2 to 24
-    QString emoji;    // trimmed; "🧱" when left blank
-};
+using WizardResult = server_manager::NewServer;
 
 // The three-page dialog that collects a new server's kind, access method and
 // settings. Made for one use: show it with exec(); only Next on the last page with a
@@ -35,9 +30,6 @@ public:
 
     std::optional<WizardResult> result_value() const { return m_result; }
 
-    // Style sheets of the choice cards.
-    static const QString CARD_NORMAL_QSS;
-    static const QString CARD_SELECTED_QSS;
 
     QStackedWidget* pages = nullptr;
     QList<QLabel*> step_labels;

@@ -192,6 +192,79 @@ private Q_SLOTS:
         }
     }
 
+    // The typed reads fall back to their defaults for members that are missing or of
+    // another type, and the setters leave members they do not own alone.
+    void entry_members_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("expected"); // port rcon ram cracked emoji exposure addr
+        QTest::newRow("all stored") << QByteArray(R"({"port": 25600, "rcon_port": 25601, "ram_gb": 4,
+            "allow_non_premium": false, "emoji": "🌲", "exposure": "portforward", "public_addr": "1.2.3.4"})")
+                                    << u"25600 25601 4 0 🌲 portforward 1.2.3.4"_qs;
+        QTest::newRow("empty") << QByteArray("{}") << u"25565 25575 8 1 🧱  -"_qs;
+        QTest::newRow("wrong types") << QByteArray(R"({"port": "x", "rcon_port": [], "ram_gb": null,
+            "allow_non_premium": "yes", "emoji": 3, "exposure": false, "public_addr": null})")
+                                     << u"25565 25575 8 1 🧱  -"_qs;
+        QTest::newRow("not an object") << QByteArray("[1]") << u"25565 25575 8 1 🧱  -"_qs;
+    }
+
+    void entry_members()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, expected);
+        namespace sm = server_manager;
+        const Json e = json_io::parse(entry, u"entry"_qs);
+        const QString got = QStringList{QString::number(sm::port(e)), QString::number(sm::rcon_port(e)),
+                                        QString::number(sm::ram_gb(e)), QString::number(sm::allow_non_premium(e)),
+                                        sm::emoji(e), sm::exposure(e), sm::public_addr(e).value_or(u"-"_qs)}
+                                .join(u' ');
+        QCOMPARE(got, expected);
+    }
+
+    void launch_kind_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("vanilla") << QByteArray(R"({"kind": "vanilla"})") << u"vanilla"_qs;
+        QTest::newRow("modpack") << QByteArray(R"({"kind": "modpack"})") << u"modpack"_qs;
+        QTest::newRow("bmc5 starts as a pack") << QByteArray(R"({"kind": "bmc5"})") << u"modpack"_qs;
+        QTest::newRow("unknown kept for the registry to refuse") << QByteArray(R"({"kind": "forge"})") << u"forge"_qs;
+        QTest::newRow("none") << QByteArray("{}") << QString();
+    }
+
+    void launch_kind()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, kind);
+        QCOMPARE(server_manager::launch_kind(json_io::parse(entry, u"entry"_qs)), kind);
+    }
+
+    // The creation flow's entry: the wizard's choices over the defaults, a blank
+    // emoji replaced, and stored.
+    void add_new_server_stores_the_choices()
+    {
+        server_manager::NewServer n{u"Hill"_qs, u"modpack"_qs, u"portforward"_qs, false, 12, QString()};
+        bool recorded = false;
+        const Json e = server_manager::add_new_server(n, recorded);
+        QVERIFY(recorded);
+        QCOMPARE(stored_servers().size(), 1u);
+        QCOMPARE(stored_servers()[0], e);
+        QCOMPARE(QString::fromStdString(e["exposure"]), u"portforward"_qs);
+        QCOMPARE(e["allow_non_premium"], Json(false));
+        QCOMPARE(e["ram_gb"], Json(12));
+        QCOMPARE(QString::fromStdString(e["emoji"]), u"🧱"_qs);
+        QCOMPARE(QString::fromStdString(e["kind"]), u"modpack"_qs);
+    }
+
+    void setters_keep_unknown_members()
+    {
+        Json e = json_io::parse(R"({"id": "a", "future": {"x": 1}, "ram_gb": 2})", u"entry"_qs);
+        server_manager::set_ram_gb(e, 6);
+        server_manager::set_emoji(e, u"⚔️"_qs);
+        QCOMPARE(QString::fromUtf8(json_io::dump(e)),
+                 u"{\n  \"id\": \"a\",\n  \"future\": {\n    \"x\": 1\n  },\n  \"ram_gb\": 6,\n  \"emoji\": \"⚔️\"\n}"_qs);
+    }
+
     void delete_moves_the_folder_of_the_last_duplicate()
     {
         const QString first = QDir(home->path()).filePath(QStringLiteral("first"));

@@ -4,7 +4,7 @@
 // re-patch of variables.txt, and real starts of the fake game server.
 
 #include "core/error.h"
-#include "core/installers/modpack_zip.h"
+#include "core/server_folder.h"
 #include "core/launch.h"
 #include "core/memory_limit.h"
 #include "core/text_io.h"
@@ -327,19 +327,19 @@ private Q_SLOTS:
         const QString vars = dir.filePath(QStringLiteral("variables.txt"));
         test::write_file(vars, "JAVA_ARGS=\"-Xmx4G -Xms2G\"\rJAVA=\"java\"\rWAIT_FOR_USER_INPUT=true\r");
 
-        launch::_patch_serverpack_variables_txt(dir.path(), 10, profile);
+        server_folder::patch_variables_txt(dir.path(), 10, profile);
         QString expected = QStringLiteral("JAVA_ARGS=\"-Xmx10G -Xms5G\"%1JAVA=\"java\"%1WAIT_FOR_USER_INPUT=false%1").arg(eol);
         QCOMPARE(QString::fromUtf8(test::read_file(vars)), expected);
 
         const QString java = dir.filePath(QStringLiteral("runtime/java/jre/bin/") + QString::fromStdString(profile.java_exe));
         test::write_file(java, "exe");
-        launch::_patch_serverpack_variables_txt(dir.path(), 2, profile);
+        server_folder::patch_variables_txt(dir.path(), 2, profile);
         expected = QStringLiteral("JAVA_ARGS=\"-Xmx2G -Xms2G\"%1JAVA=\"%2\"%1WAIT_FOR_USER_INPUT=false%1")
-                       .arg(eol, installers::modpack_zip::_escape_windows_path_for_variables(native(java)));
+                       .arg(eol, server_folder::_escape_windows_path_for_variables(native(java)));
         QCOMPARE(QString::fromUtf8(test::read_file(vars)), expected);
 
         QTemporaryDir bare;
-        launch::_patch_serverpack_variables_txt(bare.path(), 4, profile);
+        server_folder::patch_variables_txt(bare.path(), 4, profile);
         QVERIFY(!QFileInfo::exists(bare.filePath(QStringLiteral("variables.txt"))));
     }
 

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/http.h"
 #include "core/installers/modpack_zip.h"
+#include "core/server_folder.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/runtime_routes.h"
@@ -65,7 +66,7 @@ class TestModpackZip : public QObject {
     {
         return modpack_zip::install_modpack_from_zip(
             dir, zip, allow_non_premium, ram,
-            [&](const QString& s, double f, const QString& d) { reports << report_line(s, f, d); }, profile);
+            [&](const Progress& p) { reports << report_line(p.step, p.fraction, p.detail); }, profile);
     }
 
 private Q_SLOTS:
@@ -317,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(file("variables.txt"),
                  text(QStringLiteral("MINECRAFT_VERSION=1.20.1\nJAVA_ARGS=\"-Xmx10G -Xms5G\"\nJAVA=\"%1\"\n"
                                      "WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n")
-                          .arg(modpack_zip::_escape_windows_path_for_variables(result.at(1).second))));
+                          .arg(server_folder::_escape_windows_path_for_variables(result.at(1).second))));
     }
 
     void pack_in_a_top_folder_is_not_patched()

@@ -49,6 +49,31 @@ private Q_SLOTS:
         QVERIFY(net::is_port_free(70000));
     }
 
+    // The message a start shows when its port is taken (the page shows it as it is).
+    void port_in_use_text_data()
+    {
+        QTest::addColumn<int>("listeners"); // 1: named, 2: named + nameless, 3: + unseen owner
+        QTest::addColumn<QString>("lines");
+        QTest::addRow("one named") << 1 << QStringLiteral("- PID 42 (java)");
+        QTest::addRow("a nameless one") << 2 << QStringLiteral("- PID 42 (java)\n- PID 7");
+        QTest::addRow("an owner that cannot be seen") << 3 << QStringLiteral("- PID 42 (java)\n- PID 7\n- PID ?");
+    }
+
+    void port_in_use_text()
+    {
+        QFETCH(int, listeners);
+        QFETCH(QString, lines);
+        std::vector<net::Listener> all(3);
+        all[0].pid = 42;
+        all[0].name = QStringLiteral("java");
+        all[1].pid = 7;
+        all[2].name = QStringLiteral("?");
+        all.resize(std::size_t(listeners));
+        QCOMPARE(net::port_in_use_text(25565, all),
+                 QStringLiteral("I cannot start because port 25565 is already in use.\n\nListening processes:\n") + lines
+                     + QStringLiteral("\n\nSolution: stop the other server or change the port."));
+    }
+
     void the_game_servers_java_is_listed_by_name()
     {
         QTemporaryDir tmp;

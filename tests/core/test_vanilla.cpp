@@ -117,7 +117,7 @@ class TestVanilla : public QObject {
     {
         return vanilla::install_vanilla(
             dir, ram_gb, allow_non_premium, version,
-            [&](const vanilla::Progress& p) { reports << report_line(p.step, p.pct, p.detail); }, profile);
+            [&](const Progress& p) { reports << report_line(p.step, p.fraction, p.detail); }, profile);
     }
 
 

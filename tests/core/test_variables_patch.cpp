@@ -1,7 +1,6 @@
 // The rewrite of a pack's variables.txt and the Java search rule.
 
-#include "core/installers/java_runtime.h"
-#include "core/installers/modpack_zip.h"
+#include "core/server_folder.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -9,7 +8,7 @@
 #include <QtTest>
 
 using namespace hy;
-using namespace hy::installers;
+
 
 class TestVariablesPatch : public QObject {
     Q_OBJECT
@@ -17,10 +16,10 @@ class TestVariablesPatch : public QObject {
 private Q_SLOTS:
     void escape()
     {
-        QCOMPARE(modpack_zip::_escape_windows_path_for_variables(
+        QCOMPARE(server_folder::_escape_windows_path_for_variables(
                      QStringLiteral("C:\\Srv\\s1\\runtime\\java\\jre\\bin\\java.exe")),
                  QStringLiteral("C\\:\\\\Srv\\\\s1\\\\runtime\\\\java\\\\jre\\\\bin\\\\java.exe"));
-        QCOMPARE(modpack_zip::_escape_windows_path_for_variables(QStringLiteral("/srv/a/bin/java")),
+        QCOMPARE(server_folder::_escape_windows_path_for_variables(QStringLiteral("/srv/a/bin/java")),
                  QStringLiteral("/srv/a/bin/java"));
     }
 
@@ -66,9 +65,9 @@ private Q_SLOTS:
         QFETCH(QString, java);
         QFETCH(QString, out);
         const std::optional<QString> exe = java.isEmpty() ? std::nullopt : std::optional<QString>(java);
-        const QString once = modpack_zip::apply_variables_patch(in, ram, exe);
+        const QString once = server_folder::apply_variables_patch(in, ram, exe);
         QCOMPARE(once, out);
-        QCOMPARE(modpack_zip::apply_variables_patch(once, ram, exe), once);
+        QCOMPARE(server_folder::apply_variables_patch(once, ram, exe), once);
     }
 
     void java_search_rule_data()
@@ -90,7 +89,7 @@ private Q_SLOTS:
         QTemporaryDir server;
         for (const auto& f : files)
             test::write_file(server.filePath(QStringLiteral("runtime/java/") + f), "x");
-        const auto got = java_runtime::find_java_exe(server.path(), platform::PlatformProfile::linux());
+        const auto got = server_folder::find_java_exe(server.path(), platform::PlatformProfile::linux());
         if (found.isEmpty()) {
             QVERIFY(!got);
         } else {
@@ -103,9 +102,9 @@ private Q_SLOTS:
     {
         QTemporaryDir server;
         test::write_file(server.filePath(QStringLiteral("runtime/java/jre/bin/java")), "x");
-        QVERIFY(!java_runtime::find_java_exe(server.path(), platform::PlatformProfile::windows()));
+        QVERIFY(!server_folder::find_java_exe(server.path(), platform::PlatformProfile::windows()));
         test::write_file(server.filePath(QStringLiteral("runtime/java/jre/bin/java.exe")), "x");
-        QVERIFY(java_runtime::find_java_exe(server.path(), platform::PlatformProfile::windows()));
+        QVERIFY(server_folder::find_java_exe(server.path(), platform::PlatformProfile::windows()));
     }
 };
 

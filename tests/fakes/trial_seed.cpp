@@ -35,8 +35,8 @@ int main(int argc, char* argv[])
         entry["exposure"] = exposure.toStdString();
         entry["ram_gb"] = 2;
         const QString dir = json_io::text(entry, "path");
-        installers::vanilla::install_vanilla(dir, 2, true, std::nullopt, [](const installers::vanilla::Progress& p) {
-            std::printf("%3.0f%%  %s\n", p.pct * 100, qPrintable(p.detail));
+        installers::vanilla::install_vanilla(dir, 2, true, std::nullopt, [](const installers::Progress& p) {
+            std::printf("%3.0f%%  %s\n", p.fraction * 100, qPrintable(p.detail));
         });
         if (port > 0) {
             const QString props_path = QDir(dir).filePath(QStringLiteral("server.properties"));

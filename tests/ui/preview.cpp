@@ -14,6 +14,12 @@
 //                                  default) on that page, reached through Next; nothing
 //                                  is clicked, so nothing is downloaded; the public
 //                                  address comes from a fake echo service on 127.0.0.1
+//   hy_ui_preview window [ID [start|tab1|tab2]]
+//                                  the main window over the catalogue of $HOME; with an
+//                                  id, that server's page; with "start", its power button
+//                                  clicked once; with "tab1" or "tab2", the configuration
+//                                  or advanced tab shown (seed the home with hy_trial_seed
+//                                  first)
 
 #include "core/http.h"
 #include "fakes/archive_builder.h"
@@ -21,6 +27,7 @@
 #include "fakes/outside_world.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
+#include "ui/main_window.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 #include "ui/wizard.h"
@@ -28,6 +35,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -74,6 +83,22 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("wizard");
+
+    if (what == QLatin1String("window")) {
+        auto* window = new hy::ui::MainWindow;
+        window->resize(1100, 750);
+        window->show();
+        if (argc > 2)
+            window->open_server(QString::fromLocal8Bit(argv[2]));
+        const QString then = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        if (then == QLatin1String("start"))
+            window->btn_top_power->click();
+        if (then.startsWith(QLatin1String("tab")) && argc > 2) {
+            if (auto* tabs = window->findChild<QTabWidget*>())
+                tabs->setCurrentIndex(then.mid(3).toInt());
+        }
+        return app.exec();
+    }
 
     QWidget host;
     host.setStyleSheet(hy::theme::DARK_QSS);

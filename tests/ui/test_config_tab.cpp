@@ -8,6 +8,7 @@
 #include "core/server_properties.h"
 #include "core/text_io.h"
 #include "server_page_fixture.h"
+#include "support/seam_boxes.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
 
@@ -25,6 +26,8 @@ using message_box::Seam;
 using message_box::Shown;
 using ui::ServerDetail;
 
+using test::boxes;
+
 namespace {
 
 QString props_of(const test::FakeServerFolder& srv) { return QDir(srv.dir).filePath(u"server.properties"_s); }
@@ -33,15 +36,6 @@ QString whitelist_of(const test::FakeServerFolder& srv) { return QDir(srv.dir).f
 bool prop(const test::FakeServerFolder& srv, const QString& key)
 {
     return server_properties::read_prop_bool(props_of(srv), key, false);
-}
-
-// The one box shown, as "kind | title | text"; every box when there are more.
-QStringList boxes(const Seam& seam)
-{
-    QStringList out;
-    for (const Shown& s : seam.shown())
-        out << s.kind + u" | "_s + s.title + u" | "_s + s.text;
-    return out;
 }
 
 const QString kFileUpdated = u"information | Whitelist | ✅ whitelist.json updated\nRestart the server if it was running."_s;
@@ -156,16 +150,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("saved"); // 0: refused
-        QTest::addRow("lowest") << u"2"_s << 2;
+        // The rule's rows are core's (test_server_config); these show the wiring.
         QTest::addRow("highest, blanks around") << u" 24 "_s << 24;
-        QTest::addRow("with a sign") << u"+12"_s << 12;
-        QTest::addRow("below") << u"1"_s << 0;
         QTest::addRow("above") << u"25"_s << 0;
-        QTest::addRow("negative") << u"-4"_s << 0;
-        QTest::addRow("decimal") << u"8.5"_s << 0;
-        QTest::addRow("blank") << u"   "_s << 0;
-        QTest::addRow("letters") << u"eight"_s << 0;
-        QTest::addRow("too long for a number") << u"99999999999999999999"_s << 0;
     }
 
     void memory()

@@ -5,8 +5,8 @@
 
 #include "core/config.h"
 #include "core/http.h"
-#include "core/installers/java_runtime.h"
 #include "core/platform/platform_profile.h"
+#include "core/server_folder.h"
 #include "core/server_manager.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QCOMPARE(watched.bar_values, bar_values);
         QCOMPARE(watched.label, u"Installation complete"_s);
         QVERIFY(watched.close_enabled);
-        const QString java = installers::java_runtime::find_java_exe(dir).value_or(u"<no java>"_s);
+        const QString java = server_folder::find_java_exe(dir).value_or(u"<no java>"_s);
         const QString record = pack ? u"{'zip': \"%1\", 'java': '%2'}"_s.arg(zip, java)
                                     : u"{'mc_version': '1.21.4', 'java_exe': '%1', 'server_jar': '%2'}"_s.arg(
                                           java, dir + u"/server.jar"_s);

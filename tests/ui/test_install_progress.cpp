@@ -78,7 +78,7 @@ private Q_SLOTS:
         const auto d = ended_dialog(&host, pack_without_zip());
         QList<int> got;
         for (const double f : fractions) {
-            d->on_progress(f, u"step"_s, u"detail"_s);
+            d->on_progress({u"step"_s, f, u"detail"_s});
             got << d->bar->value();
         }
         QCOMPARE(got, shown);
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QStringList, added);
         const auto d = ended_dialog(&host, pack_without_zip());
         const QStringList before = log_lines(*d);
-        d->on_progress(0.5, step, detail);
+        d->on_progress({step, 0.5, detail});
         QCOMPARE(d->label->text(), label);
         QCOMPARE(log_lines(*d), before + added);
     }
@@ -140,7 +140,7 @@ private Q_SLOTS:
         int percent = 0;
         for (const auto& r : reports) {
             percent += 10;
-            d->on_progress(percent / 100.0, r[0], r[1]);
+            d->on_progress({r[0], percent / 100.0, r[1]});
         }
         QCOMPARE(log_lines(*d), before + added);
         QCOMPARE(d->bar->value(), percent); // the bar still follows every report

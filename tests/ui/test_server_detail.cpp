@@ -70,12 +70,7 @@ char* toString(const PowerState& s)
 
 PowerState state_of(const QPushButton* b)
 {
-    QString colour = u"?"_s;
-    for (const QString& c : {u"green"_s, u"orange"_s, u"red"_s}) {
-        if (b->styleSheet() == ServerDetail::_btn_style(c))
-            colour = c;
-    }
-    return {b->text(), colour, b->isEnabled()};
+    return {b->text(), b->property("tone").toString(), b->isEnabled()};
 }
 
 const PowerState kNew{u"Start"_s, u"green"_s, true};
@@ -342,13 +337,12 @@ private Q_SLOTS:
         page._apply_update(s);
 
         QCOMPARE(page.lbl_state_badge->text(), badge);
-        QCOMPARE(page.lbl_state_badge->styleSheet().contains(u"#00d4aa"_s), s.proc.value_or(false));
+        QCOMPARE(page.lbl_state_badge->property("state").toString() == u"online"_s, s.proc.value_or(false));
         QCOMPARE((QStringList{page.lbl_cpu_val->text(), page.lbl_ram_val->text(), page.lbl_players_val->text(),
                               page.lbl_pid_val->text()}),
                  figures);
         QCOMPARE(page.lbl_names->text(), names_line);
-        QCOMPARE(page.lbl_names->styleSheet().contains(u"#00d4aa"_s), !s.names.isEmpty());
-        QCOMPARE(page.lbl_names->styleSheet().contains(u"font-weight: 600"_s), !s.names.isEmpty());
+        QCOMPARE(page.lbl_names->property("state").toString() == u"some"_s, !s.names.isEmpty());
         QCOMPARE(rows_of(page.list_players), s.names);
         QCOMPARE(state_of(page.btn_power), power);
         QVERIFY(!page._poll_inflight);
@@ -373,13 +367,10 @@ private Q_SLOTS:
         QCOMPARE(server_poll::start_settled(s), power == kRunning);
         new_server(u"g1"_s);
         ServerDetail page(u"g1"_s);
-        page._starting = true;
-        page.btn_power->setText(kStarting.text);
-        page.btn_power->setStyleSheet(ServerDetail::_btn_style(kStarting.colour));
-        page.btn_power->setEnabled(false);
+        page._power.start_begun();
         page._apply_update(s);
         QCOMPARE(state_of(page.btn_power), power);
-        QCOMPARE(page._starting, power != kRunning);
+        QCOMPARE(page._power.starting, power != kRunning);
     }
 
     // Player names are free text in offline mode: shown as typed, never as markup.
@@ -481,7 +472,7 @@ private Q_SLOTS:
         QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"pw"_s});
         // The first update that finds the server up and answering ends the grace period.
         QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
-        QVERIFY(!page->_starting);
+        QVERIFY(!page->_power.starting);
         QVERIFY(test::port_answers(srv.game_port));
 
         QSignalSpy updates(page->_poller, &ui::_Poller::updated);
@@ -490,10 +481,10 @@ private Q_SLOTS:
         // The window keeps running its event loop: updates are shown meanwhile and
         // leave the button as it is until the stop has ended.
         QVERIFY(test::wait_until([&] { return updates.count() >= 1; }, 5000));
-        QVERIFY(page->_stopping);
+        QVERIFY(page->_power.stopping);
         QCOMPARE(state_of(top), kStopping);
         QVERIFY(wait_for_state(top, kStopped, 20000));
-        QVERIFY(!page->_stopping);
+        QVERIFY(!page->_power.stopping);
         QCOMPARE(page->lbl_state_badge->text(), u"○  OFFLINE"_s);
         QVERIFY(!launch::find_server_proc(srv.dir));
         // Stopped without being forced; the console keeps the last lines, and the
@@ -524,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
         QCOMPARE(seam.shown()[0].text, expected);
         QCOMPARE(state_of(page.btn_power), kStopped);
-        QVERIFY(!page._starting);
+        QVERIFY(!page._power.starting);
         QVERIFY(!REGISTRY.get(u"busy"_s));
     }
 
@@ -616,7 +607,7 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].title, u"Error"_s);
         QCOMPARE(seam.shown()[0].text, error);
         QCOMPARE(state_of(page.btn_power), kStartFailed);
-        QVERIFY(!page._starting);
+        QVERIFY(!page._power.starting);
         // The next update recovers the button.
         QVERIFY(wait_for_state(page.btn_power, kStopped));
         QVERIFY(!REGISTRY.get(u"k"_s));
@@ -713,7 +704,7 @@ private Q_SLOTS:
             ServerDetail page(u"gone"_s);
             QVERIFY(wait_for_state(page.btn_power, kRunning));
             page.power_clicked(); // the stop starts
-            QVERIFY(page._stopping);
+            QVERIFY(page._power.stopping);
             page.refresh();
             QVERIFY(page._poll_inflight);
         }

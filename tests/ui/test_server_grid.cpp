@@ -190,7 +190,7 @@ private Q_SLOTS:
 
         ServerCard card(entry);
         QCOMPARE(label_text(&card, "CardStatus"), QStringLiteral("● ONLINE"));
-        QVERIFY(card.findChild<QLabel*>(QStringLiteral("CardStatus"))->styleSheet().contains(QStringLiteral("#00d4aa")));
+        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("CardStatus"))->property("state").toString(), QStringLiteral("online"));
 
         // The status is taken once, when the card is built.
         java.end();

@@ -132,9 +132,8 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{u"1. Server type"_s, u"2. Public access"_s, u"3. Settings"_s}));
 
         for (const auto& c : CARDS) {
-            const QString& want = selected.contains(c) ? CreateServerWizard::CARD_SELECTED_QSS
-                                                       : CreateServerWizard::CARD_NORMAL_QSS;
-            QVERIFY2(f.card(c)->styleSheet() == want, qPrintable(c));
+            const QString want = selected.contains(c) ? u"true"_s : u"false"_s;
+            QVERIFY2(f.card(c)->property("selected").toString() == want, qPrintable(c));
         }
         QVERIFY(seam.shown().isEmpty());
         QVERIFY(f.w->isVisible());

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "server_page_fixture.h"
+#include "support/seam_boxes.h"
 #include "ui/message_box.h"
 #include "core/runtime.h"
 #include "core/server_manager.h"
@@ -34,6 +35,8 @@ using message_box::Seam;
 using message_box::Shown;
 using ui::ServerDetail;
 
+using test::boxes;
+
 namespace {
 
 const QString kNoSizes = u"Overworld: —   |   Nether: —"_s;
@@ -54,14 +57,6 @@ void make_world(const test::FakeServerFolder& srv)
 QString world_of(const test::FakeServerFolder& srv) { return srv.dir + u"/world"_s; }
 
 QStringList entries(const QString& dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
-QStringList boxes(const Seam& seam)
-{
-    QStringList out;
-    for (const Shown& s : seam.shown())
-        out << s.kind + u" | "_s + s.title + u" | "_s + s.text;
-    return out;
-}
 
 struct Row {
     QString label;

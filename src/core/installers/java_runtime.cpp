@@ -6,6 +6,7 @@
 #include "core/fs_utils.h"
 #include "core/http.h"
 #include "core/installers/download.h"
+#include "core/server_folder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,8 +16,6 @@
 namespace hy::installers::java_runtime {
 
 namespace {
-
-QString java_dir(const QString& server_dir) { return QDir(server_dir).filePath(QStringLiteral("runtime/java")); }
 
 // The checksum file published for the release file the download came from: the first
 // address on the way (the one asked for, then every redirect) whose path ends with
@@ -51,21 +50,6 @@ std::optional<QString> parse_sha256(const QByteArray& body)
 
 } // namespace
 
-std::optional<QString> find_java_exe(const QString& server_dir, const platform::PlatformProfile& profile)
-{
-    const QString dir = java_dir(server_dir);
-    if (!QFileInfo(dir).isDir())
-        return std::nullopt;
-    const QString exe = QString::fromStdString(profile.java_exe);
-    QDirIterator it(dir, {exe}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo found(it.next());
-        if (found.dir().dirName() == QLatin1String("bin"))
-            return QDir::toNativeSeparators(found.filePath());
-    }
-    return std::nullopt;
-}
-
 QString archive_path(const QString& server_dir, int major, const platform::PlatformProfile& profile)
 {
     return QDir(server_dir).filePath(
@@ -74,7 +58,7 @@ QString archive_path(const QString& server_dir, int major, const platform::Platf
 
 QString require_java_exe(const QString& server_dir, const platform::PlatformProfile& profile)
 {
-    if (auto exe = find_java_exe(server_dir, profile))
+    if (auto exe = server_folder::find_java_exe(server_dir, profile))
         return *exe;
     throw Error(QStringLiteral("No encontré %1 dentro de runtime/java").arg(QString::fromStdString(profile.java_exe)));
 }
@@ -110,7 +94,7 @@ void download_verified(http::Client& client, const QString& server_dir, int majo
 
 QString extract_runtime(const QString& server_dir, int major, const platform::PlatformProfile& profile)
 {
-    const QString dir = java_dir(server_dir);
+    const QString dir = server_folder::java_dir(server_dir);
     fs_utils::make_dirs(dir);
     archive::extract(archive_path(server_dir, major, profile), dir);
     return require_java_exe(server_dir, profile);
@@ -119,37 +103,37 @@ QString extract_runtime(const QString& server_dir, int major, const platform::Pl
 QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progress_cb, int major,
                              const platform::PlatformProfile& profile)
 {
-    if (auto exe = find_java_exe(server_dir, profile))
+    if (auto exe = server_folder::find_java_exe(server_dir, profile))
         return *exe;
-    progress_cb(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major));
+    progress_cb({QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major)});
     fs_utils::make_dirs(QDir(server_dir).filePath(QStringLiteral("runtime")));
     {
         http::Client client; // this download's own client, closed when it is done
         download_verified(client, server_dir, major,
-                          [&](double p) { progress_cb(QStringLiteral("java"), 0.2 + 0.25 * p, QStringLiteral("Descargando Java")); },
+                          [&](double p) { progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, QStringLiteral("Descargando Java")}); },
                           profile);
     }
-    progress_cb(QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java"));
+    progress_cb({QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }
 
 QString provision_for_vanilla(http::Client& client, const QString& server_dir, int major, const ProgressFn& progress_cb,
                               const platform::PlatformProfile& profile)
 {
-    progress_cb(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major));
-    const QDir dir(java_dir(server_dir));
+    progress_cb({QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major)});
+    const QDir dir(server_folder::java_dir(server_dir));
     const bool present =
         dir.exists() && !dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
     if (present) {
-        progress_cb(QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe"));
+        progress_cb({QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe")});
         return require_java_exe(server_dir, profile);
     }
     download_verified(client, server_dir, major,
                       [&](double p) {
-                          progress_cb(QStringLiteral("java"), 0.08 + 0.22 * p, QStringLiteral("Descargando Java portable"));
+                          progress_cb({QStringLiteral("java"), 0.08 + 0.22 * p, QStringLiteral("Descargando Java portable")});
                       },
                       profile);
-    progress_cb(QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java"));
+    progress_cb({QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }
 

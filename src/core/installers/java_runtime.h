@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/installers/progress.h"
 #include "core/platform/platform_profile.h"
 
 #include <QString>
@@ -19,15 +20,6 @@ namespace hy::installers::java_runtime {
 // The feature version provisioned when nothing names another one.
 inline constexpr int DEFAULT_MAJOR = 21;
 
-// A progress report: step name, overall fraction, detail text for the user.
-using ProgressFn = std::function<void(const QString& step, double fraction, const QString& detail)>;
-
-// The first <bin>/<java executable> found at any depth below <server_dir>/runtime/java
-// (that folder included), as a path that begins with `server_dir`; none when the
-// folder is missing or holds no such file.
-std::optional<QString> find_java_exe(const QString& server_dir,
-                                     const platform::PlatformProfile& profile = platform::PlatformProfile::host());
-
 // runtime/temurin-jre<major>.<archive type of the profile> below the server folder.
 QString archive_path(const QString& server_dir, int major,
                      const platform::PlatformProfile& profile = platform::PlatformProfile::host());
@@ -46,7 +38,7 @@ void download_verified(http::Client& client, const QString& server_dir, int majo
 QString extract_runtime(const QString& server_dir, int major,
                         const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
-// find_java_exe(), or the failure "No encontré <java> dentro de runtime/java".
+// server_folder::find_java_exe(), or the failure "No encontré <java> dentro de runtime/java".
 QString require_java_exe(const QString& server_dir,
                          const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 

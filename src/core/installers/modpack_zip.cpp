@@ -4,7 +4,7 @@
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/installers/java_runtime.h"
-#include "core/installers/server_files.h"
+#include "core/server_folder.h"
 #include "core/text_io.h"
 
 #include <QDir>
@@ -13,56 +13,6 @@
 
 
 namespace hy::installers::modpack_zip {
-
-namespace {
-
-// Replaces every match with `replacement` taken literally (no group references).
-QString replace_literal(const QString& text, const QRegularExpression& re, const QString& replacement)
-{
-    QString out;
-    qsizetype last = 0;
-    auto it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += replacement;
-        last = m.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    return out;
-}
-
-QRegularExpression multiline(const char* pattern)
-{
-    return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::MultilineOption);
-}
-
-} // namespace
-
-QString _escape_windows_path_for_variables(const QString& path)
-{
-    QString s = path;
-    s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-    s.replace(QLatin1String(":"), QLatin1String("\\:"));
-    return s;
-}
-
-QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe)
-{
-    static const QRegularExpression java_args = multiline(R"(^JAVA_ARGS="[^"]*")");
-    static const QRegularExpression java = multiline(R"(^JAVA=".*")");
-    static const QRegularExpression wait = multiline(R"(^WAIT_FOR_USER_INPUT=.*$)");
-    static const QRegularExpression skip = multiline(R"(^SKIP_JAVA_CHECK=.*$)");
-
-    const int initial = initial_heap_gb(ram_gb);
-    QString out = replace_literal(text, java_args,
-                                  QStringLiteral("JAVA_ARGS=\"-Xmx%1G -Xms%2G\"").arg(ram_gb).arg(initial));
-    if (java_exe)
-        out = replace_literal(out, java, QStringLiteral("JAVA=\"%1\"").arg(_escape_windows_path_for_variables(*java_exe)));
-    out = replace_literal(out, wait, QStringLiteral("WAIT_FOR_USER_INPUT=false"));
-    out = replace_literal(out, skip, QStringLiteral("SKIP_JAVA_CHECK=true"));
-    return out;
-}
 
 QString _merge_properties(const std::optional<QString>& existing, bool allow_non_premium, const QString& password)
 {
@@ -127,14 +77,9 @@ std::optional<int> _recommended_java_version(const QString& variables_text)
 
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb,
-                                       const std::function<void(const QString& step, double fraction,
-                                                                const QString& detail)>& progress_cb,
-                                       const platform::PlatformProfile& profile)
+                                       const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
 {
-    const auto report = [&](const QString& step, double fraction, const QString& detail) {
-        if (progress_cb)
-            progress_cb(step, fraction, detail);
-    };
+    const Reporter report(progress_cb);
     const QDir dir(server_dir);
     const QString zip_native = QDir::toNativeSeparators(zip_path);
 
@@ -150,21 +95,21 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     const std::optional<int> recommended =
         has_variables ? _recommended_java_version(text_io::read_text_lossy(variables)) : std::nullopt;
     const QString java_exe = java_runtime::_ensure_java_runtime(
-        server_dir, report, recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
+        server_dir, report.fn(), recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
 
     report(QStringLiteral("config"), 0.55, QStringLiteral("Configurando EULA/RCON"));
-    write_eula(server_dir, profile);
-    const QString password = _rand_pw();
-    write_rcon_password(server_dir, password, profile);
+    server_folder::write_eula(server_dir, profile);
+    const QString password = server_folder::_rand_pw();
+    server_folder::write_rcon_password(server_dir, password, profile);
     const QString properties = dir.filePath(QStringLiteral("server.properties"));
     const std::optional<QString> existing =
         QFileInfo(properties).isFile() ? std::optional<QString>(text_io::read_text_lossy(properties)) : std::nullopt;
-    _write_text(properties, _merge_properties(existing, allow_non_premium, password), profile, text_io::Access::OwnerOnly);
+    server_folder::_write_text(properties, _merge_properties(existing, allow_non_premium, password), profile, text_io::Access::OwnerOnly);
 
     if (has_variables) {
         report(QStringLiteral("config"), 0.7, QStringLiteral("Aplicando variables.txt (RAM/Java)"));
         const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(variables));
-        _write_text(variables, apply_variables_patch(text, ram_gb, java_exe), profile);
+        server_folder::_write_text(variables, server_folder::apply_variables_patch(text, ram_gb, java_exe), profile);
     }
 
     report(QStringLiteral("done"), 1.0, QStringLiteral("Instalación de modpack completada"));

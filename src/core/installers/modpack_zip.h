@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/installers/install_result.h"
+#include "core/installers/progress.h"
 #include "core/platform/platform_profile.h"
 
 #include <QString>
@@ -20,8 +21,7 @@ namespace hy::installers::modpack_zip {
 // extracted or written so far stays.
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb,
-                                       const std::function<void(const QString& step, double fraction,
-                                                                const QString& detail)>& progress_cb,
+                                       const ProgressFn& progress_cb,
                                        const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 // The pack's server.properties (none when it has none) rewritten with RCON on, the
@@ -33,15 +33,5 @@ QString _merge_properties(const std::optional<QString>& existing, bool allow_non
 // The feature version a variables.txt recommends on its RECOMMENDED_JAVA_VERSION line
 // (the first one that begins with the key), or none.
 std::optional<int> _recommended_java_version(const QString& variables_text);
-
-// The path in the form variables.txt expects: every backslash doubled, then a
-// backslash before every colon (C:\a becomes C\:\\a).
-QString _escape_windows_path_for_variables(const QString& path);
-
-// The one rewrite of a pack's variables.txt, with "\n" line breaks in and out:
-// JAVA_ARGS gets "-Xmx<n>G -Xms<x>G", JAVA the escaped Java path (only when one is
-// given), WAIT_FOR_USER_INPUT false and SKIP_JAVA_CHECK true. Only lines that begin
-// with the key at their very start are touched; no line is ever added. Idempotent.
-QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe);
 
 } // namespace hy::installers::modpack_zip

@@ -6,7 +6,7 @@
 #include "core/http.h"
 #include "core/installers/download.h"
 #include "core/installers/java_runtime.h"
-#include "core/installers/server_files.h"
+#include "core/server_folder.h"
 #include "core/json_io.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ QString server_properties(const QString& version_id, const QString& password, bo
 
 void write_script(const QString& path, const QString& text, const platform::PlatformProfile& profile)
 {
-    _write_text(path, text, profile);
+    server_folder::_write_text(path, text, profile);
     if (!profile.is_windows()) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -118,7 +118,7 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
     // has it inside double quotes, where $, `, " and \ would otherwise act.
     const QString java = profile.is_windows() ? java_exe : posix_double_quoted_body(java_exe);
     QString text = QString::fromStdString(profile.start_script_text);
-    text.replace(QLatin1String("{xms}"), QString::number(initial_heap_gb(ram_gb)));
+    text.replace(QLatin1String("{xms}"), QString::number(server_folder::initial_heap_gb(ram_gb)));
     text.replace(QLatin1String("{xmx}"), QString::number(ram_gb));
     // Last, so that nothing in the path is taken for a placeholder.
     text.replace(QLatin1String("{java}"), java);
@@ -127,13 +127,9 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
 
 InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_non_premium,
                               const std::optional<QString>& mc_version,
-                              const std::function<void(const Progress&)>& progress_cb,
-                              const platform::PlatformProfile& profile)
+                              const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
 {
-    const auto report = [&](const QString& step, double pct, const QString& detail) {
-        if (progress_cb)
-            progress_cb(Progress{step, pct, detail});
-    };
+    const Reporter report(progress_cb);
     const QDir dir(server_dir);
     fs_utils::make_dirs(server_dir);
 
@@ -155,7 +151,7 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
         if (server.empty() || server_url.isEmpty())
             throw Error(QStringLiteral("Esta versión no tiene download de server.jar"));
 
-        java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), report, profile);
+        java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), report.fn(), profile);
 
         report(QStringLiteral("serverjar"), 0.35, QStringLiteral("Descargando server.jar"));
         _download(client, server_url, server_jar, [&](double p) {
@@ -165,10 +161,10 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
     }
 
     report(QStringLiteral("config"), 0.74, QStringLiteral("Configurando eula y server.properties"));
-    write_eula(server_dir, profile);
-    const QString password = _rand_pw();
-    write_rcon_password(server_dir, password, profile);
-    _write_text(dir.filePath(QStringLiteral("server.properties")),
+    server_folder::write_eula(server_dir, profile);
+    const QString password = server_folder::_rand_pw();
+    server_folder::write_rcon_password(server_dir, password, profile);
+    server_folder::_write_text(dir.filePath(QStringLiteral("server.properties")),
                 server_properties(version.id, password, allow_non_premium), profile, text_io::Access::OwnerOnly);
 
     report(QStringLiteral("scripts"), 0.82, QStringLiteral("Creando scripts"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/installers/install_result.h"
+#include "core/installers/progress.h"
 #include "core/platform/platform_profile.h"
 
 #include <QString>
@@ -12,14 +13,6 @@
 // of the newest release (or of a named version), from downloads verified before use.
 namespace hy::installers::vanilla {
 
-// One progress report: a short step name ("manifest", "version", "java", "serverjar",
-// "config", "scripts", "done"), the overall fraction, and a message for the user.
-struct Progress {
-    QString step;
-    double pct = 0;
-    QString detail;
-};
-
 // Runs entirely on the calling (worker) thread and calls `progress_cb` there. Writes,
 // in this order: the runtime, server.jar, eula.txt, rcon_password.txt,
 // server.properties (the last two owner-only), and the start and stop scripts of the
@@ -27,7 +20,7 @@ struct Progress {
 // hy::Error with its message; what was written so far stays in the folder.
 InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_non_premium,
                               const std::optional<QString>& mc_version,
-                              const std::function<void(const Progress&)>& progress_cb,
+                              const ProgressFn& progress_cb,
                               const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 // The start script's text (with "\n" breaks) for a Java path and a memory limit.

@@ -1,5 +1,7 @@
 #include "ui/widgets/log_view.h"
 
+#include "ui/theme.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
@@ -21,25 +23,20 @@ const QRegularExpression ERROR_RE(QStringLiteral(R"(\bERROR\b|\bFATAL\b|\bSEVERE
 const QRegularExpression WARN_RE(QStringLiteral(R"(\bWARN\b)"), RE_OPTIONS);
 const QRegularExpression INFO_RE(QStringLiteral(R"(\bINFO\b)"), RE_OPTIONS);
 
-const QColor COLOR_ERROR(0xff, 0x6b, 0x6b);   // #ff6b6b
-const QColor COLOR_WARN(0xff, 0x9f, 0x43);    // #ff9f43
-const QColor COLOR_INFO(0x5a, 0x65, 0x77);    // #5a6577
-const QColor COLOR_DEFAULT(0x8a, 0x95, 0xa8); // #8a95a8
-
 // Only the colour (and the weight of errors) is set; the rest comes from the widget.
 // An error keyword wins over a warning, a warning over info, wherever they stand.
 QTextCharFormat format_for(const QString& line)
 {
     QTextCharFormat format;
     if (ERROR_RE.match(line).hasMatch()) {
-        format.setForeground(COLOR_ERROR);
+        format.setForeground(theme::LOG_ERROR);
         format.setFontWeight(QFont::Bold);
     } else if (WARN_RE.match(line).hasMatch()) {
-        format.setForeground(COLOR_WARN);
+        format.setForeground(theme::LOG_WARN);
     } else if (INFO_RE.match(line).hasMatch()) {
-        format.setForeground(COLOR_INFO);
+        format.setForeground(theme::LOG_INFO);
     } else {
-        format.setForeground(COLOR_DEFAULT);
+        format.setForeground(theme::LOG_DEFAULT);
     }
     return format;
 }

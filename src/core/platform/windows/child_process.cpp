@@ -157,11 +157,6 @@ Started create(const std::vector<std::string>& args, const std::string& cwd, HAN
     return {Handle(pi.hProcess), Handle(pi.hThread), pi.dwProcessId};
 }
 
-DWORD wait_ms(std::chrono::milliseconds t)
-{
-    return static_cast<DWORD>(std::clamp<std::int64_t>(t.count(), 0, INFINITE - 1));
-}
-
 } // namespace
 
 struct ChildProcess::Impl {
@@ -282,7 +277,7 @@ bool ChildProcess::wait(std::chrono::milliseconds timeout)
             copy = nullptr;
     }
     if (copy) {
-        ::WaitForSingleObject(copy, wait_ms(timeout));
+        ::WaitForSingleObject(copy, win::wait_ms(timeout));
         ::CloseHandle(copy);
         return exit_code().has_value();
     }

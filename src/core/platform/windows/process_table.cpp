@@ -195,12 +195,6 @@ std::optional<std::vector<std::string>> split_of(const std::optional<std::wstrin
     return win::split_command_line(*line);
 }
 
-// Milliseconds for a Win32 wait: INFINITE is never asked for.
-DWORD wait_ms(std::chrono::milliseconds t)
-{
-    return static_cast<DWORD>(std::clamp<std::int64_t>(t.count(), 0, INFINITE - 1));
-}
-
 } // namespace
 
 struct Process::Impl {
@@ -316,7 +310,7 @@ bool Process::kill() const
 
 bool Process::wait(std::chrono::milliseconds timeout) const
 {
-    const DWORD r = ::WaitForSingleObject(d->handle.get(), wait_ms(timeout));
+    const DWORD r = ::WaitForSingleObject(d->handle.get(), win::wait_ms(timeout));
     if (r == WAIT_OBJECT_0)
         return true;
     if (r == WAIT_TIMEOUT)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cwctype>
 
 namespace hy::platform::win {
@@ -46,6 +47,11 @@ std::string system_message(DWORD code)
     if (text.empty())
         return "error " + std::to_string(code);
     return to_utf8(text);
+}
+
+DWORD wait_ms(std::chrono::milliseconds t)
+{
+    return static_cast<DWORD>(std::clamp<std::int64_t>(t.count(), 0, INFINITE - 1));
 }
 
 } // namespace hy::platform::win

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,9 @@ std::wstring to_lower(std::wstring text);
 // final full stop and line break, for instance "The system cannot find the file
 // specified".
 std::string system_message(DWORD code);
+
+// Milliseconds for a Win32 wait: INFINITE is never asked for.
+DWORD wait_ms(std::chrono::milliseconds t);
 
 // Owns one kernel handle; both null and INVALID_HANDLE_VALUE count as none.
 class Handle {

@@ -1,0 +1,58 @@
+#include "core/installers/install_job.h"
+
+#include "core/error.h"
+#include "core/i18n.h"
+#include "core/installers/modpack_zip.h"
+#include "core/installers/vanilla.h"
+
+#include <utility>
+
+namespace hy::installers {
+
+InstallerThread::InstallerThread(InstallParams params, QObject* parent) : QThread(parent), m_params(std::move(params))
+{
+}
+
+QString InstallerThread::stopped_text()
+{
+    return i18n::tr(QStringLiteral("Installation stopped: the installation window was closed"));
+}
+
+// Runs on the worker thread, inside the installer's callback. Throwing here is how a
+// stop request ends the installer: its own failure paths then unwind as for any error.
+void InstallerThread::_report(const Progress& report)
+{
+    if (m_stop)
+        throw Error(stopped_text());
+    Q_EMIT progress(report);
+}
+
+void InstallerThread::run()
+{
+    std::optional<InstallResult> result;
+    QString failure;
+    const ProgressFn report = [this](const Progress& p) { _report(p); };
+    try {
+        if (m_params.kind == QLatin1String("vanilla")) {
+            result = vanilla::install_vanilla(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                              m_params.mc_version, report);
+        } else {
+            if (!m_params.zip_path || m_params.zip_path->isEmpty())
+                throw Error(QStringLiteral("Missing zip_path for modpack"));
+            result = modpack_zip::install_modpack_from_zip(m_params.server_dir, *m_params.zip_path,
+                                                           m_params.allow_non_premium, m_params.ram_gb, report);
+        }
+    } catch (const std::exception& e) {
+        result.reset();
+        failure = error_text(e);
+    } catch (...) {
+        result.reset(); // nothing to tell but that it failed
+    }
+    // Outside the try block, so that a run never emits both.
+    if (result)
+        Q_EMIT finished_ok(*result);
+    else
+        Q_EMIT failed(failure);
+}
+
+} // namespace hy::installers

@@ -1,0 +1,143 @@
+// The installation job without a window: which installer runs, its reports in order,
+// exactly one of finished_ok and failed, and a stop taking effect at the next report.
+
+#include "core/installers/install_job.h"
+#include "fakes/archive_builder.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace hy;
+using namespace Qt::StringLiterals;
+using installers::InstallerThread;
+using installers::InstallParams;
+using installers::Progress;
+
+namespace {
+
+struct Run {
+    QStringList reports; // "step fraction"
+    int finished = 0;
+    int failures = 0;
+    QString failure;
+};
+
+// Runs the job to its end, with a stop asked for before it starts when `stop`.
+Run run_job(const InstallParams& params, bool stop = false)
+{
+    Run run;
+    InstallerThread job(params);
+    QObject::connect(&job, &InstallerThread::progress, &job, [&](const Progress& p) {
+        run.reports << u"%1 %2"_s.arg(p.step).arg(p.fraction);
+    }, Qt::QueuedConnection);
+    QObject::connect(&job, &InstallerThread::finished_ok, &job, [&] { ++run.finished; }, Qt::QueuedConnection);
+    QObject::connect(&job, &InstallerThread::failed, &job, [&](const QString& m) {
+        ++run.failures;
+        run.failure = m;
+    }, Qt::QueuedConnection);
+    if (stop)
+        job.request_stop();
+    job.start();
+    if (!job.wait(30000))
+        qFatal("the installation did not end");
+    QCoreApplication::processEvents(); // the queued reports arrive
+    return run;
+}
+
+} // namespace
+
+class TestInstallJob : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+    QString closed_url; // a loopback address nobody listens on
+
+    // A server pack on disk and a folder whose portable runtime is already there, so
+    // that the pack installs without a download.
+    InstallParams pack(const QString& name)
+    {
+        const QString zip = tmp.filePath(name + u".zip"_s);
+        test::write_file(zip, test::build_archive(test::ArchiveFormat::Zip,
+                                                  {{test::ArchiveEntry::File, "start.sh", "#!/bin/sh\n", {}, 0755}}));
+        InstallParams p;
+        p.server_dir = tmp.filePath(name);
+        p.kind = u"modpack"_s;
+        p.ram_gb = 4;
+        p.zip_path = zip;
+        test::write_file(QDir(p.server_dir).filePath(u"runtime/java/bin/java"_s), "#!/bin/sh\n");
+        return p;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closed_url = u"http://127.0.0.1:%1/manifest.json"_s.arg(probe.serverPort());
+        probe.close();
+        qputenv("HEARTHYARD_MANIFEST_URL", closed_url.toUtf8());
+    }
+
+    void a_pack_installs_and_finishes_once()
+    {
+        const Run run = run_job(pack(u"ok"_s));
+        QCOMPARE(run.reports, (QStringList{u"zip 0.05"_s, u"config 0.55"_s, u"done 1"_s}));
+        QCOMPARE(run.finished, 1);
+        QCOMPARE(run.failures, 0);
+    }
+
+    void failures_end_once_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("zip"); // invalid: none given
+        QTest::addColumn<QStringList>("reports");
+        QTest::addColumn<QString>("failure"); // the start of it
+        QTest::addRow("modpack, no ZIP") << u"modpack"_s << QVariant() << QStringList() << u"Missing zip_path for modpack"_s;
+        QTest::addRow("modpack, empty ZIP path")
+            << u"modpack"_s << QVariant(QString()) << QStringList() << u"Missing zip_path for modpack"_s;
+        QTest::addRow("any other kind is a pack") << u"bmc5"_s << QVariant() << QStringList()
+                                                  << u"Missing zip_path for modpack"_s;
+        QTest::addRow("a ZIP that is not there")
+            << u"modpack"_s << QVariant(u"/nonexistent/pack.zip"_s) << QStringList() << u"ZIP no encontrado: "_s;
+        // The vanilla installer runs: its first step, then the manifest cannot be had.
+        QTest::addRow("vanilla") << u"vanilla"_s << QVariant() << QStringList{u"manifest 0.02"_s} << QString();
+    }
+
+    void failures_end_once()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, zip);
+        QFETCH(QStringList, reports);
+        QFETCH(QString, failure);
+        InstallParams p;
+        p.server_dir = tmp.filePath(u"f-"_s + QString::fromLatin1(QTest::currentDataTag()));
+        p.kind = kind;
+        if (zip.isValid())
+            p.zip_path = zip.toString();
+        const Run run = run_job(p);
+        QCOMPARE(run.reports, reports);
+        QCOMPARE(run.finished, 0);
+        QCOMPARE(run.failures, 1);
+        QVERIFY2(!run.failure.isEmpty() && run.failure.startsWith(failure), qPrintable(run.failure));
+    }
+
+    // A stop asked for before the first report ends the job there: nothing is reported
+    // and nothing of the pack is extracted.
+    void a_stop_ends_at_the_next_report()
+    {
+        const InstallParams p = pack(u"stopped"_s);
+        const Run run = run_job(p, true);
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.finished, 0);
+        QCOMPARE(run.failures, 1);
+        QCOMPARE(run.failure, InstallerThread::stopped_text());
+        QVERIFY(!QFile::exists(QDir(p.server_dir).filePath(u"start.sh"_s)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstallJob)
+#include "test_install_job.moc"
