@@ -1,6 +1,7 @@
 #include "core/http.h"
 #include "core/i18n.h"
 #include "core/platform/locale.h"
+#include "core/stale_files.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     hy::platform::ensure_utf8_ctype();
     QApplication::setApplicationName(QStringLiteral("Hearthyard"));
     hy::i18n::init_language();
+
+    // Saves and extractions that a crash interrupted leave full-size temporaries.
+    hy::stale_files::remove_stale_leftovers();
 
     auto* window = new hy::ui::MainWindow;
     window->show();
