@@ -128,4 +128,30 @@ QByteArray handmade_zip(const QList<HandmadeEntry>& entries)
     return out;
 }
 
+QList<DamagedZip> damaged_zips()
+{
+    QByteArray region(300000, Qt::Uninitialized);
+    for (int i = 0; i < region.size(); ++i)
+        region[i] = char((i * 7919 / 13) % 251);
+    const auto zip = [&](HandmadeEntry damaged) {
+        damaged.name = DAMAGED_ENTRY;
+        damaged.data = region;
+        return handmade_zip({{"good.txt", QByteArray(3000, 'g')}, damaged, {"later.txt", "later"}});
+    };
+    const auto with = [](auto change) {
+        HandmadeEntry e;
+        change(e);
+        return e;
+    };
+    return {
+        {"bad CRC, stored", zip(with([](HandmadeEntry& e) { e.deflate = false; e.crc = 0x1234; }))},
+        {"bad CRC, deflated", zip(with([](HandmadeEntry& e) { e.crc = 0x1234; }))},
+        {"a flipped byte, deflated", zip(with([](HandmadeEntry& e) { e.flip_at = 1000; }))},
+        {"declared larger than the data", zip(with([](HandmadeEntry& e) { e.declared = 305000; }))},
+        {"declared smaller than the data", zip(with([](HandmadeEntry& e) { e.deflate = false; e.declared = 1000; }))},
+        {"data cut short, deflated", zip(with([](HandmadeEntry& e) { e.cut = 5000; }))},
+        {"data cut short, stored", zip(with([](HandmadeEntry& e) { e.deflate = false; e.cut = 5000; }))},
+    };
+}
+
 } // namespace hy::test

@@ -27,4 +27,14 @@ struct HandmadeEntry {
 // can be walked whatever damage its entries carry.
 QByteArray handmade_zip(const QList<HandmadeEntry>& entries);
 
+// ZIPs of three files (good.txt, DAMAGED_ENTRY, later.txt) whose middle one carries one
+// kind of damage each: a bad CRC (stored, deflated), a flipped byte, a declared size
+// larger or smaller than the data, data cut short (stored, deflated).
+inline constexpr char DAMAGED_ENTRY[] = "region/r.0.0.mca";
+struct DamagedZip {
+    const char* label;
+    QByteArray bytes;
+};
+QList<DamagedZip> damaged_zips();
+
 } // namespace hy::test
