@@ -13,7 +13,7 @@
 namespace hy::json_bounds {
 
 inline constexpr int MAX_DEPTH = 64;
-inline constexpr int MAX_MEMBERS = 4096;
+inline constexpr int MAX_MEMBERS = 1024;
 
 // The parsed value may take about this many times the text's size (and 1 MiB in any case).
 inline constexpr long long MEMORY_FACTOR = 8;
