@@ -91,6 +91,17 @@ qint64 content_length_of(const QNetworkReply& reply)
     throw Error(text);
 }
 
+// A body that ended before the length its response announced: QtNetwork does not
+// always report the lost connection.
+void check_complete(const QString& url, qint64 received, qint64 announced)
+{
+    if (announced > 0 && received != announced)
+        throw Error(QStringLiteral("Cannot fetch %1: the transfer broke off after %2 of the %3 bytes announced")
+                        .arg(url)
+                        .arg(received)
+                        .arg(announced));
+}
+
 bool status_ok(const QNetworkReply& reply)
 {
     const int s = status_of(reply);
@@ -356,10 +367,13 @@ struct Client::Impl {
                           qint64 max_bytes)
     {
         QByteArray body;
-        perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool) {
+        perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool at_end) {
             body += reply.readAll();
             if (body.size() > max_bytes)
                 throw Error(QStringLiteral("Cannot fetch %1: the answer is larger than %2 bytes").arg(url).arg(max_bytes));
+            // The announced length counts the body as sent; a decoded body has another.
+            if (at_end && reply.rawHeader("content-encoding").trimmed().isEmpty())
+                check_complete(url, body.size(), content_length_of(reply));
         });
         return body;
     }
@@ -421,6 +435,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
     // the announced length (and with it every progress report) when it decodes.
     std::optional<GzipStream> gzip;
     QByteArray encoded(64 * 1024, Qt::Uninitialized);
+    qint64 raw_received = 0;
 
     const auto outcome =
         d->perform(url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
@@ -441,6 +456,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
                     const qint64 n = reply.read(encoded.data(), encoded.size());
                     if (n <= 0)
                         break;
+                    raw_received += n;
                     gzip->set_input(encoded.constData(), n);
                     for (;;) {
                         filled += gzip->inflate_into(chunk.data() + filled, CHUNK_SIZE - filled);
@@ -454,11 +470,13 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
                     if (got <= 0)
                         break;
                     filled += got;
+                    raw_received += got;
                     if (filled == CHUNK_SIZE)
                         flush();
                 }
             }
             if (at_end) {
+                check_complete(url, raw_received, result.content_length); // of the bytes as sent
                 if (gzip)
                     gzip->finish();
                 if (filled > 0)

@@ -10,7 +10,8 @@
 
 namespace hy::test {
 
-CannedPeer::CannedPeer(QByteArray reply, QByteArray wait_for) : m_reply(std::move(reply)), m_wait_for(std::move(wait_for))
+CannedPeer::CannedPeer(QByteArray reply, QByteArray wait_for, bool hold)
+    : m_reply(std::move(reply)), m_wait_for(std::move(wait_for)), m_hold(hold)
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
@@ -59,6 +60,11 @@ void CannedPeer::serve()
             if (n <= 0)
                 break;
             done += n;
+        }
+        while (m_hold && !m_stop) {
+            pollfd q{c, POLLIN, 0};
+            if (::poll(&q, 1, 50) > 0 && ::read(c, buf, sizeof buf) <= 0)
+                break;
         }
         ::close(c);
     }

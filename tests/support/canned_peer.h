@@ -15,8 +15,10 @@ namespace hy::test {
 class CannedPeer {
 public:
     // Each connection: read until the bytes received contain `wait_for` (any first
-    // bytes when it is empty), send `reply`, close.
-    CannedPeer(QByteArray reply, QByteArray wait_for = {});
+    // bytes when it is empty), send `reply`, then close, or with `hold` keep the
+    // connection open until the other side closes it (so that what it makes of the
+    // bytes is not overtaken by the end of the connection).
+    CannedPeer(QByteArray reply, QByteArray wait_for = {}, bool hold = false);
     ~CannedPeer();
     CannedPeer(const CannedPeer&) = delete;
     CannedPeer& operator=(const CannedPeer&) = delete;
@@ -28,6 +30,7 @@ private:
     void serve();
 
     QByteArray m_reply, m_wait_for;
+    bool m_hold = false;
     int m_listener = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
