@@ -132,7 +132,7 @@ QList<DamagedZip> damaged_zips()
 {
     QByteArray region(300000, Qt::Uninitialized);
     for (int i = 0; i < region.size(); ++i)
-        region[i] = char((i * 7919 / 13) % 251);
+        region[i] = char((qint64(i) * 7919 / 13) % 251);
     const auto zip = [&](HandmadeEntry damaged) {
         damaged.name = DAMAGED_ENTRY;
         damaged.data = region;
