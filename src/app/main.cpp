@@ -3,6 +3,7 @@
 #include "core/i18n.h"
 #include "core/platform/locale.h"
 #include "core/single_instance.h"
+#include "core/stale_files.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/window_placement.h"
@@ -52,6 +53,10 @@ int main(int argc, char* argv[])
     hy::SingleInstance instance(hy::SingleInstance::name_for_current_user());
     if (instance.claim() == hy::SingleInstance::Role::Handed)
         return 0;
+
+    // Saves and extractions that a crash interrupted leave full-size temporaries
+    // (only the running copy sweeps them).
+    hy::stale_files::remove_stale_leftovers();
 
     auto* window = new hy::ui::MainWindow;
     QObject::connect(&instance, &hy::SingleInstance::activation_requested, window,

@@ -1,5 +1,6 @@
 #include "core/archive.h"
 
+#include "core/disk_space.h"
 #include "core/error.h"
 #include "core/fs_paths.h"
 #include "core/platform/locale.h"
@@ -13,7 +14,9 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -37,16 +40,25 @@ using Writer = std::unique_ptr<struct archive, WriteDeleter>;
 
 QString native(const QString& p) { return QDir::toNativeSeparators(p); }
 
+// The library's text, with the system's reason when it gives one ("Write failed" says
+// nothing about a full disk by itself).
 QString library_message(struct archive* a)
 {
     const char* m = archive_error_string(a);
-    return m ? QString::fromUtf8(m) : QStringLiteral("unknown archive error");
+    QString text = m ? QString::fromUtf8(m).trimmed() : QStringLiteral("unknown archive error");
+    if (const int e = archive_errno(a); e > 0)
+        text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::generic_category().message(e).c_str()));
+    return text;
 }
 
 [[noreturn]] void fail_read(const QString& archive_path, struct archive* a)
 {
     throw Error(QStringLiteral("Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
 }
+
+// A header read that did not give a usable entry. A warning still gives one (a name
+// that had to be converted, say); a retry does not.
+bool header_failed(int r) { return r == ARCHIVE_RETRY || r < ARCHIVE_WARN; }
 
 Reader open_reader(const QString& archive_path)
 {
@@ -69,10 +81,44 @@ bool next_header(const Reader& in, struct archive_entry*& entry, const QString& 
     const int r = archive_read_next_header(in.get(), &entry);
     if (r == ARCHIVE_EOF)
         return false;
-    if (r < ARCHIVE_WARN)
+    if (header_failed(r))
         fail_read(archive_path, in.get());
     return true;
 }
+
+// Reads the current entry's data to its end, handing every block to `use(buf, size,
+// offset)`. Anything but a clean block fails through `fail(reason)`: a warning of the
+// reader (a bad CRC, data not of the declared size: the bytes are not the archive's),
+// data that runs past `limit` (the declared size, when there is one), and data that
+// ends short of a declared size (the reader may say nothing when compressed data is
+// cut short). Sparse entries may end in a hole and are not held to their size.
+template <typename Use, typename Fail>
+void read_entry_data(struct archive* in, struct archive_entry* entry, qint64 limit, const Use& use, const Fail& fail)
+{
+    const bool declared = archive_entry_size_is_set(entry) && archive_entry_sparse_count(entry) == 0;
+    const qint64 size = archive_entry_size(entry);
+    qint64 end = 0;
+    for (;;) {
+        const void* buf = nullptr;
+        size_t n = 0;
+        la_int64_t offset = 0;
+        const int d = archive_read_data_block(in, &buf, &n, &offset);
+        if (d == ARCHIVE_EOF)
+            break;
+        if (d != ARCHIVE_OK)
+            fail(library_message(in));
+        if (offset < 0 || qint64(n) > limit || offset > limit - qint64(n))
+            fail(QStringLiteral("its data runs past the %1 bytes declared").arg(limit));
+        use(buf, n, offset);
+        end = std::max<qint64>(end, offset + qint64(n));
+    }
+    if (declared && end != size)
+        fail(QStringLiteral("its data ends after %1 of the %2 bytes declared").arg(end).arg(size));
+}
+
+// What the regular entries of an archive take on disk by their declared sizes, read
+// from the headers alone before anything is written.
+qint64 declared_bytes(const QString& archive_path);
 
 // The entry's stored name as text; names the library cannot convert are decoded
 // from their raw bytes, dropping what is not UTF-8.
@@ -254,15 +300,24 @@ void extract(const QString& archive_path, const QString& dest_dir)
     const QString root = QFileInfo(dest_dir).canonicalFilePath();
     const fs::path root_path = fs_paths::to_path(root);
 
+    // Refused before anything is written when the entries would not fit (an archive of
+    // a few megabytes can declare gigabytes of zeros); entries are then held to their
+    // declared sizes below.
+    const qint64 needed = declared_bytes(archive_path);
+    disk_space::require(root, needed);
+    qint64 unsized_budget = std::max<qint64>(
+        0, disk_space::available_bytes(root).value_or(std::numeric_limits<qint64>::max() / 2) - disk_space::MARGIN - needed);
+
     Reader in = open_reader(archive_path);
     Writer out(archive_write_disk_new());
     // Links on the way are refused by the LinkGuard; names never hold ".." parts.
     archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     LinkGuard guard(root);
 
-    const auto fail_entry = [&](const QString& name, struct archive* a) {
-        throw Error(QStringLiteral("Cannot extract %1 from %2: %3").arg(name, native(archive_path), library_message(a)));
+    const auto fail_reason = [&](const QString& name, const QString& reason) {
+        throw Error(QStringLiteral("Cannot extract %1 from %2: %3").arg(name, native(archive_path), reason));
     };
+    const auto fail_entry = [&](const QString& name, struct archive* a) { fail_reason(name, library_message(a)); };
     const auto absolute = [&](const QString& relative) { return (root + QLatin1Char('/') + relative).toUtf8(); };
 
     std::vector<fs::path> links_made;
@@ -311,19 +366,23 @@ void extract(const QString& archive_path, const QString& dest_dir)
             }
 
             if (type == AE_IFREG || is_hardlink) {
-                const void* buf = nullptr;
-                size_t size = 0;
-                la_int64_t offset = 0;
-                for (;;) {
-                    const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
-                    if (d == ARCHIVE_EOF)
-                        break;
-                    if (d < ARCHIVE_WARN)
-                        fail_read(archive_path, in.get());
-                    if (archive_write_data_block(out.get(), buf, size, offset) < ARCHIVE_WARN)
-                        fail_entry(stored, out.get());
-                }
+                // An entry without a declared size may use what the others leave free.
+                const qint64 limit = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : unsized_budget;
+                qint64 written = 0;
+                read_entry_data(
+                    in.get(), entry, limit,
+                    [&](const void* buf, size_t size, la_int64_t offset) {
+                        // A failed write(2) (a full disk) is only a warning to the library,
+                        // which would then stretch the file to its declared size.
+                        if (archive_write_data_block(out.get(), buf, size, offset) != ARCHIVE_OK)
+                            fail_entry(stored, out.get());
+                        written = std::max<qint64>(written, offset + qint64(size));
+                    },
+                    [&](const QString& reason) { fail_reason(stored, reason); });
+                if (!archive_entry_size_is_set(entry))
+                    unsized_budget -= written;
             }
+            // The bytes were checked above; a warning here is about times or permissions.
             if (archive_write_finish_entry(out.get()) < ARCHIVE_WARN)
                 fail_entry(stored, out.get());
         }
@@ -343,12 +402,37 @@ QStringList list_entries(const QString& archive_path)
     QStringList names;
     struct archive_entry* entry = nullptr;
     while (next_header(in, entry, archive_path)) {
-        names.append(stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry)));
-        // Reading every entry's data to its end proves the archive can be restored.
-        if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)
-            fail_read(archive_path, in.get());
+        const QString name = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
+        names.append(name);
+        // Every entry's data is read through, checksums included: an archive that lists
+        // cleanly can be extracted byte for byte.
+        read_entry_data(
+            in.get(), entry, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : std::numeric_limits<qint64>::max(),
+            [](const void*, size_t, la_int64_t) {},
+            [&](const QString& reason) {
+                throw Error(QStringLiteral("Cannot read %1 in the archive %2: %3").arg(name, native(archive_path), reason));
+            });
     }
     return names;
 }
+
+namespace {
+
+qint64 declared_bytes(const QString& archive_path)
+{
+    Reader in = open_reader(archive_path);
+    qint64 total = 0;
+    struct archive_entry* entry = nullptr;
+    while (next_header(in, entry, archive_path)) {
+        const bool has_data = archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry);
+        const qint64 add = disk_space::on_disk(has_data && archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0);
+        total = add > std::numeric_limits<qint64>::max() - total ? std::numeric_limits<qint64>::max() : total + add;
+        if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)
+            fail_read(archive_path, in.get());
+    }
+    return total;
+}
+
+} // namespace
 
 } // namespace hy::archive

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <optional>
 
@@ -43,11 +46,28 @@ enum class Redirects { Follow, Keep };
 enum class Status { Check, Ignore };
 
 // Errors Qt derives from the HTTP status alone: a response did arrive, so the GETs
-// that do not examine the status read its body like any other.
+// that do not examine the status read its body like any other. Transfer failures
+// that share the numeric ranges (ProtocolFailure for a body that breaks off,
+// ContentReSendError) are not among them.
 bool is_status_error(QNetworkReply::NetworkError e)
 {
-    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
-           || (e >= QNetworkReply::ProtocolInvalidOperationError && e <= QNetworkReply::UnknownServerError);
+    switch (e) {
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int status_of(const QNetworkReply& reply)
@@ -69,6 +89,17 @@ qint64 content_length_of(const QNetworkReply& reply)
     if (!reason.isEmpty())
         text += QLatin1Char(' ') + reason;
     throw Error(text);
+}
+
+// A body that ended before the length its response announced: QtNetwork does not
+// always report the lost connection.
+void check_complete(const QString& url, qint64 received, qint64 announced)
+{
+    if (announced > 0 && received != announced)
+        throw Error(QStringLiteral("Cannot fetch %1: the transfer broke off after %2 of the %3 bytes announced")
+                        .arg(url)
+                        .arg(received)
+                        .arg(announced));
 }
 
 bool status_ok(const QNetworkReply& reply)
@@ -133,9 +164,10 @@ bool tls_available() { return QSslSocket::supportsSsl(); }
 
 struct Client::Impl {
     std::chrono::milliseconds timeout;
+    RateFloor floor;
     QNetworkAccessManager nam;
 
-    explicit Impl(std::chrono::milliseconds t) : timeout(t)
+    explicit Impl(std::chrono::milliseconds t, RateFloor f) : timeout(t), floor(f)
     {
         nam.setProxyFactory(new ProxyFactory); // the manager takes ownership
     }
@@ -260,12 +292,62 @@ struct Client::Impl {
             });
             timer.start(std::max<qint64>(0, whole->remainingTime()));
         }
+        // The rate floor: from the moment the response begins, samples of the bytes
+        // received; whenever a whole window lies behind, it must have brought at least
+        // floor × window bytes.
+        struct Sample {
+            qint64 at_ms;
+            qint64 bytes;
+        };
+        std::deque<Sample> samples;
+        QElapsedTimer clock;
+        qint64 received = 0;
+        std::optional<qint64> too_slow; // the rate that failed, bytes per second
+        const qint64 window_ms = std::max<qint64>(1, floor.window.count());
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 bytes, qint64) {
+            received = bytes;
+        });
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+            if (!clock.isValid()) {
+                clock.start();
+                samples.push_back({0, received});
+            }
+        });
+        QTimer rate_timer;
+        QObject::connect(&rate_timer, &QTimer::timeout, &loop, [&] {
+            if (!clock.isValid() || too_slow)
+                return;
+            const qint64 now = clock.elapsed();
+            samples.push_back({now, received});
+            while (samples.size() > 1 && samples[1].at_ms <= now - window_ms)
+                samples.pop_front();
+            if (samples.front().at_ms > now - window_ms)
+                return; // not a whole window yet
+            const qint64 span_ms = now - samples.front().at_ms;
+            const qint64 bytes = received - samples.front().bytes;
+            if (bytes * 1000 < floor.bytes_per_second * span_ms) {
+                too_slow = bytes * 1000 / std::max<qint64>(1, span_ms);
+                reply->abort();
+            }
+        });
+        if (floor.bytes_per_second > 0)
+            rate_timer.start(int(std::clamp<qint64>(window_ms / 12, 10, 5000)));
+
         if (!reply->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         timer.stop();
+        rate_timer.stop();
 
         if (failure)
             std::rethrow_exception(failure);
+        if (too_slow) {
+            throw Error(QStringLiteral("Cannot fetch %1: the transfer is too slow (%2 bytes/s over the last %3 s, "
+                                       "less than %4 bytes/s)")
+                            .arg(url)
+                            .arg(*too_slow)
+                            .arg(double(window_ms) / 1000.0)
+                            .arg(floor.bytes_per_second));
+        }
         const auto error = reply->error();
         if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError || deadline_hit) {
             throw Error(QStringLiteral("Cannot fetch %1: no answer within %2 s")
@@ -285,16 +367,19 @@ struct Client::Impl {
                           qint64 max_bytes)
     {
         QByteArray body;
-        perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool) {
+        perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool at_end) {
             body += reply.readAll();
             if (body.size() > max_bytes)
                 throw Error(QStringLiteral("Cannot fetch %1: the answer is larger than %2 bytes").arg(url).arg(max_bytes));
+            // The announced length counts the body as sent; a decoded body has another.
+            if (at_end && reply.rawHeader("content-encoding").trimmed().isEmpty())
+                check_complete(url, body.size(), content_length_of(reply));
         });
         return body;
     }
 };
 
-Client::Client(std::chrono::milliseconds timeout) : d(std::make_unique<Impl>(timeout)) {}
+Client::Client(std::chrono::milliseconds timeout, RateFloor floor) : d(std::make_unique<Impl>(timeout, floor)) {}
 
 Client::~Client() = default;
 
@@ -350,6 +435,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
     // the announced length (and with it every progress report) when it decodes.
     std::optional<GzipStream> gzip;
     QByteArray encoded(64 * 1024, Qt::Uninitialized);
+    qint64 raw_received = 0;
 
     const auto outcome =
         d->perform(url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
@@ -370,6 +456,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
                     const qint64 n = reply.read(encoded.data(), encoded.size());
                     if (n <= 0)
                         break;
+                    raw_received += n;
                     gzip->set_input(encoded.constData(), n);
                     for (;;) {
                         filled += gzip->inflate_into(chunk.data() + filled, CHUNK_SIZE - filled);
@@ -383,11 +470,13 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
                     if (got <= 0)
                         break;
                     filled += got;
+                    raw_received += got;
                     if (filled == CHUNK_SIZE)
                         flush();
                 }
             }
             if (at_end) {
+                check_complete(url, raw_received, result.content_length); // of the bytes as sent
                 if (gzip)
                     gzip->finish();
                 if (filled > 0)

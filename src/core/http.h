@@ -24,6 +24,9 @@
 // and nothing is shared with other clients. Time-outs bound each single wait for the
 // network (connecting, and every read or write), not a whole transfer. Loopback
 // addresses never go through a proxy; other addresses use the system's proxy settings.
+// A body slower than the RateFloor fails too. A reply whose transfer breaks off (the
+// connection lost, a malformed chunked body) fails with the network's message, never
+// taken for a complete body.
 //
 // Every failure throws hy::Error naming the address asked for and giving either the
 // HTTP status or the network's own message.
@@ -54,9 +57,17 @@ struct DownloadResult {
     QList<QUrl> redirects; // every address a redirect led to, in order (the final one last)
 };
 
+// The slowest transfer that is still waited for: a body that arrives at less than
+// `bytes_per_second` on average over `window` (once the response has begun) fails,
+// whatever the time-out of single waits, so a trickle cannot hold a step for ever.
+struct RateFloor {
+    qint64 bytes_per_second = 1024;
+    std::chrono::milliseconds window = std::chrono::seconds(60);
+};
+
 class Client {
 public:
-    explicit Client(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
+    explicit Client(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT, RateFloor floor = {});
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;

@@ -1,6 +1,7 @@
 #include "core/json_io.h"
 
 #include "core/error.h"
+#include "core/json_bounds.h"
 
 #include <cmath>
 
@@ -9,8 +10,10 @@ namespace hy::json_io {
 Json parse(const QByteArray& bytes, const QString& what)
 {
     try {
-        return Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        return json_bounds::parse(bytes.constData(), bytes.constData() + bytes.size());
     } catch (const Json::exception& e) {
+        throw Error(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(e.what())));
+    } catch (const json_bounds::Exceeded& e) {
         throw Error(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(e.what())));
     }
 }

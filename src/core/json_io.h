@@ -13,7 +13,8 @@ namespace hy::json_io {
 
 using Json = nlohmann::ordered_json;
 
-// Parses UTF-8 JSON; throws hy::Error "<what>: <parser message>".
+// Parses UTF-8 JSON within json_bounds (nesting, memory, members per object); throws
+// hy::Error "<what>: <parser message>" or "<what>: nested deeper than 64 levels", ...
 Json parse(const QByteArray& bytes, const QString& what);
 
 // Reads and parses a file; the error names the file.

@@ -28,7 +28,9 @@ StatusResult query_status(const QString& host, int port)
 {
     const json_io::Json doc = status_ping::query(host, port);
     StatusResult r;
-    const json_io::Json players = doc.contains("players") ? doc["players"] : json_io::Json();
+    // Looked at in place: a reply is never copied.
+    const json_io::Json none;
+    const json_io::Json& players = doc.contains("players") ? doc["players"] : none;
     r.online = count(players, "online");
     r.max = count(players, "max");
     if (players.is_object() && players.contains("sample") && players["sample"].is_array()) {

@@ -4,12 +4,16 @@
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/launch.h"
+#include "core/staged_extract.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace hy::world_tools {
 
@@ -99,13 +103,31 @@ BackupResult backup_world(const QString& server_dir)
 
 void restore_backup(const QString& server_dir, const QString& archive_path)
 {
-    // Proves the archive can be read to its end before anything is moved.
+    // Every entry's data read through, checksums included, before anything is written.
     archive::list_entries(archive_path);
+    // Unpacked beside world/ (space checked, every byte checked); a failure removes it.
+    const QString staging = staged_extract::extract_aside(archive_path, server_dir);
     const QString world = world_paths(server_dir).overworld;
-    if (QFileInfo::exists(world) || QFileInfo(world).isSymLink())
-        fs_utils::safe_move(world, deleted_dir(server_dir));
-    fs_utils::make_dirs(world);
-    archive::extract(archive_path, world);
+    try {
+        std::optional<QString> moved_aside;
+        if (QFileInfo::exists(world) || QFileInfo(world).isSymLink())
+            moved_aside = fs_utils::safe_move(world, deleted_dir(server_dir));
+        std::error_code ec;
+        std::filesystem::rename(fs_utils::to_path(staging), fs_utils::to_path(world), ec);
+        if (ec) {
+            // The current world goes back where it was.
+            if (moved_aside) {
+                std::error_code ignore;
+                std::filesystem::rename(fs_utils::to_path(QDir::fromNativeSeparators(*moved_aside)),
+                                        fs_utils::to_path(world), ignore);
+            }
+            throw Error(QStringLiteral("Cannot move %1 to %2: %3")
+                            .arg(native(staging), native(world), QString::fromLocal8Bit(ec.message().c_str())));
+        }
+    } catch (...) {
+        staged_extract::discard(staging);
+        throw;
+    }
 }
 
 RegenTarget regen_target(const QString& server_dir, const QString& dimension)

@@ -54,10 +54,12 @@ struct BackupResult {
 BackupResult backup_world(const QString& server_dir);
 
 // Replaces world/ by the contents of `archive_path`. The archive is first read to its
-// end; when it cannot be, this fails and the current world stays where it is.
-// Otherwise world/ (when present) moves into deleted/, a new world/ is made and the
-// archive is extracted into it, every entry kept inside. Throws hy::Error with the
-// archive's or the file system's message.
+// end, every entry's checksum included; then it is extracted into a new folder beside
+// world/ (refused when the disk cannot hold it, every byte checked, every entry kept
+// inside). Only when that is complete does world/ (when present) move into deleted/
+// and the new folder take its place. Any failure leaves world/ as it was, no partial
+// folder and no deleted/ copy. Throws hy::Error with the archive's, the file system's
+// or the free-space message.
 void restore_backup(const QString& server_dir, const QString& archive_path);
 
 // What "regenerate" moves aside: world/region for "overworld", world/DIM-1 for any

@@ -3,6 +3,8 @@
 #include "core/archive.h"
 #include "core/error.h"
 #include "fakes/archive_builder.h"
+#include "fakes/handmade_zip.h"
+#include "support/small_fs.h"
 #include "support/test_support.h"
 #include "support/zip_contents.h"
 
@@ -222,6 +224,74 @@ private Q_SLOTS:
         const QString prefix = QStringLiteral("Cannot read the archive ") + path + QStringLiteral(": ");
         QVERIFY(failure_of([&] { archive::list_entries(path); }).startsWith(prefix));
         QVERIFY(failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); }).startsWith(prefix));
+    }
+
+    // An entry whose bytes on disk would not be the archive's fails the extraction,
+    // naming the archive and the entry; listing reads every entry's data and fails too.
+    void damaged_entries_fail_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const auto& d : hy::test::damaged_zips())
+            QTest::addRow("%s", d.label) << d.bytes;
+    }
+
+    void damaged_entries_fail()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("damaged.zip"));
+        hy::test::write_file(path, bytes);
+        const QString entry = QString::fromLatin1(hy::test::DAMAGED_ENTRY);
+
+        const QString message = failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); });
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract %1 from %2: ").arg(entry, path)), qPrintable(message));
+        const QString listed = failure_of([&] { archive::list_entries(path); });
+        QVERIFY2(listed.contains(entry) && listed.contains(path), qPrintable(listed));
+    }
+
+    // A write that fails half-way (the file-size limit, as a full disk) fails with the
+    // system's reason instead of leaving a file stretched to its declared size.
+    void failed_write_fails_naming_the_entry()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.zip"));
+        hy::test::write_file(path, hy::test::handmade_zip({{"big.bin", {}, 4 << 20}}));
+        QString message;
+        {
+            const hy::test::FileSizeLimit limit(1 << 20);
+            message = failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); });
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract big.bin from %1: ").arg(path)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
+    }
+
+    // A few kilobytes that unpack to 256 MiB while declaring 1000 bytes: stopped at the
+    // declared size, nothing past it written.
+    void data_past_its_declared_size_is_not_written()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bomb.zip"));
+        hy::test::write_file(path, hy::test::handmade_zip({{"bomb.bin", {}, 256 << 20, true, {}, 1000}}));
+        const QString message = failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); });
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract bomb.bin from %1: ").arg(path)), qPrintable(message));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("x/bomb.bin"))).size() <= 1000);
+    }
+
+    // Gigabytes declared honestly into a small disk: refused before a byte is written.
+    void more_than_the_free_space_is_refused_before_writing()
+    {
+        hy::test::SmallFs disk(16 << 20);
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.why()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bomb.zip"));
+        hy::test::write_file(path, hy::test::handmade_zip({{"small.txt", "x"}, {"zeros.bin", {}, 512 << 20}}));
+        QVERIFY(QFileInfo(path).size() < 2 << 20);
+        const QString target = disk.path() + QStringLiteral("/x");
+
+        const QString message = failure_of([&] { archive::extract(path, target); });
+        QCOMPARE(message, QStringLiteral("Not enough free space: needs 0.56 GB, 0.02 GB free"));
+        QVERIFY(QDir(target).isEmpty());
     }
 
     void pack_zip_round_trip()

@@ -4,9 +4,11 @@
 #include "core/error.h"
 #include "core/http.h"
 #include "fakes/http_fake.h"
+#include "support/canned_peer.h"
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +161,63 @@ private Q_SLOTS:
         const QString path = target(QStringLiteral("drip.bin"));
         http::Client(std::chrono::milliseconds(500)).download(m_fake.url(QStringLiteral("/drip")), path);
         QCOMPARE(hy::test::read_file(path).size(), 6 * 1024);
+    }
+
+    // A body that keeps arriving, but slower than the floor over a whole window, fails
+    // naming the address and the rate, although no single wait is long; one above the
+    // floor is waited for.
+    void rate_floor_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<int>("pause_ms");
+        QTest::addColumn<bool>("fails");
+        QTest::addRow("10 bytes every 100 ms") << 10 << 100 << true;
+        QTest::addRow("2 KiB every 200 ms") << 2048 << 200 << false;
+    }
+
+    void rate_floor()
+    {
+        QFETCH(int, piece);
+        QFETCH(int, pause_ms);
+        QFETCH(bool, fails);
+        HttpFake::Body b{QByteArray(fails ? 100000 : 8 * 2048, 't')};
+        b.pause = std::chrono::milliseconds(pause_ms);
+        b.piece = piece;
+        m_fake.body(QStringLiteral("/trickle"), b);
+        const QString url = m_fake.url(QStringLiteral("/trickle"));
+        const http::RateFloor floor{1024, std::chrono::milliseconds(1000)};
+        QElapsedTimer clock;
+        clock.start();
+        const QString message = failure_of(
+            [&] { http::Client(std::chrono::seconds(5), floor).download(url, target(QStringLiteral("trickle.bin"))); });
+        if (!fails) {
+            QCOMPARE(message, QString());
+            return;
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot fetch %1: the transfer is too slow (").arg(url)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral(" bytes/s over the last 1")), qPrintable(message));
+        QVERIFY(clock.elapsed() < 30000); // the whole body would take 1000 s
+    }
+
+    // A body that breaks off fails with a transfer error naming the address, never
+    // taken for a whole body. (A chunked body cut off by the peer's close is reported
+    // by QtNetwork 6.4 sometimes as complete, sometimes as closed: not checked here.)
+    void broken_body_fails_with_the_network_error_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addRow("shorter than its length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nshort");
+    }
+
+    void broken_body_fails_with_the_network_error()
+    {
+        QFETCH(QByteArray, response);
+        test::CannedPeer peer(response, "\r\n\r\n");
+        const QString url = QStringLiteral("http://127.0.0.1:%1/runtime.tar.gz").arg(peer.port());
+        const QString prefix = QStringLiteral("Cannot fetch %1: ").arg(url);
+        const QString download = failure_of([&] { http::Client().download(url, target(QStringLiteral("broken.bin"))); });
+        QVERIFY2(download.startsWith(prefix) && download.size() > prefix.size(), qPrintable(download));
+        const QString body = failure_of([&] { http::Client().get_body(url); });
+        QVERIFY2(body.startsWith(prefix) && body.size() > prefix.size(), qPrintable(body));
     }
 
     void get_json_reads_any_status_and_keeps_redirects()

@@ -7,9 +7,11 @@
 #include "core/installers/modpack_zip.h"
 #include "core/server_folder.h"
 #include "fakes/archive_builder.h"
+#include "fakes/handmade_zip.h"
 #include "fakes/http_fake.h"
 #include "fakes/runtime_routes.h"
 #include "installer_fixture.h"
+#include "support/small_fs.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace hy;
 using test::failure_of;
@@ -197,6 +201,57 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/runtime/java")));
         }
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/eula.txt")));
+    }
+
+    // A pack that cannot be extracted whole (damaged, a write failing half-way, larger
+    // than the disk) fails before anything else is done and leaves none of itself in
+    // the server folder, so nothing there looks like an installed pack.
+    void damaged_pack_leaves_nothing_data()
+    {
+        QTest::addColumn<QByteArray>("pack");
+        QTest::addColumn<qint64>("file_size_limit"); // 0: none
+        QTest::addColumn<bool>("small_disk");
+        QTest::addColumn<QString>("message");        // what the message holds
+        const QString damaged = QString::fromLatin1(test::DAMAGED_ENTRY);
+        for (const auto& d : test::damaged_zips())
+            QTest::addRow("%s", d.label) << d.bytes << qint64(0) << false << damaged;
+        QTest::addRow("a write failing half-way")
+            << test::handmade_zip({{"start.sh", "#!/bin/sh\n"}, {"mods/big.jar", {}, 4 << 20}}) << qint64(1 << 20) << false
+            << QStringLiteral("Cannot extract mods/big.jar from ");
+        QTest::addRow("larger than the disk")
+            << test::handmade_zip({{"start.sh", "#!/bin/sh\n"}, {"mods/big.jar", {}, 512 << 20}}) << qint64(0) << true
+            << QStringLiteral("No hay espacio libre suficiente: hacen falta 0.56 GB y quedan 0.0");
+    }
+
+    void damaged_pack_leaves_nothing()
+    {
+        QFETCH(QByteArray, pack);
+        QFETCH(qint64, file_size_limit);
+        QFETCH(bool, small_disk);
+        QFETCH(QString, message);
+        std::optional<test::SmallFs> disk;
+        if (small_disk) {
+            disk.emplace(16 << 20);
+            if (!disk->ok())
+                QSKIP(qPrintable(disk->why()));
+        }
+        const auto p = platform::PlatformProfile::linux();
+        const auto routes = test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        const QString zip = new_dir("pack") + QStringLiteral(".zip");
+        test::write_file(zip, pack);
+        const QString dir = small_disk ? disk->path() + QStringLiteral("/server") : new_dir("server");
+
+        QStringList reports;
+        QString got;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (file_size_limit > 0)
+                limit.emplace(file_size_limit);
+            got = failure_of([&] { install(dir, zip, reports, p); });
+        }
+        QVERIFY2(got.contains(message), qPrintable(got));
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+        QCOMPARE(m_fake.hits(routes.api_path), 0);
     }
 
     void runtime_presence_data()

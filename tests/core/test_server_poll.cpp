@@ -3,9 +3,11 @@
 // lets the server save before anything is forced.
 
 #include "core/launch.h"
+#include "core/mc_control.h"
 #include "core/runtime.h"
 #include "core/server_poll.h"
 #include "core/server_stop.h"
+#include "support/canned_peer.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
@@ -48,6 +50,24 @@ StopTarget stop_target_of(const test::FakeServerFolder& srv, const QString& id, 
     if (with_password)
         t.rcon_password = srv.password;
     return t;
+}
+
+// A status-ping reply: VarInt length, packet id 0, the JSON as a VarInt-prefixed string.
+QByteArray status_reply(const QByteArray& json)
+{
+    const auto varint = [](quint32 v) {
+        QByteArray out;
+        do {
+            char b = char(v & 0x7f);
+            v >>= 7;
+            if (v)
+                b = char(b | 0x80);
+            out += b;
+        } while (v);
+        return out;
+    };
+    const QByteArray body = varint(0) + varint(quint32(json.size())) + json;
+    return varint(quint32(body.size())) + body;
 }
 
 bool log_has(const runtime::RunningServerPtr& row, const QString& fragment)
@@ -161,6 +181,25 @@ private Q_SLOTS:
         QCOMPARE(s.proc, std::optional<bool>(false));
         QVERIFY(!s.pid && !s.cpu && !s.ram_mb && !s.online && !s.maxp);
         QVERIFY(s.names.isEmpty() && s.log.isEmpty());
+    }
+
+    // Any local process may answer on a server's port: a 4 MB status reply whose
+    // players are nested two million levels deep is an error of the ping, and the
+    // poll shows the counts as missing instead of taking the application down.
+    void a_deeply_nested_status_reply_is_an_error()
+    {
+        const QByteArray json = "{\"players\":" + QByteArray(2000000, '[') + QByteArray(2000000, ']') + "}";
+        test::CannedPeer peer(status_reply(json));
+        const QString why = test::failure_of([&] { mc_control::query_status(u"127.0.0.1"_s, peer.port()); });
+        QVERIFY2(why.endsWith(u": nested deeper than 64 levels"_s), qPrintable(why));
+
+        const auto srv = test::make_fake_server_folder(new_folder());
+        PollTarget target = target_of(srv, u"none"_s);
+        target.port = peer.port();
+        target.rcon_password.reset();
+        const auto s = server_poll::poll(target);
+        QVERIFY(!s.online && !s.maxp);
+        QCOMPARE(peer.connections(), 2);
     }
 
     // ---- The stop ----------------------------------------------------------------

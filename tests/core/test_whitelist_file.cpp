@@ -75,6 +75,8 @@ private Q_SLOTS:
         QTest::addRow("not UTF-8") << QByteArray("[{\"uuid\": \"\", \"name\": \"Jos\xE9\"}]") << QStringLiteral("not UTF-8");
         QTest::addRow("broken JSON") << QByteArray("[{\"uuid\": \"\", \"name\": \"Steve\"},") << QStringLiteral("not valid JSON");
         QTest::addRow("not a list") << QByteArray("{\"name\": \"Steve\"}") << QStringLiteral("does not hold a JSON list");
+        QTest::addRow("nested a million levels deep") << QByteArray(1000000, '[') + QByteArray(1000000, ']')
+                                                      << QStringLiteral("nested deeper than 64 levels");
     }
 
     void unreadable_file_is_left_as_it_is()

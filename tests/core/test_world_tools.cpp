@@ -3,6 +3,8 @@
 
 #include "core/error.h"
 #include "core/world_tools.h"
+#include "fakes/handmade_zip.h"
+#include "support/small_fs.h"
 #include "support/test_support.h"
 #include "support/zip_contents.h"
 
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace hy;
 
@@ -208,6 +212,57 @@ private Q_SLOTS:
         QVERIFY2(message.contains(archive), qPrintable(message));
         QCOMPARE(snapshot(world), before);
         QVERIFY(!QFileInfo::exists(world_tools::deleted_dir(dir.path())));
+    }
+
+    // Whatever makes a restore fail (a damaged backup, a write failing half-way, a
+    // backup larger than the disk) leaves world/ byte for byte as it was, no partial
+    // folder beside it and no deleted/ copy.
+    void failed_restore_keeps_the_world_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<qint64>("file_size_limit"); // 0: none
+        QTest::addColumn<bool>("small_disk");
+        QTest::addColumn<QString>("message");        // what the message holds
+        const QString damaged = QString::fromLatin1(test::DAMAGED_ENTRY);
+        for (const auto& d : test::damaged_zips())
+            QTest::addRow("%s", d.label) << d.bytes << qint64(0) << false << damaged;
+        const QByteArray big = test::handmade_zip({{"level.dat", "new level"}, {"region/r.9.9.mca", {}, 4 << 20}});
+        QTest::addRow("a write failing half-way") << big << qint64(1 << 20) << false << QStringLiteral("File too large");
+        const QByteArray bomb = test::handmade_zip({{"level.dat", "new level"}, {"region/r.9.9.mca", {}, 512 << 20}});
+        QTest::addRow("larger than the disk") << bomb << qint64(0) << true
+                                              << QStringLiteral("Not enough free space: needs 0.56 GB, 0.0");
+    }
+
+    void failed_restore_keeps_the_world()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(qint64, file_size_limit);
+        QFETCH(bool, small_disk);
+        QFETCH(QString, message);
+        std::optional<test::SmallFs> disk;
+        if (small_disk) {
+            disk.emplace(16 << 20);
+            if (!disk->ok())
+                QSKIP(qPrintable(disk->why()));
+        }
+        QTemporaryDir dir;
+        const QString server = small_disk ? disk->path() + QStringLiteral("/server") : dir.filePath(QStringLiteral("server"));
+        make_world(server);
+        const QString world = world_tools::world_paths(server).overworld;
+        const Tree before = snapshot(world);
+        const QString path = dir.filePath(QStringLiteral("backup.zip"));
+        test::write_file(path, archive);
+
+        QString why;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (file_size_limit > 0)
+                limit.emplace(file_size_limit);
+            why = test::failure_of([&] { world_tools::restore_backup(server, path); });
+        }
+        QVERIFY2(why.contains(message), qPrintable(why));
+        QCOMPARE(snapshot(world), before);
+        QCOMPARE(QDir(server).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("world")});
     }
 
     void regenerate_data()

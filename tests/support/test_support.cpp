@@ -9,7 +9,31 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace hy::test {
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("getrlimit failed");
+    m_old_cur = limit.rlim_cur;
+    m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("setrlimit failed");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_old_cur);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_old_handler);
+}
 
 TempHome::TempHome()
 {

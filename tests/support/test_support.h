@@ -45,6 +45,21 @@ private:
     std::unique_ptr<QProcess> m_proc;
 };
 
+// Lowers the process's file-size limit for the object's life (SIGXFSZ ignored), so that
+// a write past `bytes` fails with EFBIG as a full disk fails with ENOSPC; root is bound
+// by it too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long m_old_cur = 0;
+    void (*m_old_handler)(int) = nullptr;
+};
+
 // The message of the hy::Error that `call` throws; empty when it throws none.
 QString failure_of(const std::function<void()>& call);
 

@@ -3,6 +3,7 @@
 // server, the refusals while its Java process runs and the questions answered No.
 
 #include "core/config.h"
+#include "fakes/handmade_zip.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
 #include "ui/message_box.h"
@@ -202,12 +203,21 @@ private Q_SLOTS:
         QCOMPARE(test::tree_of(srv.dir), before);
     }
 
-    // An archive that cannot be read is found out before the world is moved aside.
+    // An archive that cannot be read, or whose entry is damaged, is found out before
+    // the world is moved aside.
+    void restore_of_an_unreadable_archive_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addRow("not an archive") << QByteArray(4000, 'z');
+        QTest::addRow("a damaged entry") << test::damaged_zips().at(1).bytes;
+    }
+
     void restore_of_an_unreadable_archive()
     {
+        QFETCH(QByteArray, archive);
         const auto srv = home->add_server(u"x"_s);
         make_world(srv);
-        test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, QByteArray(4000, 'z'));
+        test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, archive);
         const test::Tree before = test::tree_of(srv.dir);
         Seam seam;
         ServerDetail page(u"x"_s);

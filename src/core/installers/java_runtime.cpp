@@ -1,12 +1,13 @@
 #include "core/installers/java_runtime.h"
 
-#include "core/archive.h"
+#include "core/disk_space.h"
 #include "core/endpoints.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/http.h"
 #include "core/installers/download.h"
 #include "core/server_folder.h"
+#include "core/staged_extract.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -95,8 +96,15 @@ void download_verified(http::Client& client, const QString& server_dir, int majo
 QString extract_runtime(const QString& server_dir, int major, const platform::PlatformProfile& profile)
 {
     const QString dir = server_folder::java_dir(server_dir);
-    fs_utils::make_dirs(dir);
-    archive::extract(archive_path(server_dir, major, profile), dir);
+    // Unpacked beside runtime/java and moved in when whole, so that a failed extraction
+    // leaves no half runtime that a later presence test would take for a whole one.
+    try {
+        const QString staging = staged_extract::extract_aside(archive_path(server_dir, major, profile),
+                                                              QFileInfo(dir).absolutePath());
+        staged_extract::move_contents(staging, dir);
+    } catch (const disk_space::Shortage& s) {
+        throw Error(s.spanish());
+    }
     return require_java_exe(server_dir, profile);
 }
 

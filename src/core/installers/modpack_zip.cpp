@@ -1,10 +1,11 @@
 #include "core/installers/modpack_zip.h"
 
-#include "core/archive.h"
+#include "core/disk_space.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
+#include "core/staged_extract.h"
 #include "core/text_io.h"
 
 #include <QDir>
@@ -88,7 +89,13 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
         throw Error(QStringLiteral("ZIP no encontrado: ") + zip_native);
 
     report(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack"));
-    archive::extract(zip_path, server_dir);
+    // Unpacked aside and moved in only when whole: a pack that fails half-way leaves
+    // nothing of itself in the server folder to be taken for an installed one.
+    try {
+        staged_extract::move_contents(staged_extract::extract_aside(zip_path, server_dir), server_dir);
+    } catch (const disk_space::Shortage& s) {
+        throw Error(s.spanish());
+    }
 
     const QString variables = dir.filePath(QStringLiteral("variables.txt"));
     const bool has_variables = QFileInfo(variables).isFile();

@@ -17,8 +17,10 @@ namespace hy::installers::modpack_zip {
 // recommends, else 21), writes eula.txt, a new rcon_password.txt and the merged
 // server.properties (both owner-only) and patches a top-level variables.txt. Runs on
 // the calling (worker) thread, reporting through `progress_cb` there. Returns zip
-// (the path given, in native form) and java. Every failure throws hy::Error; what was
-// extracted or written so far stays.
+// (the path given, in native form) and java. Every failure throws hy::Error. The pack
+// is extracted aside and moved into the folder only when whole (a damaged pack or a
+// full disk leaves none of it there; one that would not fit is refused before
+// writing); what later steps wrote stays.
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb,
                                        const ProgressFn& progress_cb,
