@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/installers/java_runtime.h"
 #include "core/installers/modpack_zip.h"
+#include "core/installers/pack_scripts.h"
 #include "core/installers/server_files.h"
 #include "core/text_io.h"
 
@@ -13,6 +14,18 @@
 #include <chrono>
 
 namespace hy::launch {
+
+bool _is_java_info_run(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "-version" && a != "--version" && a.rfind("-XshowSettings", 0) != 0)
+            return false;
+    }
+    return true;
+}
 
 std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
 {
@@ -35,7 +48,7 @@ std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
         parts.reserve(static_cast<qsizetype>(args->size()));
         for (const auto& a : *args)
             parts.append(QString::fromUtf8(a));
-        if (!parts.join(QLatin1Char(' ')).toLower().contains(key))
+        if (!parts.join(QLatin1Char(' ')).toLower().contains(key) || _is_java_info_run(*args))
             continue;
         auto proc = ProcessHandle::open(pid);
         if (!proc)
@@ -78,7 +91,8 @@ void _patch_serverpack_variables_txt(const QString& server_dir, int ram_gb, cons
     if (!QFileInfo::exists(path))
         return;
     const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(path));
-    const QString patched = installers::modpack_zip::apply_variables_patch(text, ram_gb, _find_java_exe(server_dir, profile));
+    const QString patched =
+        installers::modpack_zip::apply_variables_patch(text, ram_gb, _find_java_exe(server_dir, profile), profile);
     text_io::write_text(path, patched, text_io::Access::Default, QString::fromStdString(profile.eol));
 }
 
@@ -125,6 +139,8 @@ processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_g
 processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb)
 {
     _patch_serverpack_variables_txt(server_dir, ram_gb);
+    // A script replaced since the installation (or made on Windows) runs all the same.
+    installers::pack_scripts::use_lf_line_ends(server_dir);
     return processes::start_hidden(_modpack_command(server_dir), server_dir);
 }
 

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/launch.h"
+#include "core/launcher_watch.h"
 #include "core/net.h"
 #include "core/runtime.h"
 #include "core/server_stop.h"
@@ -339,7 +340,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         list_players->addItems(s.names);
 
         if (!_starting && !_stopping && _poll_seq >= _power_from_seq) {
-            if (running)
+            // A start script that runs without its Java (a restart loop) can be stopped too.
+            if (launcher_watch::offers_stop(s))
                 _set_power(i18n::tr(QStringLiteral("Stop")), QStringLiteral("red"), true);
             else
                 _set_power(i18n::tr(QStringLiteral("▶  Start")), QStringLiteral("green"), true);
@@ -350,6 +352,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
             if (!s.log.isEmpty())
                 log_view->set_lines(s.log);
         }
+        _watch_script(s);
     } catch (...) {
         // Out of memory while showing: the next update tries again.
     }
@@ -358,6 +361,27 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         _refresh_after_update = false;
         refresh();
     }
+}
+
+// A start script that ends by itself before its server ran (a question it asked on
+// its empty standard input, say) must not look like a plain stop: once the console
+// shows its last lines, the grace period ends and the error is shown.
+void ServerDetail::_watch_script(const StatusSnapshot& s)
+{
+    if (!_watched_script || s.launcher_pid != _watched_script)
+        return;
+    if (s.proc.value_or(false))
+        _script_java_seen = true;
+    if (!s.launcher_exit)
+        return;
+    const auto text = launcher_watch::ended_script_text(s, _script_java_seen);
+    _watched_script.reset(); // told once
+    if (!text)
+        return;
+    _start_timer->stop();
+    _starting = false;
+    _set_power(i18n::tr(QStringLiteral("▶  Start")), QStringLiteral("green"), true);
+    message_box::critical(this, i18n::tr(QStringLiteral("Error")), *text);
 }
 
 // ---- Public address -----------------------------------------------------------------
@@ -422,10 +446,13 @@ void ServerDetail::power_clicked()
         } catch (...) {
             running = false;
         }
-        if (!running) {
+        // This run's start script still running (a restart loop without a Java): the
+        // click stops it rather than start a second one.
+        if (!running && !runtime::REGISTRY.is_running(text(entry, "id"))) {
             _start_server();
             return;
         }
+        _watched_script.reset(); // the script's end is this stop's doing
         _stopping = true;
         _set_power(i18n::tr(QStringLiteral("Stopping...")), QStringLiteral("orange"), false);
         stop();
@@ -458,7 +485,11 @@ void ServerDetail::_start_server()
     if (kind == QLatin1String("bmc5"))
         kind = QStringLiteral("modpack");
     try {
-        runtime::REGISTRY.start(text(entry, "id"), kind, _path(), integer(entry, "ram_gb", 8));
+        const auto row = runtime::REGISTRY.start(text(entry, "id"), kind, _path(), integer(entry, "ram_gb", 8));
+        if (kind != QLatin1String("vanilla") && row && row->popen) {
+            _watched_script = row->popen->pid();
+            _script_java_seen = false;
+        }
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
         _starting = false;

@@ -196,6 +196,11 @@ private:
     quint64 _poll_seq = 0;
     quint64 _power_from_seq = 0;
     bool _refresh_after_update = false;
+    // The start script this page started (its process id) while its end by itself is
+    // still to be told, and whether its Java server has been seen running since.
+    std::optional<qint64> _watched_script;
+    bool _script_java_seen = false;
+    void _watch_script(const StatusSnapshot& s);
     ui_post::Inbox _inbox; // stop and address results
 };
 

@@ -4,7 +4,10 @@
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/installers/java_runtime.h"
+#include "core/installers/pack_layout.h"
+#include "core/installers/pack_scripts.h"
 #include "core/installers/server_files.h"
+#include "core/shell_quote.h"
 #include "core/text_io.h"
 
 #include <QDir>
@@ -47,7 +50,14 @@ QString _escape_windows_path_for_variables(const QString& path)
     return s;
 }
 
-QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe)
+QString _java_value_for_variables(const QString& java_exe, const platform::PlatformProfile& profile)
+{
+    return profile.is_windows() ? _escape_windows_path_for_variables(java_exe)
+                                : shell_quote::posix_double_quoted_body(java_exe);
+}
+
+QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe,
+                              const platform::PlatformProfile& profile)
 {
     static const QRegularExpression java_args = multiline(R"(^JAVA_ARGS="[^"]*")");
     static const QRegularExpression java = multiline(R"(^JAVA=".*")");
@@ -58,7 +68,7 @@ QString apply_variables_patch(const QString& text, int ram_gb, const std::option
     QString out = replace_literal(text, java_args,
                                   QStringLiteral("JAVA_ARGS=\"-Xmx%1G -Xms%2G\"").arg(ram_gb).arg(initial));
     if (java_exe)
-        out = replace_literal(out, java, QStringLiteral("JAVA=\"%1\"").arg(_escape_windows_path_for_variables(*java_exe)));
+        out = replace_literal(out, java, QStringLiteral("JAVA=\"%1\"").arg(_java_value_for_variables(*java_exe, profile)));
     out = replace_literal(out, wait, QStringLiteral("WAIT_FOR_USER_INPUT=false"));
     out = replace_literal(out, skip, QStringLiteral("SKIP_JAVA_CHECK=true"));
     return out;
@@ -143,7 +153,10 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
         throw Error(QStringLiteral("ZIP no encontrado: ") + zip_native);
 
     report(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack"));
-    archive::extract(zip_path, server_dir);
+    // A pack whose files all lie in one top folder is unpacked as if they did not.
+    const std::optional<QString> root = pack_layout::single_top_folder(archive::list_entries(zip_path));
+    archive::extract(zip_path, server_dir, root.value_or(QString()));
+    pack_scripts::use_lf_line_ends(server_dir, profile);
 
     const QString variables = dir.filePath(QStringLiteral("variables.txt"));
     const bool has_variables = QFileInfo(variables).isFile();
@@ -164,7 +177,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     if (has_variables) {
         report(QStringLiteral("config"), 0.7, QStringLiteral("Aplicando variables.txt (RAM/Java)"));
         const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(variables));
-        _write_text(variables, apply_variables_patch(text, ram_gb, java_exe), profile);
+        _write_text(variables, apply_variables_patch(text, ram_gb, java_exe, profile), profile);
     }
 
     report(QStringLiteral("done"), 1.0, QStringLiteral("Instalación de modpack completada"));
