@@ -226,9 +226,8 @@ void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made
     }
 }
 
-// The name an entry is extracted under, relative to the target folder: separators
-// unified to "/", a leading drive letter and every empty, "." and ".." part dropped.
-// Empty when nothing remains.
+} // namespace
+
 QString _confined_name(const QString& stored)
 {
     QString unified = stored;
@@ -244,6 +243,20 @@ QString _confined_name(const QString& stored)
         kept.append(part);
     }
     return kept.join(QLatin1Char('/'));
+}
+
+namespace {
+
+// The name relative to `top` (empty: the name as it is); empty for `top` itself.
+QString below_top_folder(const QString& name, const QString& top)
+{
+    if (top.isEmpty())
+        return name;
+    if (name == top)
+        return {};
+    if (name.startsWith(top) && name.at(top.size()) == QLatin1Char('/'))
+        return name.mid(top.size() + 1);
+    return name;
 }
 
 // Keeps an extraction from writing or linking through a link on disk. Every folder on
@@ -291,7 +304,7 @@ private:
 
 } // namespace
 
-void extract(const QString& archive_path, const QString& dest_dir)
+void extract(const QString& archive_path, const QString& dest_dir, const QString& top_folder)
 {
     const platform::ScopedUtf8Ctype utf8_names;
     fs_paths::make_dirs(dest_dir);
@@ -327,7 +340,7 @@ void extract(const QString& archive_path, const QString& dest_dir)
         while (next_header(in, entry, archive_path)) {
 
             const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
-            const QString name = _confined_name(stored);
+            const QString name = below_top_folder(_confined_name(stored), top_folder);
             const auto type = archive_entry_filetype(entry);
             const char* hardlink_raw = archive_entry_hardlink(entry);
             const bool is_hardlink = hardlink_raw != nullptr;
@@ -335,7 +348,8 @@ void extract(const QString& archive_path, const QString& dest_dir)
                 continue;
 
             if (is_hardlink) {
-                const QString target = _confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw));
+                const QString target =
+                    below_top_folder(_confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw)), top_folder);
                 if (target.isEmpty() || target == name)
                     continue;
                 guard.check_way(target, stored, archive_path);

@@ -14,7 +14,16 @@ namespace hy::archive {
 // would lead outside are not kept, and nothing is written through a link. Modes keep
 // their execute bits; set-user-id, set-group-id and sticky bits are dropped. Entries
 // that are neither files, folders nor links (devices, pipes) are skipped.
-void extract(const QString& archive_path, const QString& dest_dir);
+// With `top_folder` (a folder name as _confined_name() gives it), the entries below
+// that folder land directly in `dest_dir` and the folder itself is not made: for
+// archives whose whole content lies in one top folder. Links are checked where they
+// land.
+void extract(const QString& archive_path, const QString& dest_dir, const QString& top_folder = {});
+
+// The name an entry is extracted under, relative to the target folder: separators
+// unified to "/", a leading drive letter and every empty, "." and ".." part dropped.
+// Empty when nothing remains.
+QString _confined_name(const QString& stored);
 
 // The stored names of an archive's entries, in archive order; fails when the archive
 // cannot be read to its end.

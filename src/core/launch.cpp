@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/server_folder.h"
+#include "core/installers/pack_scripts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,18 @@
 #include <chrono>
 
 namespace hy::launch {
+
+bool _is_java_info_run(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "-version" && a != "--version" && a.rfind("-XshowSettings", 0) != 0)
+            return false;
+    }
+    return true;
+}
 
 std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
 {
@@ -34,7 +47,7 @@ std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
         parts.reserve(static_cast<qsizetype>(args->size()));
         for (const auto& a : *args)
             parts.append(QString::fromUtf8(a));
-        if (!parts.join(QLatin1Char(' ')).toLower().contains(key))
+        if (!parts.join(QLatin1Char(' ')).toLower().contains(key) || _is_java_info_run(*args))
             continue;
         auto proc = ProcessHandle::open(pid);
         if (!proc)
@@ -107,6 +120,8 @@ processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_g
 processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb)
 {
     server_folder::patch_variables_txt(server_dir, ram_gb);
+    // A script replaced since the installation (or made on Windows) runs all the same.
+    installers::pack_scripts::use_lf_line_ends(server_dir);
     return processes::start_hidden(_modpack_command(server_dir), server_dir);
 }
 

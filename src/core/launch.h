@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // Starting installed servers as child processes, and finding and ending a server's
 // Java process by the server folder in its command line. Keeps no state; the finding
@@ -19,8 +21,14 @@ using ProcessHandle = platform::Process;
 
 // The most recently created process whose name contains "java" (any letter case) and
 // whose command line, joined with blanks, contains the folder (any letter case).
-// Null when there is none, or when the folder is empty.
+// Null when there is none, or when the folder is empty. A Java that only prints its
+// version or settings (_is_java_info_run) is not a server.
 std::optional<ProcessHandle> find_server_proc(const QString& server_dir);
+
+// True for a Java run whose arguments after the program are only -version, --version
+// and -XshowSettings options: the short-lived check that pack start scripts make of
+// the runtime before they start the server with it.
+bool _is_java_info_run(const std::vector<std::string>& args);
 
 // Sends the termination request; when that was delivered, waits up to `timeout`
 // seconds for the end and then kills. Never fails; reports nothing.

@@ -46,6 +46,12 @@ bool PowerControl::grace_over()
     return true;
 }
 
+void PowerControl::script_ended()
+{
+    starting = false;
+    button = {i18n::tr(QStringLiteral("▶  Start")), Tone::Start, true};
+}
+
 quint64 PowerControl::poll_started() { return ++poll_seq; }
 
 bool PowerControl::stop_finished(bool poll_in_flight)

@@ -49,12 +49,17 @@ struct PowerControl {
     void start_failed();
     // The grace period ended. Returns true: poll now.
     bool grace_over();
+    // The start script ended by itself before its server ran: the grace period ends
+    // and the button offers a start again.
+    void script_ended();
     // A poll was started; returns its sequence number.
     quint64 poll_started();
     // The stop ended. Returns whether to poll now; with a poll in flight, the poll
     // after it is asked for by poll_result() instead.
     bool stop_finished(bool poll_in_flight);
-    // The result of poll number `seq`. Returns whether to poll once more at once.
+    // The result of poll number `seq`: `running` is whether there is something to stop
+    // (the server's Java, or this run's start script still running without it).
+    // Returns whether to poll once more at once.
     bool poll_result(bool running, quint64 seq);
 };
 

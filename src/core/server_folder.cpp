@@ -1,6 +1,7 @@
 #include "core/server_folder.h"
 
 #include "core/memory_limit.h"
+#include "core/shell_quote.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -108,7 +109,14 @@ QString _escape_windows_path_for_variables(const QString& path)
     return s;
 }
 
-QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe)
+QString _java_value_for_variables(const QString& java_exe, const platform::PlatformProfile& profile)
+{
+    return profile.is_windows() ? _escape_windows_path_for_variables(java_exe)
+                                : shell_quote::posix_double_quoted_body(java_exe);
+}
+
+QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe,
+                              const platform::PlatformProfile& profile)
 {
     static const QRegularExpression java_args = multiline(R"(^JAVA_ARGS="[^"]*")");
     static const QRegularExpression java = multiline(R"(^JAVA=".*")");
@@ -119,7 +127,7 @@ QString apply_variables_patch(const QString& text, int ram_gb, const std::option
     QString out = replace_literal(text, java_args,
                                   QStringLiteral("JAVA_ARGS=\"-Xmx%1G -Xms%2G\"").arg(ram_gb).arg(initial));
     if (java_exe)
-        out = replace_literal(out, java, QStringLiteral("JAVA=\"%1\"").arg(_escape_windows_path_for_variables(*java_exe)));
+        out = replace_literal(out, java, QStringLiteral("JAVA=\"%1\"").arg(_java_value_for_variables(*java_exe, profile)));
     out = replace_literal(out, wait, QStringLiteral("WAIT_FOR_USER_INPUT=false"));
     out = replace_literal(out, skip, QStringLiteral("SKIP_JAVA_CHECK=true"));
     return out;
@@ -131,7 +139,7 @@ void patch_variables_txt(const QString& server_dir, int ram_gb, const platform::
     if (!QFileInfo::exists(path))
         return;
     const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(path));
-    const QString patched = apply_variables_patch(text, memory_limit::clamp_gb(ram_gb), find_java_exe(server_dir, profile));
+    const QString patched = apply_variables_patch(text, memory_limit::clamp_gb(ram_gb), find_java_exe(server_dir, profile), profile);
     text_io::write_text(path, patched, text_io::Access::Default, QString::fromStdString(profile.eol));
 }
 

@@ -48,11 +48,19 @@ int initial_heap_gb(int ram_gb);
 // backslash before every colon (C:\a becomes C\:\\a).
 QString _escape_windows_path_for_variables(const QString& path);
 
+// The Java path as the JAVA value of variables.txt holds it between its double quotes.
+// A batch script reads the file with the escaped form above; a shell script sources
+// it, so there the path is quoted the way the shell reads it (a backslash before every
+// ", $, ` and \), and a folder holding any of them, or a colon, comes out unchanged.
+QString _java_value_for_variables(const QString& java_exe, const platform::PlatformProfile& profile);
+
 // The one rewrite of a pack's variables.txt, with "\n" line breaks in and out:
-// JAVA_ARGS gets "-Xmx<n>G -Xms<x>G", JAVA the escaped Java path (only when one is
-// given), WAIT_FOR_USER_INPUT false and SKIP_JAVA_CHECK true. Only lines that begin
-// with the key at their very start are touched; no line is ever added. Idempotent.
-QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe);
+// JAVA_ARGS gets "-Xmx<n>G -Xms<x>G", JAVA the Java path in the profile's form (only
+// when one is given), WAIT_FOR_USER_INPUT false and SKIP_JAVA_CHECK true. Only lines
+// that begin with the key at their very start are touched; no line is ever added.
+// Idempotent.
+QString apply_variables_patch(const QString& text, int ram_gb, const std::optional<QString>& java_exe,
+                              const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 // Rewrites the pack's variables.txt with the memory setting and the portable Java
 // (when there is one), in the profile's line breaks; nothing when the file is missing.

@@ -4,6 +4,9 @@
 #include "core/mc_control.h"
 #include "core/runtime.h"
 
+#include <chrono>
+#include <thread>
+
 namespace hy::server_poll {
 
 bool start_settled(const StatusSnapshot& s) { return s.proc.value_or(false) && s.online && s.maxp; }
@@ -63,8 +66,17 @@ StatusSnapshot poll(const PollTarget& t) noexcept
 
     try {
         if (!t.server_id.isEmpty()) {
-            if (const auto row = runtime::REGISTRY.get(t.server_id))
+            if (const auto row = runtime::REGISTRY.get(t.server_id)) {
+                if (row->popen) {
+                    s.launcher_pid = row->popen->pid();
+                    s.launcher_exit = row->popen->exit_code();
+                    // Once the launcher has ended, its last lines are what tell why:
+                    // give the reader a moment to take them from the pipe.
+                    for (int i = 0; s.launcher_exit && !row->output_ended.load() && i < 50; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
                 s.log = row->log.copy();
+            }
         }
     } catch (...) {
         s.log.clear();

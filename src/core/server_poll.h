@@ -20,6 +20,11 @@ struct StatusSnapshot {
     std::optional<int> maxp;     // maximum players, from the status ping
     QStringList names;           // players online, by RCON or else the ping's sample
     QStringList log;             // copy of the registry's captured lines, oldest first
+    // This run's launcher child of the server (Java itself for a vanilla server, the
+    // start script for a pack): its process id, and its exit code once it has ended.
+    // Both empty when this run did not start the server.
+    std::optional<qint64> launcher_pid;
+    std::optional<int> launcher_exit;
 };
 
 // Whether a start has come through: the Java process runs and the game port answers

@@ -69,11 +69,11 @@ void merge(const fs::path& from, const fs::path& to)
 
 } // namespace
 
-QString extract_aside(const QString& archive_path, const QString& parent_dir)
+QString extract_aside(const QString& archive_path, const QString& parent_dir, const QString& top_folder)
 {
     const QString staging = make_unique_folder(parent_dir);
     try {
-        archive::extract(archive_path, staging);
+        archive::extract(archive_path, staging, top_folder);
     } catch (...) {
         discard(staging);
         throw;

@@ -11,11 +11,12 @@ namespace hy::staged_extract {
 // removed at the next start (stale_files).
 inline constexpr char PREFIX[] = ".hearthyard-unpack-";
 
-// Extracts `archive_path` (archive::extract, with its checks) into a new folder
-// PREFIX + random inside `parent_dir` (created when missing) and returns its path.
+// Extracts `archive_path` (archive::extract, with its checks; `top_folder` as there)
+// into a new folder PREFIX + random inside `parent_dir` (created when missing) and
+// returns its path.
 // When the extraction fails the folder and everything in it are removed before the
 // error goes on, so nothing of it is left.
-QString extract_aside(const QString& archive_path, const QString& parent_dir);
+QString extract_aside(const QString& archive_path, const QString& parent_dir, const QString& top_folder = {});
 
 // Moves everything in `staging` into `dest` (created when missing): files and links
 // replace those of the same name, folders merge into folders, nothing is written

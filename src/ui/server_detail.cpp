@@ -5,6 +5,7 @@
 #include "core/i18n.h"
 #include "core/launch.h"
 #include "core/memory_limit.h"
+#include "core/launcher_watch.h"
 #include "core/net.h"
 #include "core/runtime.h"
 #include "core/server_folder.h"
@@ -276,7 +277,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         _power.grace_over();
     }
     // Only one poll runs at a time: this result is that of the poll counted last.
-    const bool poll_again = _power.poll_result(running, _power.poll_seq);
+    // A start script that runs without its Java (a restart loop) can be stopped too.
+    const bool poll_again = _power.poll_result(launcher_watch::offers_stop(s), _power.poll_seq);
     try {
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
@@ -310,12 +312,34 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
             if (!s.log.isEmpty())
                 log_view->set_lines(s.log);
         }
+        _watch_script(s);
     } catch (...) {
         // Out of memory while showing: the next update tries again.
     }
     _poll_inflight = false;
     if (poll_again)
         refresh();
+}
+
+// A start script that ends by itself before its server ran (a question it asked on
+// its empty standard input, say) must not look like a plain stop: once the console
+// shows its last lines, the grace period ends and the error is shown.
+void ServerDetail::_watch_script(const StatusSnapshot& s)
+{
+    if (!_watched_script || s.launcher_pid != _watched_script)
+        return;
+    if (s.proc.value_or(false))
+        _script_java_seen = true;
+    if (!s.launcher_exit)
+        return;
+    const auto text = launcher_watch::ended_script_text(s, _script_java_seen);
+    _watched_script.reset(); // told once
+    if (!text)
+        return;
+    _start_timer->stop();
+    _power.script_ended();
+    _show_power();
+    message_box::critical(this, i18n::tr(QStringLiteral("Error")), *text);
 }
 
 // ---- Public address -----------------------------------------------------------------
@@ -380,13 +404,21 @@ void ServerDetail::power_clicked()
         } catch (...) {
             running = false;
         }
+        // This run's start script still running (a restart loop without a Java): the
+        // click stops it rather than start a second one.
+        if (!running)
+            running = runtime::REGISTRY.is_running(server_manager::id(entry));
         switch (_power.click(running)) {
         case power_state::Action::None: return;
         case power_state::Action::Start:
             if (!_refuse_missing_entry())
                 _start_server();
             return;
-        case power_state::Action::Stop: _show_power(); stop(); return;
+        case power_state::Action::Stop:
+            _watched_script.reset(); // the script's end is this stop's doing
+            _show_power();
+            stop();
+            return;
         }
     } catch (...) {
         // Out of memory: the button keeps its state until the next update.
@@ -405,8 +437,12 @@ void ServerDetail::_start_server()
     _power.start_begun();
     _show_power();
     try {
-        runtime::REGISTRY.start(server_manager::id(entry), server_manager::launch_kind(entry), _path(),
-                                memory_limit::for_launch(entry));
+        const auto row = runtime::REGISTRY.start(server_manager::id(entry), server_manager::launch_kind(entry), _path(),
+                                                 memory_limit::for_launch(entry));
+        if (server_manager::launch_kind(entry) != QLatin1String("vanilla") && row && row->popen) {
+            _watched_script = row->popen->pid();
+            _script_java_seen = false;
+        }
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
         _power.start_failed(); // text and style stay until the next update

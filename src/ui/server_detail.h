@@ -186,6 +186,11 @@ private:
     QTimer* timer = nullptr;
     QStringList _last_log; // the lines of the previous update
     QTimer* _start_timer = nullptr; // the grace period, restarted by every start click
+    // The start script this page started (its process id) while its end by itself is
+    // still to be told, and whether its Java server has been seen running since.
+    std::optional<qint64> _watched_script;
+    bool _script_java_seen = false;
+    void _watch_script(const StatusSnapshot& s);
     ui_post::Inbox _inbox; // stop and address results
 };
 

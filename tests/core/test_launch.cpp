@@ -22,6 +22,7 @@
 using namespace hy;
 using platform::PlatformProfile;
 using test::Child;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -88,6 +89,36 @@ private Q_SLOTS:
             QCOMPARE(qint64(proc->pid()), child.pid());
             QVERIFY(proc->is_running());
         }
+    }
+
+    // Pack scripts check the runtime with a short "java -version" before they start
+    // the server with it; the portable runtime's path holds the folder either way.
+    void version_probe_is_not_a_server_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("found");
+        QTest::addRow("-version") << QStringList{u"-version"_s} << false;
+        QTest::addRow("--version") << QStringList{u"--version"_s} << false;
+        QTest::addRow("settings and version") << QStringList{u"-XshowSettings:properties"_s, u"-version"_s} << false;
+        QTest::addRow("-XshowSettings alone") << QStringList{u"-XshowSettings"_s} << false;
+        QTest::addRow("a server") << QStringList{u"-Xmx2G"_s, u"-jar"_s, u"server.jar"_s, u"nogui"_s} << true;
+        QTest::addRow("a server that shows its version") << QStringList{u"-showversion"_s, u"-jar"_s, u"server.jar"_s} << true;
+        QTest::addRow("version with a server option") << QStringList{u"-version"_s, u"-Xmx2G"_s} << true;
+        QTest::addRow("no arguments") << QStringList{} << true;
+    }
+
+    void version_probe_is_not_a_server()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, found);
+        const QString java = folder() + u"/runtime/java/jre/bin/java"_s;
+        if (!QFileInfo::exists(java)) {
+            QVERIFY(QDir().mkpath(QFileInfo(java).absolutePath()));
+            QVERIFY(QFile::copy(test::sleeper_copy(u"java"_s), java));
+        }
+        Child child(java, args, folder());
+        const auto proc = launch::find_server_proc(folder());
+        QCOMPARE(bool(proc), found);
     }
 
     void empty_folder_finds_nothing()

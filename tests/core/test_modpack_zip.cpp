@@ -1,11 +1,12 @@
 // The server-pack installer against the HTTP fake and generated packs: report
-// sequences, failures, the runtime presence test, the properties merge and the files
-// written with both profiles.
+// sequences, failures, the runtime presence test, the properties merge, the files
+// written with both profiles, the layouts packs come in and their Windows scripts.
 
 #include "core/error.h"
 #include "core/http.h"
 #include "core/installers/modpack_zip.h"
 #include "core/server_folder.h"
+#include "core/launch.h"
 #include "fakes/archive_builder.h"
 #include "fakes/handmade_zip.h"
 #include "fakes/http_fake.h"
@@ -15,6 +16,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@ using hy::test::ArchiveFormat;
 using hy::test::Checksum;
 using hy::test::HttpFake;
 using hy::test::report_line;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -376,19 +379,125 @@ private Q_SLOTS:
                           .arg(server_folder::_escape_windows_path_for_variables(result.at(1).second))));
     }
 
-    void pack_in_a_top_folder_is_not_patched()
+    // Where a pack's files land, by the layout of its archive: a pack whose files all
+    // lie in one top folder is installed as a flat one; anything else as it stands.
+    // Each server folder has a parent of its own, which must hold nothing else after.
+    void pack_layouts_data()
     {
+        QTest::addColumn<QByteArray>("prefix");     // of every pack file in the archive
+        QTest::addColumn<QByteArray>("extra");      // a further top-level file, if any
+        QTest::addColumn<QString>("landed");        // where the pack's files are found
+        QTest::addRow("flat") << QByteArray() << QByteArray() << "";
+        QTest::addRow("one top folder") << QByteArray("MyPack-1.0.0-server/") << QByteArray() << "";
+        QTest::addRow("one top folder with backslashes") << QByteArray("MyPack\\") << QByteArray() << "";
+        QTest::addRow("one top folder plus a file") << QByteArray("MyPack/") << QByteArray("README.txt") << "MyPack/";
+        QTest::addRow("nested two deep") << QByteArray("Outer/Inner/") << QByteArray() << "Inner/";
+    }
+
+    void pack_layouts()
+    {
+        QFETCH(QByteArray, prefix);
+        QFETCH(QByteArray, extra);
+        QFETCH(QString, landed);
         const auto p = platform::PlatformProfile::linux();
         test::serve_runtime(m_fake, p, 21, runtime_for(p));
-        const QString zip = make_pack({pack_file("MyPack/variables.txt", VARIABLES), pack_file("MyPack/server.properties", "motd=Mine\n")});
+        const QByteArray start = "#!/bin/bash\nsource variables.txt\n";
+        QList<ArchiveEntry> entries;
+        if (!prefix.isEmpty() && prefix.endsWith('/'))
+            entries << ArchiveEntry{ArchiveEntry::Dir, prefix, {}, {}, 0755};
+        entries << ArchiveEntry{ArchiveEntry::File, prefix + "start.sh", start, {}, 0755}
+                << pack_file(prefix + "variables.txt", VARIABLES)
+                << pack_file(prefix + "server.properties", "motd=Pack\nrcon.port=25590\n")
+                << pack_file(prefix + "mods/a.jar", "jar")
+                // Inside the pack's own top folder, but it would lead out once moved up.
+                << ArchiveEntry{ArchiveEntry::Symlink, prefix + "mods/up", {}, "../../escape", 0777};
+        if (!extra.isEmpty())
+            entries << pack_file(extra, "read me");
+        const QString box = new_dir("box");
+        const QString dir = box + QStringLiteral("/server");
+        QStringList reports;
+        const InstallResult result = install(dir, make_pack(entries), reports, p);
+
+        QCOMPARE(QDir(box).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"server"_s});
+        const QString canonical = QFileInfo(dir).canonicalFilePath();
+        QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            if (f.isSymLink())
+                QVERIFY2(QFileInfo(f.symLinkTarget()).absoluteFilePath().startsWith(canonical + u'/'), qPrintable(f.filePath()));
+        }
+
+        const auto file = [&](const QString& name) { return test::read_file(dir + u'/' + name); };
+        QCOMPARE(file(landed + u"start.sh"_s), start);
+        QCOMPARE(test::mode_of(dir + u'/' + landed + u"start.sh"_s), 0755);
+        QCOMPARE(file(landed + u"mods/a.jar"_s), QByteArray("jar"));
+        const bool flat = landed.isEmpty();
+        QCOMPARE(QFileInfo::exists(dir + u"/MyPack-1.0.0-server"_s), false);
+        QCOMPARE(!reports.filter(u"variables.txt"_s).isEmpty(), flat);
+        const QString pw = QString::fromLatin1(file(u"rcon_password.txt"_s));
+        if (flat) {
+            QCOMPARE(file(u"variables.txt"_s),
+                     u"MINECRAFT_VERSION=1.20.1\nJAVA_ARGS=\"-Xmx8G -Xms4G\"\nJAVA=\"%1\"\n"
+                     u"WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n"_s.arg(result.at(1).second).toUtf8());
+            QCOMPARE(file(u"server.properties"_s),
+                     u"motd=Pack\nrcon.port=25590\nonline-mode=true\nenable-rcon=true\nrcon.password=%1\n"
+                     u"server-port=25565\nenable-command-block=true\n"_s.arg(pw).toUtf8());
+            QCOMPARE(launch::_modpack_command(dir, p), (QStringList{u"/bin/bash"_s, dir + u"/start.sh"_s}));
+        } else {
+            // Left as it stands: the pack's own files untouched, a new top-level
+            // server.properties, and no start script where the launcher looks.
+            QCOMPARE(file(landed + u"variables.txt"_s), VARIABLES);
+            QVERIFY(!QFileInfo::exists(dir + u"/variables.txt"_s));
+            QCOMPARE(file(u"server.properties"_s).count('\n'), 6);
+            QCOMPARE(failure_of([&] { launch::_modpack_command(dir, p); }),
+                     u"No encuentro start.sh/start_server.sh/run.sh en el server pack"_s);
+        }
+    }
+
+    // Scripts made on Windows: for the shell, their CR LF pairs become LF and nothing
+    // else changes (a lone CR and bytes that are not UTF-8 stay); a batch profile and
+    // files the launcher never runs keep their bytes.
+    void start_scripts_made_on_windows_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addRow("linux") << "linux";
+        QTest::addRow("windows") << "windows";
+    }
+
+    void start_scripts_made_on_windows()
+    {
+        QFETCH(QString, profile);
+        const auto p = test::profile_named(profile);
+        test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        const QByteArray script = "#!/bin/bash\r\necho caf\xe9 \xff\rstill one line\r\nexit 0\r\n";
+        const QByteArray batch = "@echo off\r\ncall java\r\n";
+        const QString zip = make_pack({ArchiveEntry{ArchiveEntry::File, "Pack/start.sh", script, {}, 0755},
+                                       ArchiveEntry{ArchiveEntry::File, "Pack/run.sh", script, {}, 0750},
+                                       pack_file("Pack/start.bat", batch), pack_file("Pack/tools/other.sh", script)});
         const QString dir = new_dir("server");
         QStringList reports;
         install(dir, zip, reports, p);
-        QVERIFY(reports.filter(QStringLiteral("variables.txt")).isEmpty());
-        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/variables.txt")));
-        QCOMPARE(test::read_file(dir + QStringLiteral("/MyPack/variables.txt")), VARIABLES);
-        QCOMPARE(test::read_file(dir + QStringLiteral("/MyPack/server.properties")), QByteArray("motd=Mine\n"));
-        QCOMPARE(test::read_file(dir + QStringLiteral("/server.properties")).count('\n'), 6);
+
+        const bool shell = !p.is_windows();
+        const QByteArray lf = "#!/bin/bash\necho caf\xe9 \xff\rstill one line\nexit 0\n";
+        QCOMPARE(test::read_file(dir + u"/start.sh"_s), shell ? lf : script);
+        QCOMPARE(test::read_file(dir + u"/run.sh"_s), shell ? lf : script);
+        QCOMPARE(test::mode_of(dir + u"/start.sh"_s), 0755);
+        QCOMPARE(test::mode_of(dir + u"/run.sh"_s), 0750);
+        QCOMPARE(test::read_file(dir + u"/start.bat"_s), batch);
+        QCOMPARE(test::read_file(dir + u"/tools/other.sh"_s), script);
+        if (!shell)
+            return;
+        // A script put back with CR LF after the installation is mended at the start.
+        test::write_file(dir + u"/start.sh"_s, "echo \"ran in $PWD\"\r\n");
+        const auto child = launch::start_modpack_server(dir, 2);
+        QByteArray out;
+        char buf[256];
+        for (qint64 n; (n = child->read_output(buf, sizeof buf)) > 0;)
+            out.append(buf, n);
+        child->wait(std::chrono::seconds(5));
+        QCOMPARE(out, "ran in " + QFileInfo(dir).canonicalFilePath().toUtf8() + "\n");
+        QCOMPARE(child->exit_code(), 0);
     }
 };
 

@@ -1,9 +1,13 @@
-// The rewrite of a pack's variables.txt and the Java search rule.
+// The rewrite of a pack's variables.txt, the JAVA value as each profile's scripts
+// read it, and the Java search rule.
 
 #include "core/server_folder.h"
+#include "core/installers/java_runtime.h"
+#include "core/launch.h"
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,9 +69,57 @@ private Q_SLOTS:
         QFETCH(QString, java);
         QFETCH(QString, out);
         const std::optional<QString> exe = java.isEmpty() ? std::nullopt : std::optional<QString>(java);
-        const QString once = server_folder::apply_variables_patch(in, ram, exe);
+        const auto windows = platform::PlatformProfile::windows();
+        const QString once = server_folder::apply_variables_patch(in, ram, exe, windows);
         QCOMPARE(once, out);
-        QCOMPARE(server_folder::apply_variables_patch(once, ram, exe), once);
+        QCOMPARE(server_folder::apply_variables_patch(once, ram, exe, windows), once);
+    }
+
+    // The JAVA value of a real runtime in folders whose names mean something to the
+    // shell or to the batch reader: a shell script that sources the patched file gets
+    // the very path back, a batch script the escaped form, as ever.
+    void java_value_of_awkward_folders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addRow("dollar") << "srv $HOME ${x}";
+        QTest::addRow("backtick") << "srv `id` $(id)";
+        QTest::addRow("double quote") << "srv \"q\"";
+        QTest::addRow("backslash") << "srv \\ a\\n";
+        QTest::addRow("colon") << "C: srv:1";
+        QTest::addRow("space only") << "Juan Perez";
+        QTest::addRow("all at once") << "a $b `c` \"d\" \\e :f 'g'";
+    }
+
+    void java_value_of_awkward_folders()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(folder);
+        const auto fixture = [&](const platform::PlatformProfile& p) {
+            const QString java = QDir::toNativeSeparators(
+                dir + QStringLiteral("/runtime/java/jre/bin/") + QString::fromStdString(p.java_exe));
+            test::write_file(java, "exe");
+            test::write_file(dir + QStringLiteral("/variables.txt"),
+                             "MINECRAFT_VERSION=1.20.1\r\nJAVA=\"java\"\r\nRESTART=true\r\n");
+            server_folder::patch_variables_txt(dir, 4, p);
+            return java;
+        };
+
+        const QString linux_java = fixture(platform::PlatformProfile::linux());
+        QProcess bash;
+        bash.setWorkingDirectory(dir);
+        bash.start(QStringLiteral("/bin/bash"),
+                   {QStringLiteral("-c"), QStringLiteral("set -eu; . ./variables.txt; printf '%s|%s' \"$JAVA\" \"$RESTART\"")});
+        QVERIFY(bash.waitForFinished(10000));
+        QCOMPARE(bash.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()), linux_java + QStringLiteral("|true"));
+
+        QVERIFY(QDir(dir).removeRecursively());
+        const QString windows_java = fixture(platform::PlatformProfile::windows());
+        QCOMPARE(test::read_file(dir + QStringLiteral("/variables.txt")),
+                 QStringLiteral("MINECRAFT_VERSION=1.20.1\r\nJAVA=\"%1\"\r\nRESTART=true\r\n")
+                     .arg(server_folder::_escape_windows_path_for_variables(windows_java))
+                     .toUtf8());
     }
 
     void java_search_rule_data()

@@ -3,6 +3,7 @@
 // Shared fixtures of the Qt tests.
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,10 @@ private:
     unsigned long long m_old_cur = 0;
     void (*m_old_handler)(int) = nullptr;
 };
+
+// The processes (Linux: from /proc) in the process group `pgid`, zombies left out:
+// what is left of a launcher that started its own group, and of everything it started.
+QList<qint64> processes_in_group(qint64 pgid);
 
 // The message of the hy::Error that `call` throws; empty when it throws none.
 QString failure_of(const std::function<void()>& call);

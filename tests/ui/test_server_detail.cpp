@@ -613,6 +613,83 @@ private Q_SLOTS:
         QVERIFY(!REGISTRY.get(u"k"_s));
     }
 
+    // Start scripts that run without their Java, or end before one ran: the page
+    // must neither leave the user with a "Start" that does nothing nor stay silent.
+    void pack_script_that_loops_without_java_can_be_stopped()
+    {
+        const auto srv = new_server(u"loop"_s);
+        set_member(u"loop"_s, "kind", "modpack");
+        test::write_file(QDir(srv.dir).filePath(u"start.sh"_s),
+                         "for round in $(seq 600); do\n  echo \"Error: Unable to access jarfile server.jar\"\n"
+                         "  echo \"restarting in 0.2 s\"\n  sleep 0.2\ndone\n");
+        message_box::Seam seam;
+        MainWindow w;
+        w.open_server(u"loop"_s);
+        auto* page = w._detail_widgets.value(u"loop"_s);
+        QPushButton* top = w.btn_top_power;
+        QVERIFY(wait_for_state(top, kStopped));
+
+        top->click();
+        const auto first = REGISTRY.get(u"loop"_s);
+        QVERIFY(first);
+        const qint64 launcher = first->popen->pid();
+        // No Java ever runs, yet there is something to stop, and the console says why.
+        QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
+        QCOMPARE(page->lbl_state_badge->text(), u"○  OFFLINE"_s);
+        QVERIFY(test::wait_until([&] { return page->log_view->toPlainText().contains(u"restarting"_s); }));
+
+        top->click();
+        QCOMPARE(state_of(top), kStopping);
+        QVERIFY(wait_for_state(top, kStopped, 20000));
+        QCOMPARE(test::processes_in_group(launcher), QList<qint64>{});
+        QVERIFY(!REGISTRY.is_running(u"loop"_s));
+        QVERIFY(seam.shown().isEmpty()); // the user's own stop is no error
+
+        top->click(); // a fresh start, not the old row
+        QCOMPARE(state_of(top), kStarting);
+        const auto second = REGISTRY.get(u"loop"_s);
+        QVERIFY(second && second != first);
+        QVERIFY(second->popen->pid() != launcher);
+        QVERIFY(REGISTRY.is_running(u"loop"_s));
+    }
+
+    void pack_script_that_asks_a_question_ends_in_an_error()
+    {
+        const auto srv = new_server(u"ask"_s);
+        set_member(u"ask"_s, "kind", "modpack");
+        test::write_file(QDir(srv.dir).filePath(u"start.sh"_s),
+                         "echo \"Warning! The path to your server contains a space.\"\n"
+                         "printf 'Are you sure you want to continue? (Yes/No) '\n"
+                         "read -r answer\n"
+                         "[ \"$answer\" = Yes ] || exit 0\n"
+                         "echo started anyway\n");
+        message_box::Seam seam;
+        ServerDetail page(u"ask"_s);
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        page.power_clicked();
+        QCOMPARE(state_of(page.btn_power), kStarting);
+
+        // Told before the grace period is over.
+        QVERIFY(test::wait_until([&] { return !seam.shown().isEmpty(); }, ServerDetail::START_GRACE_MS - 1000));
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[0].title, u"Error"_s);
+        QCOMPARE(seam.shown()[0].text, u"The start script ended with exit code 0 before the server started.\n\n"
+                                       u"Its last lines are in the console."_s);
+        // The question is the script's last output, without a line break of its own.
+        const QStringList shown = page.log_view->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(shown.value(shown.size() - 1), u"Are you sure you want to continue? (Yes/No) "_s);
+        QVERIFY(!page.log_view->toPlainText().contains(u"started anyway"_s));
+        QCOMPARE(state_of(page.btn_power), kStopped);
+        QVERIFY(!page._power.starting);
+        QCOMPARE(page.lbl_state_badge->text(), u"○  OFFLINE"_s);
+        // Said once: later updates add nothing.
+        QSignalSpy updates(page._poller, &ui::_Poller::updated);
+        QVERIFY(updates.wait(5000));
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(state_of(page.btn_power), kStopped);
+    }
+
     // The top-bar button belongs to the page opened last.
     void two_pages_the_button_drives_the_second()
     {

@@ -1,11 +1,14 @@
 #include "core/installers/modpack_zip.h"
 
 #include "core/disk_space.h"
+#include "core/archive.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
 #include "core/staged_extract.h"
+#include "core/installers/pack_layout.h"
+#include "core/installers/pack_scripts.h"
 #include "core/text_io.h"
 
 #include <QDir>
@@ -89,13 +92,17 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
         throw Error(QStringLiteral("ZIP no encontrado: ") + zip_native);
 
     report(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack"));
+    // A pack whose files all lie in one top folder is unpacked as if they did not.
+    const std::optional<QString> root = pack_layout::single_top_folder(archive::list_entries(zip_path));
     // Unpacked aside and moved in only when whole: a pack that fails half-way leaves
     // nothing of itself in the server folder to be taken for an installed one.
     try {
-        staged_extract::move_contents(staged_extract::extract_aside(zip_path, server_dir), server_dir);
+        staged_extract::move_contents(staged_extract::extract_aside(zip_path, server_dir, root.value_or(QString())),
+                                      server_dir);
     } catch (const disk_space::Shortage& s) {
         throw Error(s.spanish());
     }
+    pack_scripts::use_lf_line_ends(server_dir, profile);
 
     const QString variables = dir.filePath(QStringLiteral("variables.txt"));
     const bool has_variables = QFileInfo(variables).isFile();
@@ -116,7 +123,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     if (has_variables) {
         report(QStringLiteral("config"), 0.7, QStringLiteral("Aplicando variables.txt (RAM/Java)"));
         const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(variables));
-        server_folder::_write_text(variables, server_folder::apply_variables_patch(text, ram_gb, java_exe), profile);
+        server_folder::_write_text(variables, server_folder::apply_variables_patch(text, ram_gb, java_exe, profile), profile);
     }
 
     report(QStringLiteral("done"), 1.0, QStringLiteral("Instalación de modpack completada"));

@@ -12,7 +12,9 @@
 // Server packs: installation from a ZIP and the rewrite of a pack's variables.txt.
 namespace hy::installers::modpack_zip {
 
-// Installs a server pack the user has on disk into `server_dir`: extracts the ZIP,
+// Installs a server pack the user has on disk into `server_dir`: extracts the ZIP (a
+// pack whose files all lie in one top folder as if they lay at the top), gives its
+// shell start scripts LF line ends (for a profile whose scripts run in the shell),
 // provisions the runtime (the feature version that the pack's top-level variables.txt
 // recommends, else 21), writes eula.txt, a new rcon_password.txt and the merged
 // server.properties (both owner-only) and patches a top-level variables.txt. Runs on

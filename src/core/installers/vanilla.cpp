@@ -8,6 +8,7 @@
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
 #include "core/json_io.h"
+#include "core/shell_quote.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,18 +72,6 @@ void verify_server_jar(const QString& path, const Json& server)
         reject_download(path, QStringLiteral("server.jar no coincide con su suma SHA-1 publicada; lo he borrado"));
 }
 
-// The body of a POSIX shell double-quoted string holding `text` literally.
-QString posix_double_quoted_body(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char('`') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
-
 QString server_properties(const QString& version_id, const QString& password, bool allow_non_premium)
 {
     return QStringLiteral("motd=Vanilla %1\n"
@@ -116,7 +105,7 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
 {
     // A batch file takes the path as it stands (unquoted after "set"); a shell script
     // has it inside double quotes, where $, `, " and \ would otherwise act.
-    const QString java = profile.is_windows() ? java_exe : posix_double_quoted_body(java_exe);
+    const QString java = profile.is_windows() ? java_exe : shell_quote::posix_double_quoted_body(java_exe);
     QString text = QString::fromStdString(profile.start_script_text);
     text.replace(QLatin1String("{xms}"), QString::number(server_folder::initial_heap_gb(ram_gb)));
     text.replace(QLatin1String("{xmx}"), QString::number(ram_gb));
