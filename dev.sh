@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libarchive-dev libminizip-dev zlib1g-dev
   libcpp-httplib-dev doctest-dev
+  libminiupnpc-dev libnatpmp-dev
   fonts-inter fonts-noto-color-emoji
 )
 

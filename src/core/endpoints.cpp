@@ -81,4 +81,22 @@ QString local_ip_probe_addr()
     return v;
 }
 
+QString upnp_discovery()
+{
+    static const QString v = setting("HEARTHYARD_UPNP_DISCOVERY", "ssdp");
+    return v;
+}
+
+QString ssdp_interface()
+{
+    static const QString v = qEnvironmentVariable("HEARTHYARD_SSDP_INTERFACE").trimmed();
+    return v;
+}
+
+QString natpmp_gateway()
+{
+    static const QString v = qEnvironmentVariable("HEARTHYARD_NATPMP_GATEWAY").trimmed();
+    return v;
+}
+
 } // namespace hy::endpoints

@@ -37,4 +37,18 @@ QStringList public_ip_services();
 // HEARTHYARD_LOCAL_IP_PROBE_ADDR: where the UDP socket "connects" to learn the local address.
 QString local_ip_probe_addr();
 
+// HEARTHYARD_UPNP_DISCOVERY: how the router's UPnP gateway is found. "ssdp" (the
+// default) multicasts an SSDP search on the local network; "off" never looks; any
+// other value is the address of the gateway's root description, used without a search.
+QString upnp_discovery();
+
+// HEARTHYARD_SSDP_INTERFACE: the local IPv4 address whose interface carries the SSDP
+// search; empty (the default) lets the system choose.
+QString ssdp_interface();
+
+// HEARTHYARD_NATPMP_GATEWAY: where NAT-PMP requests go. Empty (the default) asks the
+// default route's gateway; "off" never asks; any other value is that gateway's IPv4
+// address.
+QString natpmp_gateway();
+
 } // namespace hy::endpoints

@@ -1,0 +1,242 @@
+// The firewall readers over output captured in the form ufw, firewall-cmd and nft
+// print it.
+#include "core/firewall.h"
+
+#include <QTest>
+
+using hy::firewall::State;
+using hy::firewall::Verdict;
+
+Q_DECLARE_METATYPE(hy::firewall::State)
+
+namespace {
+
+const char* kUfwHeader =
+    "Status: active\n"
+    "Logging: on (low)\n"
+    "Default: deny (incoming), allow (outgoing), disabled (routed)\n"
+    "New profiles: skip\n"
+    "\n"
+    "To                         Action      From\n"
+    "--                         ------      ----\n";
+
+QString ufw_output(const char* rules, const char* header = kUfwHeader)
+{
+    return QString::fromLatin1(header) + QString::fromLatin1(rules);
+}
+
+const char* kFirewalldZone =
+    "public (active)\n"
+    "  target: default\n"
+    "  icmp-block-inversion: no\n"
+    "  interfaces: eth0\n"
+    "  sources: \n"
+    "  services: dhcpv6-client ssh\n"
+    "  ports: %PORTS%\n"
+    "  protocols: \n"
+    "  forward: yes\n"
+    "  masquerade: no\n"
+    "  forward-ports: \n"
+    "  source-ports: \n"
+    "  icmp-blocks: \n"
+    "  rich rules: \n";
+
+QString zone(const char* ports, const char* target = "default")
+{
+    QString z = QString::fromLatin1(kFirewalldZone).replace(QStringLiteral("%PORTS%"), QString::fromLatin1(ports));
+    return z.replace(QStringLiteral("target: default"), QStringLiteral("target: ") + QString::fromLatin1(target));
+}
+
+// An input chain in the layout of `nft list ruleset`.
+QString nft_input(const char* policy, const char* rules, const char* family = "inet")
+{
+    return QStringLiteral("table %1 filter {\n"
+                          "\tchain input {\n"
+                          "\t\ttype filter hook input priority filter; policy %2;\n"
+                          "%3"
+                          "\t}\n"
+                          "\n"
+                          "\tchain forward {\n"
+                          "\t\ttype filter hook forward priority filter; policy drop;\n"
+                          "\t}\n"
+                          "}\n")
+        .arg(QString::fromLatin1(family), QString::fromLatin1(policy), QString::fromLatin1(rules));
+}
+
+} // namespace
+
+class TestFirewall : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ufw_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("command");
+        const QString open = QStringLiteral("sudo ufw allow 25565/tcp");
+        QTest::addRow("inactive") << QStringLiteral("Status: inactive\n") << 0 << State::Inactive << QString();
+        QTest::addRow("not root") << QStringLiteral("ERROR: You need to be root to run this script\n") << 1
+                                  << State::Unknown << open;
+        QTest::addRow("port allowed") << ufw_output("22/tcp                     ALLOW IN    Anywhere\n"
+                                             "25565/tcp                  ALLOW IN    Anywhere\n"
+                                             "25565/tcp (v6)             ALLOW IN    Anywhere (v6)\n")
+                                      << 0 << State::Allows << QString();
+        QTest::addRow("allowed without protocol")
+            << ufw_output("25565                      ALLOW IN    Anywhere\n") << 0 << State::Allows << QString();
+        QTest::addRow("range allowed") << ufw_output("25560:25570/tcp            ALLOW IN    Anywhere\n") << 0
+                                       << State::Allows << QString();
+        QTest::addRow("list allowed") << ufw_output("22,80,25565/tcp            ALLOW IN    Anywhere\n") << 0
+                                      << State::Allows << QString();
+        QTest::addRow("only udp allowed") << ufw_output("25565/udp                  ALLOW IN    Anywhere\n") << 0
+                                          << State::Blocks << open;
+        QTest::addRow("only from the LAN") << ufw_output("25565/tcp                  ALLOW IN    192.168.1.0/24\n") << 0
+                                           << State::Blocks << open;
+        QTest::addRow("only over IPv6") << ufw_output("25565/tcp (v6)             ALLOW IN    Anywhere (v6)\n") << 0
+                                        << State::Blocks << open;
+        QTest::addRow("other ports only") << ufw_output("22/tcp                     ALLOW IN    Anywhere\n") << 0
+                                          << State::Blocks << open;
+        QTest::addRow("deny before allow") << ufw_output("25565/tcp                  DENY IN     Anywhere\n"
+                                                  "25565/tcp                  ALLOW IN    Anywhere\n")
+                                           << 0 << State::Blocks << open;
+        QTest::addRow("limit lets in") << ufw_output("25565/tcp                  LIMIT IN    Anywhere\n") << 0
+                                       << State::Allows << QString();
+        QTest::addRow("default allows incoming")
+            << ufw_output("", "Status: active\nDefault: allow (incoming), allow (outgoing), disabled (routed)\n\n"
+                       "To                         Action      From\n--                         ------      ----\n")
+            << 0 << State::Allows << QString();
+        QTest::addRow("plain status, no rule: ufw's default denies")
+            << ufw_output("22/tcp                     ALLOW       Anywhere\n",
+                   "Status: active\n\nTo                         Action      From\n--                         ------      ----\n")
+            << 0 << State::Blocks << open;
+        QTest::addRow("garbage") << QStringLiteral("something else\n") << 0 << State::Unknown << open;
+    }
+    void ufw()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, exit_code);
+        QFETCH(State, state);
+        QFETCH(QString, command);
+        const Verdict v = hy::firewall::parse_ufw_status(output, exit_code, 25565);
+        QCOMPARE(v.state, state);
+        QCOMPARE(v.open_command, command);
+        QCOMPARE(v.tool, QStringLiteral("ufw"));
+    }
+
+    void firewalld_data()
+    {
+        QTest::addColumn<QString>("state_output");
+        QTest::addColumn<int>("state_exit");
+        QTest::addColumn<QString>("list_all");
+        QTest::addColumn<State>("state");
+        QTest::addRow("not running") << QStringLiteral("not running\n") << 252 << QString() << State::Inactive;
+        QTest::addRow("port open") << QStringLiteral("running\n") << 0 << zone("8080/tcp 25565/tcp") << State::Allows;
+        QTest::addRow("range open") << QStringLiteral("running\n") << 0 << zone("25000-26000/tcp") << State::Allows;
+        QTest::addRow("udp only") << QStringLiteral("running\n") << 0 << zone("25565/udp") << State::Blocks;
+        QTest::addRow("nothing open") << QStringLiteral("running\n") << 0 << zone("") << State::Blocks;
+        QTest::addRow("zone accepts everything") << QStringLiteral("running\n") << 0 << zone("", "ACCEPT")
+                                                 << State::Allows;
+        QTest::addRow("zone unreadable") << QStringLiteral("running\n") << 0
+                                         << QStringLiteral("Authorization failed.\n") << State::Unknown;
+    }
+    void firewalld()
+    {
+        QFETCH(QString, state_output);
+        QFETCH(int, state_exit);
+        QFETCH(QString, list_all);
+        QFETCH(State, state);
+        const Verdict v = hy::firewall::parse_firewalld(state_output, state_exit, list_all, 25565);
+        QCOMPARE(v.state, state);
+        if (state == State::Blocks)
+            QCOMPARE(v.open_command,
+                     QStringLiteral("sudo firewall-cmd --permanent --add-port=25565/tcp && sudo firewall-cmd --reload"));
+    }
+
+    void firewalld_service_for_the_game()
+    {
+        QString z = zone("");
+        z.replace(QStringLiteral("services: dhcpv6-client ssh"), QStringLiteral("services: minecraft ssh"));
+        QCOMPARE(hy::firewall::parse_firewalld(QStringLiteral("running"), 0, z, 25565).state, State::Allows);
+        // The service opens the game's usual port only.
+        QCOMPARE(hy::firewall::parse_firewalld(QStringLiteral("running"), 0, z, 25566).state, State::Blocks);
+    }
+
+    void nft_data()
+    {
+        QTest::addColumn<QString>("ruleset");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("command");
+        const QString open = QStringLiteral("sudo nft insert rule inet filter input tcp dport 25565 accept");
+        QTest::addRow("empty ruleset") << QString() << 0 << State::Inactive << QString();
+        QTest::addRow("not permitted") << QStringLiteral("Operation not permitted\n") << 1 << State::Unknown << open;
+        QTest::addRow("accepting policy") << nft_input("accept", "") << 0 << State::Allows << QString();
+        QTest::addRow("dropping policy, port open")
+            << nft_input("drop",
+                         "\t\tct state established,related accept\n"
+                         "\t\tiif \"lo\" accept\n"
+                         "\t\ttcp dport 22 accept\n"
+                         "\t\ttcp dport 25565 counter packets 3 bytes 180 accept\n")
+            << 0 << State::Allows << QString();
+        QTest::addRow("port in a set") << nft_input("drop", "\t\ttcp dport { 22, 80, 25565 } accept\n") << 0
+                                       << State::Allows << QString();
+        QTest::addRow("port in a range") << nft_input("drop", "\t\ttcp dport 25000-26000 accept\n") << 0
+                                         << State::Allows << QString();
+        QTest::addRow("dropping policy, other ports")
+            << nft_input("drop",
+                         "\t\tct state established,related accept\n"
+                         "\t\tiif \"lo\" accept\n"
+                         "\t\ttcp dport 22 accept\n"
+                         "\t\tudp dport 25565 accept\n")
+            << 0 << State::Blocks << open;
+        QTest::addRow("final reject") << nft_input("accept",
+                                                   "\t\ttcp dport 22 accept\n"
+                                                   "\t\treject with icmpx type port-unreachable\n")
+                                      << 0 << State::Blocks << open;
+        QTest::addRow("drop for the port") << nft_input("accept", "\t\ttcp dport 25565 drop\n") << 0
+                                           << State::Blocks << open;
+        QTest::addRow("ip table") << nft_input("drop", "", "ip") << 0 << State::Blocks
+                                  << QStringLiteral("sudo nft insert rule ip filter input tcp dport 25565 accept");
+        QTest::addRow("only an ip6 table") << nft_input("drop", "", "ip6") << 0 << State::Inactive << QString();
+        QTest::addRow("accept from some sources only, else drop")
+            << nft_input("drop", "\t\tip saddr 10.0.0.0/8 accept\n") << 0 << State::Unknown << open;
+        QTest::addRow("a source rule before the accept does not matter")
+            << nft_input("drop",
+                         "\t\tip saddr 10.0.0.0/8 accept\n"
+                         "\t\ttcp dport 25565 accept\n")
+            << 0 << State::Allows << QString();
+        QTest::addRow("jump to a chain that accepts")
+            << QStringLiteral("table inet filter {\n"
+                              "\tchain input {\n"
+                              "\t\ttype filter hook input priority filter; policy drop;\n"
+                              "\t\tjump game\n"
+                              "\t}\n"
+                              "\tchain game {\n"
+                              "\t\ttcp dport 25565 accept\n"
+                              "\t}\n"
+                              "}\n")
+            << 0 << State::Allows << QString();
+        QTest::addRow("a second input chain drops")
+            << nft_input("accept", "") +
+                   QStringLiteral("table ip other {\n"
+                                  "\tchain in {\n"
+                                  "\t\ttype filter hook input priority 10; policy drop;\n"
+                                  "\t}\n"
+                                  "}\n")
+            << 0 << State::Blocks << QStringLiteral("sudo nft insert rule ip other in tcp dport 25565 accept");
+    }
+    void nft()
+    {
+        QFETCH(QString, ruleset);
+        QFETCH(int, exit_code);
+        QFETCH(State, state);
+        QFETCH(QString, command);
+        const Verdict v = hy::firewall::parse_nft_ruleset(ruleset, exit_code, 25565);
+        QCOMPARE(v.state, state);
+        QCOMPARE(v.open_command, command);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFirewall)
+#include "test_firewall.moc"
