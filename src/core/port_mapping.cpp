@@ -72,6 +72,7 @@ std::optional<Gateway> upnp_gateway(const DiscoveryOptions& o)
         if (a.protocol() == QAbstractSocket::IPv4Protocol && a.toIPv4Address() != 0)
             g.external_address = a.toString();
     }
+    g.no_public_address = !g.connected && g.external_address.isEmpty();
     FreeUPNPUrls(&urls);
     return g;
 }
@@ -120,17 +121,19 @@ MapResult upnp_map(const Gateway& g, int port, const QString& lan, const QString
 // ---- NAT-PMP ------------------------------------------------------------------
 
 // One request and its answer within `wait_ms`, retrying as the protocol says.
-bool natpmp_exchange(natpmp_t* p, natpmpresp_t* response, int wait_ms)
+// Returns libnatpmp's result: 0 or more for an answer, NATPMP_ERR_* otherwise
+// (NATPMP_TRYAGAIN when the time ran out).
+int natpmp_exchange_code(natpmp_t* p, natpmpresp_t* response, int wait_ms)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     for (;;) {
         timeval tv{};
         if (getnatpmprequesttimeout(p, &tv) < 0)
-            return false;
+            return NATPMP_ERR_NOPENDINGREQ;
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            return false;
+            return NATPMP_TRYAGAIN;
         const long long want = tv.tv_sec * 1000000LL + tv.tv_usec;
         const long long wait = std::min<long long>(want, left.count());
         tv.tv_sec = time_t(wait / 1000000);
@@ -142,8 +145,13 @@ bool natpmp_exchange(natpmp_t* p, natpmpresp_t* response, int wait_ms)
         const int r = readnatpmpresponseorretry(p, response);
         if (r == NATPMP_TRYAGAIN)
             continue;
-        return r >= 0;
+        return r;
     }
+}
+
+bool natpmp_exchange(natpmp_t* p, natpmpresp_t* response, int wait_ms)
+{
+    return natpmp_exchange_code(p, response, wait_ms) >= 0;
 }
 
 struct NatPmp {
@@ -187,11 +195,15 @@ std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
     in_addr gw{};
     gw.s_addr = n.p.gateway;
     g.gateway_address = ipv4_text(gw);
-    if (!natpmp_exchange(&n.p, &r, o.natpmp_wait_ms)) {
-        // A gateway that answers with an error (no public address) still speaks
-        // NAT-PMP; silence does not.
-        return std::nullopt;
+    const int code = natpmp_exchange_code(&n.p, &r, o.natpmp_wait_ms);
+    if (code == NATPMP_ERR_NETWORKFAILURE) {
+        // It speaks NAT-PMP, but has no public address to offer.
+        g.connected = false;
+        g.no_public_address = true;
+        return g;
     }
+    if (code < 0)
+        return std::nullopt;
     if (r.pnu.publicaddress.addr.s_addr != 0)
         g.external_address = ipv4_text(r.pnu.publicaddress.addr);
     return g;

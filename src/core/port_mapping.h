@@ -25,6 +25,10 @@ struct Gateway {
     QString lan_address;  // this computer's address as the gateway sees it; may be empty
     QString external_address; // the router's own address on the internet side; empty when not told
     bool connected = true; // the router says its internet side is up
+    // The router answers but says it holds no public address of its own: UPnP's
+    // "not connected" without an external address, NAT-PMP's "network failure". A
+    // router behind the provider's shared address (or another router) answers so.
+    bool no_public_address = false;
 };
 
 // Where discovery looks: endpoint settings unless a caller hands other values.

@@ -126,8 +126,8 @@ Check router_check(const Facts& f)
                 QStringLiteral("Forward port %1 by hand in your router's settings (see the port-forwarding guide).").arg(port),
                 {}};
     const port_mapping::Gateway& g = *f.gateway;
-    const QString ext = g.external_address.isEmpty()
-                            ? QStringLiteral("it does not tell its external address")
+    const QString ext = g.no_public_address        ? QStringLiteral("it says it has no public address of its own")
+                        : g.external_address.isEmpty() ? QStringLiteral("it does not tell its external address")
                             : QStringLiteral("its external address is %1").arg(g.external_address);
     const QString proto = proto_name(g.protocol);
     if (f.mapping) {
@@ -150,17 +150,23 @@ Check router_check(const Facts& f)
 
 QString router_external(const Facts& f) { return f.gateway ? f.gateway->external_address : QString(); }
 
+bool router_has_none(const Facts& f) { return f.gateway && f.gateway->no_public_address; }
+
 Check nat_check(const Facts& f)
 {
     const QString ext = router_external(f);
     const QString pub = f.public_address.value_or(QString());
-    switch (nat_verdict(ext, pub)) {
+    switch (nat_verdict(ext, pub, router_has_none(f))) {
     case NatVerdict::Direct:
         return {CheckId::Nat, Result::Passed,
                 QStringLiteral("The router holds the public address %1, so port forwarding can work.").arg(pub), {}, {}};
     case NatVerdict::SharedCgnat:
         return {CheckId::Nat, Result::Failed,
-                ipv4(ext) && in_net(*ipv4(ext), ip(100, 64, 0, 0), 10)
+                ext.isEmpty()
+                    ? QStringLiteral("Port forwarding cannot work on this network: the router has no public address "
+                                     "of its own, so your provider shares the public address %1 among many customers.")
+                          .arg(pub)
+                : ipv4(ext) && in_net(*ipv4(ext), ip(100, 64, 0, 0), 10)
                     ? QStringLiteral("Port forwarding cannot work on this network: your provider shares one public "
                                      "address among many customers (the router's external address is %1).")
                           .arg(ext)
@@ -214,11 +220,14 @@ const Check* find(const std::vector<Check>& checks, CheckId id)
 
 } // namespace
 
-NatVerdict nat_verdict(const QString& router_external, const QString& public_address)
+NatVerdict nat_verdict(const QString& router_external, const QString& public_address, bool router_has_none)
 {
     const auto ext = ipv4(router_external);
-    if (!ext)
-        return NatVerdict::Unknown;
+    if (!ext) {
+        // While this computer is seen on the internet, a router without a public
+        // address of its own sits behind somebody else's.
+        return router_has_none && ipv4(public_address) ? NatVerdict::SharedCgnat : NatVerdict::Unknown;
+    }
     if (in_net(*ext, ip(100, 64, 0, 0), 10))
         return NatVerdict::SharedCgnat;
     if (is_private(*ext))
@@ -236,7 +245,7 @@ std::vector<Check> evaluate(const Facts& f)
 
 Summary summarize(const Facts& f, const std::vector<Check>& checks)
 {
-    switch (nat_verdict(router_external(f), f.public_address.value_or(QString()))) {
+    switch (nat_verdict(router_external(f), f.public_address.value_or(QString()), router_has_none(f))) {
     case NatVerdict::SharedCgnat:
         return {Result::Failed,
                 QStringLiteral("Port forwarding cannot work on this network (shared public address) — use the tunnel")};

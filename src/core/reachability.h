@@ -34,7 +34,8 @@ enum class NatVerdict {
     DoubleNat, // the router's address is private, or differs from the public address
     Unknown,   // one of the two addresses is unknown
 };
-NatVerdict nat_verdict(const QString& router_external, const QString& public_address);
+// `router_has_none`: the router says it holds no public address at all.
+NatVerdict nat_verdict(const QString& router_external, const QString& public_address, bool router_has_none = false);
 
 struct ServerFacts {
     bool running = false;        // the server's own Java process runs

@@ -60,29 +60,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("router");
         QTest::addColumn<QString>("pub");
+        QTest::addColumn<bool>("router_has_none");
         QTest::addColumn<NatVerdict>("verdict");
-        QTest::addRow("same public address") << "81.2.69.1" << "81.2.69.1" << NatVerdict::Direct;
-        QTest::addRow("CGNAT start") << "100.64.0.1" << "81.2.69.1" << NatVerdict::SharedCgnat;
-        QTest::addRow("CGNAT end") << "100.127.255.254" << "81.2.69.1" << NatVerdict::SharedCgnat;
-        QTest::addRow("just past CGNAT, equal") << "100.128.0.1" << "100.128.0.1" << NatVerdict::Direct;
-        QTest::addRow("CGNAT, public unknown") << "100.64.0.1" << "" << NatVerdict::SharedCgnat;
-        QTest::addRow("10.x") << "10.1.2.3" << "81.2.69.1" << NatVerdict::DoubleNat;
-        QTest::addRow("172.16.x") << "172.16.0.2" << "81.2.69.1" << NatVerdict::DoubleNat;
-        QTest::addRow("172.32.x is public") << "172.32.0.2" << "172.32.0.2" << NatVerdict::Direct;
-        QTest::addRow("192.168.x") << "192.168.0.2" << "81.2.69.1" << NatVerdict::DoubleNat;
-        QTest::addRow("public but different") << "81.2.69.1" << "81.2.69.99" << NatVerdict::SharedCgnat;
-        QTest::addRow("router unknown") << "" << "81.2.69.1" << NatVerdict::Unknown;
-        QTest::addRow("public unknown") << "81.2.69.1" << "" << NatVerdict::Unknown;
-        QTest::addRow("both unknown") << "" << "" << NatVerdict::Unknown;
-        QTest::addRow("echo answer not an address") << "81.2.69.1" << "<html>" << NatVerdict::Unknown;
-        QTest::addRow("padded public") << "81.2.69.1" << " 81.2.69.1\n" << NatVerdict::Direct;
+        QTest::addRow("same public address") << "81.2.69.1" << "81.2.69.1" << false << NatVerdict::Direct;
+        QTest::addRow("CGNAT start") << "100.64.0.1" << "81.2.69.1" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("CGNAT end") << "100.127.255.254" << "81.2.69.1" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("just past CGNAT, equal") << "100.128.0.1" << "100.128.0.1" << false << NatVerdict::Direct;
+        QTest::addRow("CGNAT, public unknown") << "100.64.0.1" << "" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("10.x") << "10.1.2.3" << "81.2.69.1" << false << NatVerdict::DoubleNat;
+        QTest::addRow("172.16.x") << "172.16.0.2" << "81.2.69.1" << false << NatVerdict::DoubleNat;
+        QTest::addRow("172.32.x is public") << "172.32.0.2" << "172.32.0.2" << false << NatVerdict::Direct;
+        QTest::addRow("192.168.x") << "192.168.0.2" << "81.2.69.1" << false << NatVerdict::DoubleNat;
+        QTest::addRow("public but different") << "81.2.69.1" << "81.2.69.99" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("router unknown") << "" << "81.2.69.1" << false << NatVerdict::Unknown;
+        QTest::addRow("public unknown") << "81.2.69.1" << "" << false << NatVerdict::Unknown;
+        QTest::addRow("both unknown") << "" << "" << false << NatVerdict::Unknown;
+        QTest::addRow("echo answer not an address") << "81.2.69.1" << "<html>" << false << NatVerdict::Unknown;
+        QTest::addRow("padded public") << "81.2.69.1" << " 81.2.69.1\n" << false << NatVerdict::Direct;
+        QTest::addRow("router has no address, public known") << "" << "81.2.69.1" << true << NatVerdict::SharedCgnat;
+        QTest::addRow("router has no address, public unknown") << "" << "" << true << NatVerdict::Unknown;
     }
     void nat_verdict()
     {
         QFETCH(QString, router);
         QFETCH(QString, pub);
+        QFETCH(bool, router_has_none);
         QFETCH(NatVerdict, verdict);
-        QCOMPARE(hy::reachability::nat_verdict(router, pub), verdict);
+        QCOMPARE(hy::reachability::nat_verdict(router, pub, router_has_none), verdict);
     }
 
     // One row per check and result: the facts changed from a good set-up, the
@@ -247,6 +251,12 @@ private Q_SLOTS:
         }) << Result::Failed
                                                     << "Port forwarding cannot work on this network (shared public "
                                                        "address) — use the tunnel";
+        QTest::addRow("router without a public address") << Change([](Facts& f) {
+            f.gateway->external_address.clear();
+            f.gateway->no_public_address = true;
+            f.mapping.reset();
+        }) << Result::Failed
+            << "Port forwarding cannot work on this network (shared public address) — use the tunnel";
         QTest::addRow("double NAT") << Change([](Facts& f) { f.gateway->external_address = QStringLiteral("10.0.0.2"); })
                                     << Result::Failed
                                     << "Port forwarding cannot work on this network (a second router in front) — use "
