@@ -99,4 +99,10 @@ QString natpmp_gateway()
     return v;
 }
 
+bool nat_loopback_check()
+{
+    static const bool v = qEnvironmentVariable("HEARTHYARD_NAT_LOOPBACK_CHECK").trimmed() != QLatin1String("off");
+    return v;
+}
+
 } // namespace hy::endpoints

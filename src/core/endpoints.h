@@ -51,4 +51,9 @@ QString ssdp_interface();
 // address.
 QString natpmp_gateway();
 
+// HEARTHYARD_NAT_LOOPBACK_CHECK: "off" keeps the reachability check from connecting
+// to the public address it learned (tests whose echo fakes answer made-up addresses);
+// anything else, and the default, lets it try.
+bool nat_loopback_check();
+
 } // namespace hy::endpoints

@@ -1,6 +1,7 @@
 #include "core/reachability.h"
 
 #include "core/address.h"
+#include "core/endpoints.h"
 #include "core/launch.h"
 #include "core/net.h"
 
@@ -314,8 +315,10 @@ Facts gather(const Target& t)
     f.gateway = port_mapping::discover();
     if (f.gateway)
         f.mapping = port_mapping::get_mapping(*f.gateway, t.port);
-    f.public_address = address::lookup_public_ip();
-    if (f.public_address && ipv4(*f.public_address)) {
+    if (f.gateway && f.gateway->protocol == port_mapping::Protocol::NatPmp && t.mapped_here && !f.forwarded_for.isEmpty())
+        f.mapping = port_mapping::Mapping{f.forwarded_for, t.port, {}, 0};
+    f.public_address = t.public_given ? t.public_address : address::lookup_public_ip();
+    if (f.public_address && ipv4(*f.public_address) && endpoints::nat_loopback_check()) {
         QTcpSocket s;
         s.connectToHost(QHostAddress(*f.public_address), quint16(t.port));
         f.loopback_connected = s.waitForConnected(3000);

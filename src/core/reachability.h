@@ -74,6 +74,13 @@ struct Target {
     int port = 25565;
     QString forwarded_for;
     QString java; // the server's Java executable, for the firewall's program rules
+    // The application keeps a mapping for the server. NAT-PMP cannot be asked about
+    // it, so there it counts as made.
+    bool mapped_here = false;
+    // The public address when the caller has looked it up already (none: the lookup
+    // found nothing); when not given, gather asks the echo services itself.
+    bool public_given = false;
+    std::optional<QString> public_address;
 };
 
 // Blocking: reads the socket table, the local address, the firewall, the router and

@@ -9,6 +9,7 @@
 #include "core/server_stop.h"
 #include "core/text_io.h"
 #include "ui/message_box.h"
+#include "ui/reachability_panel.h"
 #include "ui/server_grid.h"
 #include "ui/widgets/log_view.h"
 
@@ -160,6 +161,9 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
     public_ip_row->addStretch(1);
     public_ip_row->addWidget(btn_copy_addr);
     root->addLayout(public_ip_row);
+    // Whether friends can join at that address, and the router's port mapping.
+    reach_panel = new ReachabilityPanel(entry, this);
+    root->addWidget(reach_panel); // its first check runs once the public address is known
 }
 
 void ServerDetail::_build_stats(QVBoxLayout* root)
@@ -376,6 +380,8 @@ void ServerDetail::apply(const std::optional<QString>& address)
         public_ip_value->setText(QStringLiteral("No disponible"));
         btn_copy_addr->setEnabled(false);
     }
+    if (reach_panel)
+        reach_panel->set_public_address(address);
 }
 
 // ---- Power control ------------------------------------------------------------------
@@ -474,6 +480,8 @@ void ServerDetail::_finish_starting()
     btn_power->setEnabled(true);
     _sync_power_buttons();
     refresh();
+    if (reach_panel)
+        reach_panel->server_started();
 }
 
 void ServerDetail::stop()

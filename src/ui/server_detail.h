@@ -26,6 +26,7 @@ class QVBoxLayout;
 namespace hy::ui {
 
 class LogView;
+class ReachabilityPanel;
 
 using server_manager::ServerEntry;
 using server_poll::StatusSnapshot;
@@ -90,6 +91,7 @@ public:
     QHBoxLayout* public_ip_row = nullptr; // in the page only for port-forwarded servers
     QLabel* public_ip_title = nullptr;
     QLabel* public_ip_value = nullptr;
+    ReachabilityPanel* reach_panel = nullptr; // under the address row, port forwarding only
     QPushButton* btn_copy_addr = nullptr;
     QLabel* lbl_cpu_val = nullptr;
     QLabel* lbl_ram_val = nullptr;

@@ -275,6 +275,7 @@ int main(int argc, char** argv)
     qputenv("HEARTHYARD_UPNP_DISCOVERY", "ssdp");
     qputenv("HEARTHYARD_NATPMP_GATEWAY", "192.168.77.1");
     qputenv("HEARTHYARD_LOCAL_IP_PROBE_ADDR", "81.2.69.2");
+    qputenv("HEARTHYARD_NAT_LOOPBACK_CHECK", "on");
     // Make the network before any thread or socket exists, then step into its LAN.
     if (geteuid() != 0) {
         skip_reason = QStringLiteral("needs root to make network namespaces");
