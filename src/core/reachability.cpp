@@ -4,6 +4,7 @@
 #include "core/endpoints.h"
 #include "core/launch.h"
 #include "core/net.h"
+#include "core/platform/socket_table.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -46,6 +47,10 @@ Check server_check(const Facts& f)
     if (!s.socket_table_read)
         return {CheckId::Server, Result::Unknown,
                 QStringLiteral("Could not read which programs listen on port %1.").arg(port), {}, {}};
+    if (s.listening && s.loopback_only)
+        return {CheckId::Server, Result::Failed,
+                QStringLiteral("Port %1 is open only to this computer itself (a loopback address).").arg(port),
+                QStringLiteral("Leave server-ip empty in server.properties, then restart the server."), {}};
     if (s.listening && s.listener_is_server)
         return {CheckId::Server, Result::Passed,
                 QStringLiteral("The server is running and listens on port %1.").arg(port), {}, {}};
@@ -302,6 +307,22 @@ Facts gather(const Target& t)
         if (f.server.running && !f.server.listener_is_server &&
             f.server.other_listener.contains(QLatin1String("java"), Qt::CaseInsensitive)) {
             f.server.listener_is_server = true;
+        }
+        // A socket on 127.0.0.1 or ::1 alone cannot be reached from anywhere else.
+        if (const auto table = platform::read_socket_table()) {
+            bool any = false, outside = false;
+            for (const auto& e : *table) {
+                if (e.protocol != platform::SocketProtocol::Tcp || e.state != platform::SocketState::Listen ||
+                    e.local_port != t.port)
+                    continue;
+                any = true;
+                const QHostAddress a(QString::fromStdString(e.local_address));
+                bool v4 = false;
+                const QHostAddress plain = a.toIPv4Address(&v4) ? QHostAddress(a.toIPv4Address()) : a;
+                if (!plain.isLoopback())
+                    outside = true;
+            }
+            f.server.loopback_only = any && !outside;
         }
     } catch (...) {
         f.server.socket_table_read = false;

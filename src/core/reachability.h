@@ -42,6 +42,7 @@ struct ServerFacts {
     bool listening = false;      // something listens on the game port
     bool listener_is_server = false; // that something is the server's process
     QString other_listener;      // the name of another program holding the port
+    bool loopback_only = false;  // every listening socket is on a loopback address
     bool socket_table_read = true;
 };
 

@@ -117,6 +117,11 @@ private Q_SLOTS:
                })
             << CheckId::Server << Result::Failed << "Another program, nginx, holds port 25565."
             << "Close that program, or give this server another port." << none;
+        QTest::addRow("listening on loopback only") << Change([](Facts& f) { f.server.loopback_only = true; })
+                                                    << CheckId::Server << Result::Failed
+                                                    << "Port 25565 is open only to this computer itself"
+                                                    << "Leave server-ip empty in server.properties, then restart the server."
+                                                    << none;
         QTest::addRow("socket table unreadable") << Change([](Facts& f) { f.server.socket_table_read = false; })
                                                  << CheckId::Server << Result::Unknown
                                                  << "Could not read which programs listen on port 25565." << none << none;

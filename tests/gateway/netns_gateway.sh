@@ -105,8 +105,14 @@ CONF
 }
 
 remove_all() {
-  local n
+  local n pid
   for n in "$lan" "$lan2" "$rtr" "$wan"; do
+    # Whatever was started inside (a trial's game server outlives its application).
+    for pid in $(ip netns pids "$n" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+  done
+  sleep 0.2
+  for n in "$lan" "$lan2" "$rtr" "$wan"; do
+    for pid in $(ip netns pids "$n" 2>/dev/null); do kill -9 "$pid" 2>/dev/null || true; done
     ip netns del "$n" 2>/dev/null || true
   done
 }
