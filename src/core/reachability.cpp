@@ -38,6 +38,7 @@ QString proto_name(port_mapping::Protocol p)
     return p == port_mapping::Protocol::Upnp ? QStringLiteral("UPnP") : QStringLiteral("NAT-PMP");
 }
 
+const QString kOpenAction = QStringLiteral("Press “Open the port on my router”.");
 const QString kTunnelAction = QStringLiteral("Use the tunnel instead: open the access guide and choose Playit.");
 
 Check server_check(const Facts& f)
@@ -144,14 +145,20 @@ Check router_check(const Facts& f)
                 QStringLiteral("The router forwards port %1 to another computer, %2.").arg(port, f.mapping->internal_client),
                 QStringLiteral("Give this server another port, or change that forward in the router by hand."), {}};
     }
+    if (g.no_public_address)
+        return {CheckId::Router, Result::Failed,
+                QStringLiteral("The router (%1) answers, but says it has no public address of its own, so it cannot "
+                               "forward port %2.")
+                    .arg(proto, port),
+                kTunnelAction, {}};
     if (g.protocol == port_mapping::Protocol::NatPmp)
         return {CheckId::Router, Result::Unknown,
                 QStringLiteral("The router answers by NAT-PMP (%1) but cannot tell whether port %2 is forwarded.")
                     .arg(ext, port),
-                QStringLiteral("Open the port on my router"), {}};
+                kOpenAction, {}};
     return {CheckId::Router, Result::Failed,
             QStringLiteral("The router (%1) answers, but does not forward port %2; %3.").arg(proto, port, ext),
-            QStringLiteral("Open the port on my router"), {}};
+            kOpenAction, {}};
 }
 
 QString router_external(const Facts& f) { return f.gateway ? f.gateway->external_address : QString(); }

@@ -171,13 +171,23 @@ private Q_SLOTS:
             << "Give this server another port, or change that forward in the router by hand." << none;
         QTest::addRow("router without forward") << Change([](Facts& f) { f.mapping.reset(); }) << CheckId::Router
                                                 << Result::Failed << "answers, but does not forward port 25565"
-                                                << "Open the port on my router" << none;
+                                                << "Press “Open the port on my router”." << none;
         QTest::addRow("router by NAT-PMP") << Change([](Facts& f) {
             f.mapping.reset();
             f.gateway->protocol = Protocol::NatPmp;
         }) << CheckId::Router << Result::Unknown
                                            << "cannot tell whether port 25565 is forwarded"
-                                           << "Open the port on my router" << none;
+                                           << "Press “Open the port on my router”." << none;
+        QTest::addRow("router without a public address") << Change([](Facts& f) {
+            f.mapping.reset();
+            f.gateway->external_address.clear();
+            f.gateway->no_public_address = true;
+        }) << CheckId::Router << Result::Failed
+                                                         << "says it has no public address of its own, so it cannot "
+                                                            "forward port 25565."
+                                                         << "Use the tunnel instead: open the access guide and choose "
+                                                            "Playit."
+                                                         << none;
         QTest::addRow("no router") << Change([](Facts& f) {
             f.gateway.reset();
             f.mapping.reset();
