@@ -10,11 +10,10 @@
 #include <miniupnpc/upnperrors.h>
 #include <natpmp.h>
 
-#include <arpa/inet.h>
-#include <sys/select.h>
+#include <QtEndian>
 
 #include <chrono>
-#include <cstring>
+#include <thread>
 
 namespace hy::port_mapping {
 
@@ -134,15 +133,15 @@ int natpmp_exchange_code(natpmp_t* p, natpmpresp_t* response, int wait_ms)
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return NATPMP_TRYAGAIN;
-        const long long want = tv.tv_sec * 1000000LL + tv.tv_usec;
-        const long long wait = std::min<long long>(want, left.count());
-        tv.tv_sec = time_t(wait / 1000000);
-        tv.tv_usec = suseconds_t(wait % 1000000);
-        fd_set fds;
-        FD_ZERO(&fds);
-        FD_SET(p->s, &fds);
-        select(p->s + 1, &fds, nullptr, nullptr, &tv);
-        const int r = readnatpmpresponseorretry(p, response);
+        // libnatpmp's socket does not block: look for the answer every few
+        // milliseconds until the retry time, then let it resend.
+        const long long want = (long long)tv.tv_sec * 1000000LL + (long long)tv.tv_usec;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(std::min<long long>(want, left.count()));
+        int r = readnatpmpresponseorretry(p, response);
+        while (r == NATPMP_TRYAGAIN && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            r = readnatpmpresponseorretry(p, response);
+        }
         if (r == NATPMP_TRYAGAIN)
             continue;
         return r;
@@ -162,9 +161,10 @@ struct NatPmp {
         if (gateway.isEmpty()) {
             open = initnatpmp(&p, 0, 0) >= 0;
         } else {
-            in_addr a{};
-            if (inet_pton(AF_INET, gateway.toLatin1().constData(), &a) == 1)
-                open = initnatpmp(&p, 1, a.s_addr) >= 0;
+            bool ok = false;
+            const quint32 host_order = QHostAddress(gateway).toIPv4Address(&ok);
+            if (ok)
+                open = initnatpmp(&p, 1, in_addr_t(qToBigEndian(host_order))) >= 0;
         }
     }
     ~NatPmp()
@@ -176,11 +176,8 @@ struct NatPmp {
     NatPmp& operator=(const NatPmp&) = delete;
 };
 
-QString ipv4_text(in_addr a)
-{
-    char buf[INET_ADDRSTRLEN] = {};
-    return inet_ntop(AF_INET, &a, buf, sizeof buf) ? from_c(buf) : QString();
-}
+// An IPv4 address in network byte order as text.
+QString ipv4_text(quint32 network_order) { return QHostAddress(qFromBigEndian(network_order)).toString(); }
 
 std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
 {
@@ -192,9 +189,7 @@ std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
     natpmpresp_t r{};
     Gateway g;
     g.protocol = Protocol::NatPmp;
-    in_addr gw{};
-    gw.s_addr = n.p.gateway;
-    g.gateway_address = ipv4_text(gw);
+    g.gateway_address = ipv4_text(quint32(n.p.gateway));
     const int code = natpmp_exchange_code(&n.p, &r, o.natpmp_wait_ms);
     if (code == NATPMP_ERR_NETWORKFAILURE) {
         // It speaks NAT-PMP, but has no public address to offer.
@@ -205,7 +200,7 @@ std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
     if (code < 0)
         return std::nullopt;
     if (r.pnu.publicaddress.addr.s_addr != 0)
-        g.external_address = ipv4_text(r.pnu.publicaddress.addr);
+        g.external_address = ipv4_text(quint32(r.pnu.publicaddress.addr.s_addr));
     return g;
 }
 
