@@ -271,6 +271,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    int home_ns = -1;
     // Discovery as the application does it, inside the test's network only.
     qputenv("HEARTHYARD_UPNP_DISCOVERY", "ssdp");
     qputenv("HEARTHYARD_NATPMP_GATEWAY", "192.168.77.1");
@@ -288,6 +289,7 @@ int main(int argc, char** argv)
         if (std::system(cmd.c_str()) != 0) {
             skip_reason = QStringLiteral("network namespaces with miniupnpd could not be made here");
         } else {
+            home_ns = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
             const std::string ns = (QStringLiteral("/run/netns/") + kPrefix + QStringLiteral("-lan")).toStdString();
             const int fd = open(ns.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0 || setns(fd, CLONE_NEWNET) != 0) {
@@ -303,6 +305,9 @@ int main(int argc, char** argv)
         TestGateway t;
         rc = QTest::qExec(&t, argc, argv);
     }
+    // Back home first: removing the namespaces ends every process still inside them.
+    if (home_ns >= 0 && setns(home_ns, CLONE_NEWNET) != 0)
+        std::fprintf(stderr, "cannot leave the test's namespace\n");
     if (skip_reason.isEmpty())
         std::system((kScript + QStringLiteral(" down ") + kPrefix + QLatin1Char(' ') + kState).toStdString().c_str());
     return rc;
