@@ -251,6 +251,72 @@ Eval nft_chain(const NftChain& chain, const QHash<QString, NftChain>& chains, in
 
 } // namespace
 
+QString netsh_open_command(int port)
+{
+    return QStringLiteral("netsh advfirewall firewall add rule name=\"Hearthyard %1\" dir=in action=allow "
+                          "protocol=TCP localport=%1")
+        .arg(port);
+}
+
+Verdict parse_netsh(const QString& state_output, const QString& rules_output, int port, const QString& java)
+{
+    const QString tool = QStringLiteral("Windows Defender Firewall");
+    const QString command = netsh_open_command(port);
+    static const QRegularExpression state_re(QStringLiteral("^State\\s+(ON|OFF)\\s*$"),
+                                             QRegularExpression::MultilineOption);
+    const auto st = state_re.match(state_output);
+    if (!st.hasMatch())
+        return unknown(tool, command, QStringLiteral("netsh did not tell whether the firewall is on"));
+    if (st.captured(1) == QLatin1String("OFF"))
+        return {State::Inactive, tool, {}, {}};
+
+    // Rules are blocks of "Key:   value" lines, each beginning with "Rule Name:".
+    QList<QHash<QString, QString>> rules;
+    for (const QString& raw : rules_output.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon <= 0 || line.startsWith(QLatin1String("---")))
+            continue;
+        const QString key = line.left(colon).trimmed();
+        const QString value = line.mid(colon + 1).trimmed();
+        if (key == QLatin1String("Rule Name"))
+            rules.append(QHash<QString, QString>());
+        if (!rules.isEmpty())
+            rules.last().insert(key, value);
+    }
+    const QString java_norm = QString(java).replace(QLatin1Char('/'), QLatin1Char('\\')).toLower();
+    const auto applies = [&](const QHash<QString, QString>& r) {
+        if (r.value(QStringLiteral("Enabled")) != QLatin1String("Yes") ||
+            r.value(QStringLiteral("Direction")) != QLatin1String("In") ||
+            r.value(QStringLiteral("RemoteIP"), QStringLiteral("Any")) != QLatin1String("Any"))
+            return false;
+        const QString proto = r.value(QStringLiteral("Protocol"), QStringLiteral("Any"));
+        if (proto != QLatin1String("TCP") && proto != QLatin1String("Any"))
+            return false;
+        const QString ports = r.value(QStringLiteral("LocalPort"), QStringLiteral("Any"));
+        if (ports != QLatin1String("Any") && !port_list_has(ports, port))
+            return false;
+        const QString program = r.value(QStringLiteral("Program"), QStringLiteral("Any"));
+        if (program != QLatin1String("Any") &&
+            (java_norm.isEmpty() || QString(program).replace(QLatin1Char('/'), QLatin1Char('\\')).toLower() != java_norm))
+            return false;
+        return true;
+    };
+    bool allowed = false;
+    for (const auto& r : rules) {
+        if (!applies(r))
+            continue;
+        const QString action = r.value(QStringLiteral("Action"));
+        if (action == QLatin1String("Block"))
+            return {State::Blocks, tool, command, {}};
+        if (action == QLatin1String("Allow"))
+            allowed = true;
+    }
+    if (allowed)
+        return {State::Allows, tool, {}, {}};
+    return {State::Blocks, tool, command, {}};
+}
+
 Verdict parse_ufw_status(const QString& output, int exit_code, int port)
 {
     const QString tool = tr_latin("ufw");

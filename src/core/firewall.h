@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Whether this computer's own firewall lets new TCP connections to a port in, read
 // from the firewall tools without changing anything. The readers of the tools' output
 // are plain functions over captured text; read_local_firewall (one file per OS) runs
@@ -37,6 +39,15 @@ Verdict parse_firewalld(const QString& state_output, int state_exit_code, const 
 // new TCP connection to the port through; rules whose conditions this reader does not
 // know are passed over, and a decision that depended on one of them is Unknown.
 Verdict parse_nft_ruleset(const QString& output, int exit_code, int port);
+
+// `netsh advfirewall show currentprofile state` and `netsh advfirewall firewall show
+// rule name=all dir=in verbose` (English output). A block rule for the port or for
+// `java` wins over an allow rule, as Windows Defender Firewall decides; without either
+// the default inbound policy blocks. Only rules open to any remote address count.
+Verdict parse_netsh(const QString& state_output, const QString& rules_output, int port, const QString& java);
+
+// The command that lets TCP `port` in on Windows.
+QString netsh_open_command(int port);
 
 // Reads this computer's firewall for `port`. `java` is the server's Java executable
 // (Windows matches program rules against it). Blocking, bounded by short time-outs.

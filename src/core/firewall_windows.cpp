@@ -1,6 +1,5 @@
-// Reading the firewall on Windows: whether Windows Defender Firewall is on for the
-// active profiles. Its rules for the Java executable or the port are not read here;
-// when the firewall is on, the verdict is Unknown with the command that opens the port.
+// Reading the firewall on Windows: Windows Defender Firewall's state for the active
+// profile and its inbound rules, as netsh prints them.
 #include "core/firewall.h"
 
 #include <QProcess>
@@ -9,31 +8,35 @@ namespace hy::firewall {
 
 namespace {
 
-QString open_command(int port)
+// A read-only netsh query, waiting at most a few seconds; none when it cannot run.
+std::optional<QString> netsh(const QStringList& args)
 {
-    return QStringLiteral("netsh advfirewall firewall add rule name=\"Hearthyard %1\" dir=in action=allow "
-                          "protocol=TCP localport=%1")
-        .arg(port);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("netsh"), args, QIODevice::ReadOnly);
+    if (!p.waitForStarted(3000))
+        return std::nullopt;
+    if (!p.waitForFinished(8000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(p.readAll());
 }
 
 } // namespace
 
-Verdict read_local_firewall(int port, const QString& /*java*/)
+Verdict read_local_firewall(int port, const QString& java)
 {
-    const QString tool = QStringLiteral("Windows Defender Firewall");
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("netsh"), {QStringLiteral("advfirewall"), QStringLiteral("show"),
-                                      QStringLiteral("currentprofile"), QStringLiteral("state")});
-    if (!p.waitForStarted(3000) || !p.waitForFinished(5000)) {
-        p.kill();
-        return {State::Unknown, tool, open_command(port), QStringLiteral("netsh did not answer")};
-    }
-    const QString out = QString::fromLocal8Bit(p.readAll());
-    if (out.contains(QLatin1String("OFF")) && !out.contains(QLatin1String("ON")))
-        return {State::Inactive, tool, {}, {}};
-    return {State::Unknown, tool, open_command(port),
-            QStringLiteral("the firewall is on and its rules were not read")};
+    const auto state = netsh({QStringLiteral("advfirewall"), QStringLiteral("show"), QStringLiteral("currentprofile"),
+                              QStringLiteral("state")});
+    const auto rules = netsh({QStringLiteral("advfirewall"), QStringLiteral("firewall"), QStringLiteral("show"),
+                              QStringLiteral("rule"), QStringLiteral("name=all"), QStringLiteral("dir=in"),
+                              QStringLiteral("verbose")});
+    if (!state || !rules)
+        return {State::Unknown, QStringLiteral("Windows Defender Firewall"), netsh_open_command(port),
+                QStringLiteral("netsh did not answer")};
+    return parse_netsh(*state, *rules, port, java);
 }
 
 } // namespace hy::firewall

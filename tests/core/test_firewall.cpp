@@ -63,6 +63,40 @@ QString nft_input(const char* policy, const char* rules, const char* family = "i
         .arg(QString::fromLatin1(family), QString::fromLatin1(policy), QString::fromLatin1(rules));
 }
 
+const char* kNetshOn =
+    "\r\nPrivate Profile Settings: \r\n"
+    "----------------------------------------------------------------------\r\n"
+    "State                                 ON\r\n"
+    "Ok.\r\n";
+
+// One inbound rule in the layout of `netsh advfirewall firewall show rule ... verbose`.
+QString netsh_rule(const char* name, const char* action, const char* protocol, const char* local_port,
+                   const char* program = "Any", const char* remote = "Any", const char* enabled = "Yes")
+{
+    return QStringLiteral("\r\nRule Name:                            %1\r\n"
+                          "----------------------------------------------------------------------\r\n"
+                          "Enabled:                              %2\r\n"
+                          "Direction:                            In\r\n"
+                          "Profiles:                             Domain,Private,Public\r\n"
+                          "Grouping:                             \r\n"
+                          "LocalIP:                              Any\r\n"
+                          "RemoteIP:                             %3\r\n"
+                          "Protocol:                             %4\r\n"
+                          "LocalPort:                            %5\r\n"
+                          "RemotePort:                           Any\r\n"
+                          "Edge traversal:                       No\r\n"
+                          "Program:                              %6\r\n"
+                          "InterfaceTypes:                       Any\r\n"
+                          "Security:                             NotRequired\r\n"
+                          "Rule source:                          Local Setting\r\n"
+                          "Action:                               %7\r\n")
+        .arg(QString::fromLatin1(name), QString::fromLatin1(enabled), QString::fromLatin1(remote),
+             QString::fromLatin1(protocol), QString::fromLatin1(local_port), QString::fromLatin1(program),
+             QString::fromLatin1(action));
+}
+
+const char* kJava = "C:\\Users\\ana\\.hearthyard\\servers\\abc\\runtime\\java\\jdk-21\\bin\\java.exe";
+
 } // namespace
 
 class TestFirewall : public QObject {
@@ -160,6 +194,46 @@ private Q_SLOTS:
         QCOMPARE(hy::firewall::parse_firewalld(QStringLiteral("running"), 0, z, 25565).state, State::Allows);
         // The service opens the game's usual port only.
         QCOMPARE(hy::firewall::parse_firewalld(QStringLiteral("running"), 0, z, 25566).state, State::Blocks);
+    }
+
+    void netsh_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<State>("expected");
+        const QString on = QString::fromLatin1(kNetshOn);
+        QTest::addRow("firewall off") << QString(on).replace(QStringLiteral("ON"), QStringLiteral("OFF")) << QString()
+                                      << State::Inactive;
+        QTest::addRow("state not understood") << QStringLiteral("The requested operation requires elevation.")
+                                              << QString() << State::Unknown;
+        QTest::addRow("no rules: inbound blocked") << on << QStringLiteral("No rules match the specified criteria.")
+                                                   << State::Blocks;
+        QTest::addRow("port rule") << on << netsh_rule("Hearthyard 25565", "Allow", "TCP", "25565") << State::Allows;
+        QTest::addRow("port range rule") << on << netsh_rule("Games", "Allow", "TCP", "25000-26000") << State::Allows;
+        QTest::addRow("udp only") << on << netsh_rule("Games", "Allow", "UDP", "25565") << State::Blocks;
+        QTest::addRow("this server's java") << on << netsh_rule("Java", "Allow", "Any", "Any", kJava) << State::Allows;
+        QTest::addRow("another java") << on
+                                      << netsh_rule("Java", "Allow", "Any", "Any",
+                                                    "C:\\Program Files\\Java\\bin\\java.exe")
+                                      << State::Blocks;
+        QTest::addRow("local subnet only") << on << netsh_rule("LAN", "Allow", "TCP", "25565", "Any", "LocalSubnet")
+                                           << State::Blocks;
+        QTest::addRow("disabled rule") << on << netsh_rule("Off", "Allow", "TCP", "25565", "Any", "Any", "No")
+                                       << State::Blocks;
+        QTest::addRow("block wins over allow")
+            << on << netsh_rule("Allow", "Allow", "TCP", "25565") + netsh_rule("Java blocked", "Block", "TCP", "Any", kJava)
+            << State::Blocks;
+    }
+    void netsh()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, rules);
+        QFETCH(State, expected);
+        const Verdict v = hy::firewall::parse_netsh(state, rules, 25565, QString::fromLatin1(kJava));
+        QCOMPARE(v.state, expected);
+        if (expected == State::Blocks)
+            QCOMPARE(v.open_command, QStringLiteral("netsh advfirewall firewall add rule name=\"Hearthyard 25565\" "
+                                                    "dir=in action=allow protocol=TCP localport=25565"));
     }
 
     void nft_data()
