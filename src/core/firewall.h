@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -50,7 +51,9 @@ Verdict parse_netsh(const QString& state_output, const QString& rules_output, in
 QString netsh_open_command(int port);
 
 // Reads this computer's firewall for `port`. `java` is the server's Java executable
-// (Windows matches program rules against it). Blocking, bounded by short time-outs.
-Verdict read_local_firewall(int port, const QString& java);
+// (Windows matches program rules against it). `tool_dirs`, when given, are the only
+// folders where the tools are looked for (tests hand fakes); empty, the search path
+// and the sbin folders are. Blocking, bounded by short time-outs.
+Verdict read_local_firewall(int port, const QString& java, const QStringList& tool_dirs = {});
 
 } // namespace hy::firewall

@@ -18,8 +18,10 @@ struct ToolRun {
 };
 
 // The tools sit in sbin folders that an ordinary user's search path may lack.
-QString find_tool(const QString& name)
+QString find_tool(const QString& name, const QStringList& dirs)
 {
+    if (!dirs.isEmpty())
+        return QStandardPaths::findExecutable(name, dirs);
     QString path = QStandardPaths::findExecutable(name);
     if (path.isEmpty())
         path = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
@@ -48,16 +50,16 @@ std::optional<ToolRun> run(const QString& program, const QStringList& args)
 
 } // namespace
 
-Verdict read_local_firewall(int port, const QString& /*java*/)
+Verdict read_local_firewall(int port, const QString& /*java*/, const QStringList& tool_dirs)
 {
-    if (const QString ufw = find_tool(QStringLiteral("ufw")); !ufw.isEmpty()) {
+    if (const QString ufw = find_tool(QStringLiteral("ufw"), tool_dirs); !ufw.isEmpty()) {
         if (const auto r = run(ufw, {QStringLiteral("status"), QStringLiteral("verbose")})) {
             const Verdict v = parse_ufw_status(r->output, r->exit_code, port);
             if (v.state != State::Inactive)
                 return v;
         }
     }
-    if (const QString fwc = find_tool(QStringLiteral("firewall-cmd")); !fwc.isEmpty()) {
+    if (const QString fwc = find_tool(QStringLiteral("firewall-cmd"), tool_dirs); !fwc.isEmpty()) {
         if (const auto st = run(fwc, {QStringLiteral("--state")})) {
             QString list;
             if (st->exit_code == 0)
@@ -68,7 +70,7 @@ Verdict read_local_firewall(int port, const QString& /*java*/)
                 return v;
         }
     }
-    if (const QString nft = find_tool(QStringLiteral("nft")); !nft.isEmpty()) {
+    if (const QString nft = find_tool(QStringLiteral("nft"), tool_dirs); !nft.isEmpty()) {
         if (const auto r = run(nft, {QStringLiteral("list"), QStringLiteral("ruleset")}))
             return parse_nft_ruleset(r->output, r->exit_code, port);
         return {State::Unknown, QStringLiteral("nftables"), {}, QStringLiteral("nft could not be run")};

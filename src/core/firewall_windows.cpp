@@ -26,7 +26,7 @@ std::optional<QString> netsh(const QStringList& args)
 
 } // namespace
 
-Verdict read_local_firewall(int port, const QString& java)
+Verdict read_local_firewall(int port, const QString& java, const QStringList& /*tool_dirs*/)
 {
     const auto state = netsh({QStringLiteral("advfirewall"), QStringLiteral("show"), QStringLiteral("currentprofile"),
                               QStringLiteral("state")});

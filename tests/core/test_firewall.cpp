@@ -2,6 +2,9 @@
 // print it.
 #include "core/firewall.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using hy::firewall::State;
@@ -234,6 +237,43 @@ private Q_SLOTS:
         if (expected == State::Blocks)
             QCOMPARE(v.open_command, QStringLiteral("netsh advfirewall firewall add rule name=\"Hearthyard 25565\" "
                                                     "dir=in action=allow protocol=TCP localport=25565"));
+    }
+
+    // Which tool is asked, found in a folder of stand-in tools that print captured
+    // output: ufw first; past an inactive ufw, firewalld; then nftables; none at all.
+    void reading_the_tools_data()
+    {
+        QTest::addColumn<QStringList>("tools"); // name=output=exit code
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("tool");
+        QTest::addRow("none installed") << QStringList{} << State::NotInstalled << QString();
+        QTest::addRow("ufw active") << QStringList{u8"ufw=Status: active\nDefault: deny (incoming)\n=0",
+                                                   u8"nft==0"}
+                                    << State::Blocks << QStringLiteral("ufw");
+        QTest::addRow("ufw inactive, firewalld runs")
+            << QStringList{u8"ufw=Status: inactive\n=0", u8"firewall-cmd=running\n=0"} << State::Unknown
+            << QStringLiteral("firewalld");
+        QTest::addRow("nftables only") << QStringList{u8"nft=Error: Operation not permitted\n=1"} << State::Unknown
+                                       << QStringLiteral("nftables");
+    }
+    void reading_the_tools()
+    {
+        QFETCH(QStringList, tools);
+        QFETCH(State, state);
+        QFETCH(QString, tool);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const QString& t : tools) {
+            const QStringList parts = t.split(QLatin1Char('='));
+            QFile f(dir.filePath(parts[0]));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nprintf '" + parts[1].toUtf8() + "'\nexit " + parts[2].toUtf8() + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const Verdict v = hy::firewall::read_local_firewall(25565, QString(), {dir.path()});
+        QCOMPARE(v.state, state);
+        QCOMPARE(v.tool, tool);
     }
 
     void nft_data()
