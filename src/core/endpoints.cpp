@@ -81,4 +81,28 @@ QString local_ip_probe_addr()
     return v;
 }
 
+QString upnp_discovery()
+{
+    static const QString v = setting("HEARTHYARD_UPNP_DISCOVERY", "ssdp");
+    return v;
+}
+
+QString ssdp_interface()
+{
+    static const QString v = qEnvironmentVariable("HEARTHYARD_SSDP_INTERFACE").trimmed();
+    return v;
+}
+
+QString natpmp_gateway()
+{
+    static const QString v = qEnvironmentVariable("HEARTHYARD_NATPMP_GATEWAY").trimmed();
+    return v;
+}
+
+bool nat_loopback_check()
+{
+    static const bool v = qEnvironmentVariable("HEARTHYARD_NAT_LOOPBACK_CHECK").trimmed() != QLatin1String("off");
+    return v;
+}
+
 } // namespace hy::endpoints

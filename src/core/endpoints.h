@@ -37,4 +37,23 @@ QStringList public_ip_services();
 // HEARTHYARD_LOCAL_IP_PROBE_ADDR: where the UDP socket "connects" to learn the local address.
 QString local_ip_probe_addr();
 
+// HEARTHYARD_UPNP_DISCOVERY: how the router's UPnP gateway is found. "ssdp" (the
+// default) multicasts an SSDP search on the local network; "off" never looks; any
+// other value is the address of the gateway's root description, used without a search.
+QString upnp_discovery();
+
+// HEARTHYARD_SSDP_INTERFACE: the local IPv4 address whose interface carries the SSDP
+// search; empty (the default) lets the system choose.
+QString ssdp_interface();
+
+// HEARTHYARD_NATPMP_GATEWAY: where NAT-PMP requests go. Empty (the default) asks the
+// default route's gateway; "off" never asks; any other value is that gateway's IPv4
+// address.
+QString natpmp_gateway();
+
+// HEARTHYARD_NAT_LOOPBACK_CHECK: "off" keeps the reachability check from connecting
+// to the public address it learned (tests whose echo fakes answer made-up addresses);
+// anything else, and the default, lets it try.
+bool nat_loopback_check();
+
 } // namespace hy::endpoints

@@ -1,15 +1,18 @@
 #include "ui/exposure_wizard.h"
 
+#include "core/server_folder.h"
 #include "core/address.h"
 #include "core/endpoints.h"
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/platform/platform_profile.h"
-#include "core/server_manager.h"
+#include "core/launch.h"
 #include "core/playit.h"
+#include "core/server_manager.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 #include "ui/widgets/wizard_frame.h"
+#include "ui/reachability_panel.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -133,9 +136,55 @@ QString help_html(const QList<HelpSection>& sections, const QString& tip)
     return html + tip;
 }
 
+// Whose firewall the help's section 4 speaks of, and the server's Java for it.
+struct FirewallHelp {
+    bool windows = true;
+    QString java; // the server's own Java executable; empty when none was found
+};
+
+// Section 4 of the help: the firewall of the platform the server runs on.
+HelpSection firewall_section(bool spanish, const QString& port, const FirewallHelp& f)
+{
+    if (f.windows) {
+        if (spanish)
+            return {QStringLiteral("4. Firewall de Windows"),
+                    {QStringLiteral("Busca \"Firewall\" en el menú Inicio"),
+                     QStringLiteral("Permite las conexiones entrantes para ") + bold(QStringLiteral("Java"))
+                         + QStringLiteral(" (java.exe / javaw.exe)"),
+                     QStringLiteral("O crea una regla para el puerto ") + code(port) + QStringLiteral(" TCP")}};
+        return {QStringLiteral("4. Windows Firewall"),
+                {QStringLiteral("Search for \"Firewall\" in the start menu"),
+                 QStringLiteral("Allow incoming connections for ") + bold(QStringLiteral("Java"))
+                     + QStringLiteral(" (java.exe / javaw.exe)"),
+                 QStringLiteral("Or create a rule for port ") + code(port) + QStringLiteral(" TCP")}};
+    }
+    const QString ufw = code(QStringLiteral("sudo ufw allow ") + port + QStringLiteral("/tcp"));
+    const QString firewalld = code(QStringLiteral("sudo firewall-cmd --permanent --add-port=") + port
+                                   + QStringLiteral("/tcp")) + QStringLiteral(" + ")
+                              + code(QStringLiteral("sudo firewall-cmd --reload"));
+    const QString java = f.java.isEmpty() ? code(QStringLiteral("runtime/java/…/bin/java")) : code(f.java.toHtmlEscaped());
+    if (spanish)
+        return {QStringLiteral("4. Firewall de Linux"),
+                {QStringLiteral("Con ") + bold(QStringLiteral("ufw")) + QStringLiteral(": ") + ufw,
+                 QStringLiteral("Con ") + bold(QStringLiteral("firewalld")) + QStringLiteral(": ") + firewalld,
+                 QStringLiteral("Sin ninguno de los dos, el firewall está apagado o es nftables a mano: abre el "
+                                "puerto ") + code(port) + QStringLiteral(" TCP"),
+                 QStringLiteral("La regla es para el puerto, no para un programa: el server usa el ")
+                     + bold(QStringLiteral("Java")) + QStringLiteral(" de su propio runtime (") + java
+                     + QStringLiteral(")")}};
+    return {QStringLiteral("4. Linux firewall"),
+            {QStringLiteral("With ") + bold(QStringLiteral("ufw")) + QStringLiteral(": ") + ufw,
+             QStringLiteral("With ") + bold(QStringLiteral("firewalld")) + QStringLiteral(": ") + firewalld,
+             QStringLiteral("With neither, the firewall is off or plain nftables: open port ") + code(port)
+                 + QStringLiteral(" TCP"),
+             QStringLiteral("The rule is for the port, not for a program: the server runs the ")
+                 + bold(QStringLiteral("Java")) + QStringLiteral(" of its own runtime (") + java
+                 + QStringLiteral(")")}};
+}
+
 // The router, firewall and sharing help for `port` forwarded to `local_ip`, in its
 // Spanish and English variants.
-QString port_forward_help(const QString& port, const QString& local_ip)
+QString port_forward_help(const QString& port, const QString& local_ip, const FirewallHelp& firewall)
 {
     const QString example = code(EXAMPLE_PUBLIC_IP + QStringLiteral(":") + port);
     const QString spanish = help_html(
@@ -153,11 +202,7 @@ QString port_forward_help(const QString& port, const QString& local_ip)
               bold(QStringLiteral("IP de destino:")) + QStringLiteral(" ") + code(local_ip),
               bold(QStringLiteral("Protocolo:")) + QStringLiteral(" ") + code(QStringLiteral("TCP"))
                   + QStringLiteral(" (o TCP+UDP)")}},
-            {QStringLiteral("4. Firewall de Windows"),
-             {QStringLiteral("Busca \"Firewall\" en el menú Inicio"),
-              QStringLiteral("Permite las conexiones entrantes para ") + bold(QStringLiteral("Java"))
-                  + QStringLiteral(" (java.exe / javaw.exe)"),
-              QStringLiteral("O crea una regla para el puerto ") + code(port) + QStringLiteral(" TCP")}},
+            firewall_section(true, port, firewall),
             {QStringLiteral("5. Compartir tu IP pública"),
              {QStringLiteral("Busca \"mi IP pública\" en Google"),
               QStringLiteral("Envíala a tus amigos junto con el puerto"), QStringLiteral("Ejemplo: ") + example}},
@@ -181,11 +226,7 @@ QString port_forward_help(const QString& port, const QString& local_ip)
               bold(QStringLiteral("Destination IP:")) + QStringLiteral(" ") + code(local_ip),
               bold(QStringLiteral("Protocol:")) + QStringLiteral(" ") + code(QStringLiteral("TCP"))
                   + QStringLiteral(" (or TCP+UDP)")}},
-            {QStringLiteral("4. Windows Firewall"),
-             {QStringLiteral("Search for \"Firewall\" in the start menu"),
-              QStringLiteral("Allow incoming connections for ") + bold(QStringLiteral("Java"))
-                  + QStringLiteral(" (java.exe / javaw.exe)"),
-              QStringLiteral("Or create a rule for port ") + code(port) + QStringLiteral(" TCP")}},
+            firewall_section(false, port, firewall),
             {QStringLiteral("5. Share your public IP"),
              {QStringLiteral("Search \"my public IP\" on Google"),
               QStringLiteral("Send it to your friends together with the port"), QStringLiteral("Example: ") + example}},
@@ -471,7 +512,27 @@ void ExposureWizard::_build_portforward()
     // Started here so that it runs from the moment the guide opens, whichever page
     // is shown.
     _fetch_public_ip_async();
-    v->addWidget(_info_block(port_forward_help(port, local_ip)));
+    // Whether friends can join, and "Open the port on my router".
+    _local_ip_shown = local_ip;
+    try {
+        for (const auto& e : server_manager::list_servers())
+            if (json_io::text(e, "path") == params.server_dir && !params.server_dir.isEmpty())
+                _entry = e;
+    } catch (...) {
+        // An unreadable catalogue: the bare entry below serves.
+    }
+    if (!_entry.is_object()) {
+        _entry = json_io::Json::object();
+        _entry["name"] = params.server_name.toStdString();
+        _entry["path"] = params.server_dir.toStdString();
+        _entry["port"] = params.port;
+    }
+    reach_panel = new ReachabilityPanel(_entry);
+    v->addWidget(reach_panel); // its first check runs once the public address is known
+    FirewallHelp firewall;
+    firewall.windows = params.profile.is_windows();
+    firewall.java = server_folder::find_java_exe(params.server_dir, params.profile).value_or(QString());
+    v->addWidget(_info_block(port_forward_help(port, local_ip, firewall)));
     v->addStretch(1);
     stack->addWidget(scrolling(guide));
 }
@@ -485,6 +546,8 @@ void ExposureWizard::_fetch_public_ip_async()
 
 void ExposureWizard::apply(const std::optional<QString>& address)
 {
+    if (reach_panel)
+        reach_panel->set_public_address(address);
     if (!address) {
         lbl_public_ip->setText(i18n::tr(QStringLiteral("Unavailable")));
         return; // the copy button goes on copying its empty text
@@ -518,6 +581,9 @@ void ExposureWizard::next()
         _update_nav();
         return;
     }
+    // Finishing the port-forwarding pages: the user's forward points at the address shown.
+    if (reach_panel)
+        reach_panel->record_manual_forward(_local_ip_shown);
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json_io.h"
+#include "core/platform/platform_profile.h"
 #include "core/ui_post.h"
 
 #include <QDialog>
@@ -20,6 +21,8 @@ struct ExposureParams {
     QString server_dir;  // the server folder
     QString exposure;    // "playit" selects the tunnel pages, any other value port forwarding
     int port = 25565;    // the game port
+    // Whose firewall the help speaks of: the host's unless a caller hands another.
+    platform::PlatformProfile profile = platform::PlatformProfile::host();
 };
 
 // The guide's parameters for a catalogue entry: its name and folder, its access method
@@ -51,6 +54,7 @@ public:
     QLabel* lbl_public_ip_title = nullptr;
     QLabel* lbl_public_ip = nullptr;    // "Detecting...", then "address:port" or "Unavailable"
     QPushButton* btn_copy_public_ip = nullptr;
+    class ReachabilityPanel* reach_panel = nullptr; // the check and "Open the port on my router"
 
     // Playit's last page where the agent has no window (not Windows): its claim link
     // from the agent's log, and where that log is; null elsewhere.
@@ -90,6 +94,10 @@ private:
     std::optional<QString> m_claim_link;
 
     ui_post::Inbox _inbox; // the lookup's result; closed with the dialog
+    // The catalogue entry of the guide's server (found by its folder), which the
+    // reachability panel reads and updates; a bare one when the catalogue has none.
+    json_io::Json _entry;
+    QString _local_ip_shown;
 };
 
 } // namespace hy::ui

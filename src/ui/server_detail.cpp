@@ -12,6 +12,7 @@
 #include "core/server_stop.h"
 #include "core/text_io.h"
 #include "ui/message_box.h"
+#include "ui/reachability_panel.h"
 #include "ui/server_grid.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
@@ -145,6 +146,9 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
     public_ip_row->addStretch(1);
     public_ip_row->addWidget(btn_copy_addr);
     root->addLayout(public_ip_row);
+    // Whether friends can join at that address, and the router's port mapping.
+    reach_panel = new ReachabilityPanel(entry, this);
+    root->addWidget(reach_panel); // its first check runs once the public address is known
 }
 
 void ServerDetail::_build_stats(QVBoxLayout* root)
@@ -275,6 +279,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         // Up and answering: no need to wait out the grace period.
         _start_timer->stop();
         _power.grace_over();
+        if (reach_panel)
+            reach_panel->server_started();
     }
     // Only one poll runs at a time: this result is that of the poll counted last.
     // A start script that runs without its Java (a restart loop) can be stopped too.
@@ -358,6 +364,8 @@ void ServerDetail::apply(const std::optional<QString>& address)
         public_ip_value->setText(QStringLiteral("No disponible"));
         btn_copy_addr->setEnabled(false);
     }
+    if (reach_panel)
+        reach_panel->set_public_address(address);
 }
 
 // ---- Power control ------------------------------------------------------------------
@@ -457,6 +465,8 @@ void ServerDetail::_finish_starting()
     _show_power();
     if (poll)
         refresh();
+    if (reach_panel)
+        reach_panel->server_started();
 }
 
 void ServerDetail::stop()

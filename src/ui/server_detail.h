@@ -27,6 +27,7 @@ class QVBoxLayout;
 namespace hy::ui {
 
 class LogView;
+class ReachabilityPanel;
 
 using server_manager::ServerEntry;
 using server_poll::StatusSnapshot;
@@ -79,6 +80,7 @@ public:
     // What the page shows and the controls it offers.
     QLabel* lbl_state_badge = nullptr;
     QLabel* public_ip_value = nullptr;
+    ReachabilityPanel* reach_panel = nullptr; // under the address row, port forwarding only
     QPushButton* btn_copy_addr = nullptr;
     QLabel* lbl_cpu_val = nullptr;
     QLabel* lbl_ram_val = nullptr;

@@ -7,6 +7,8 @@
 
 #include "core/error.h"
 #include "core/i18n.h"
+#include "core/address.h"
+#include "core/mapping_record.h"
 #include "core/world_tools.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
@@ -292,6 +294,10 @@ void ServerDetail::delete_this_server()
             message_box::critical(this, title, error_text(e));
             return;
         }
+        // The router forgets the server too.
+        if (const auto record = mapping_record::read(entry); record.enabled)
+            mapping_record::release_detached(json_io::integer(entry, "port", 25565),
+                                             {record.lan_addr, address::_local_ip()});
         message_box::information(this, title,
                                  lines({i18n::tr(QStringLiteral("✅ Server deleted (moved to deleted folder).")),
                                         i18n::tr(QStringLiteral("Go back to refresh the list."))}));

@@ -357,6 +357,27 @@ QLabel#StatLabel {
     text-transform: uppercase;
     background: transparent;
 }
+QLabel#ReachSummary {
+    font-size: 14px;
+    font-weight: 700;
+    color: #7a8599;
+    background: transparent;
+}
+QLabel#ReachSummary[result="passed"] { color: #00d4aa; }
+QLabel#ReachSummary[result="failed"] { color: #ff6b6b; }
+QLabel#ReachMapping, QLabel#ReachAction {
+    font-size: 12px;
+    color: #7a8599;
+    background: transparent;
+}
+QLabel#ReachMapping[result="passed"] { color: #00d4aa; }
+QLabel#ReachMapping[result="failed"] { color: #ffb454; }
+QLabel#ReachCheck { font-size: 13px; color: #dce0e8; background: transparent; }
+QLabel#ReachCheck[result="failed"] { color: #ff6b6b; }
+QLabel#ReachCheck[result="passed"] { color: #00d4aa; }
+QLineEdit#ReachCommand { font-family: "DejaVu Sans Mono", monospace; }
+QPushButton#ReachMapButton { border-color: #00d4aa; font-weight: 800; }
+
 QLabel#SectionHeader {
     font-size: 14px;
     font-weight: 700;

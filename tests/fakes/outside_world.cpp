@@ -31,7 +31,8 @@ OutsideWorld serve_outside_world(HttpFake& fake, const QString& java_program, co
     const auto& profile = platform::PlatformProfile::host();
     const QByteArray base = fake.base().toUtf8();
     OutsideWorld world;
-    world.public_address = QStringLiteral("203.0.113.7");
+    // A trial inside network namespaces sets the address its router has.
+    world.public_address = qEnvironmentVariable("HY_TRIAL_PUBLIC_ADDRESS", QStringLiteral("203.0.113.7"));
     world.release = QStringLiteral("1.21.4");
 
     const QByteArray jar = "fake server.jar: the runtime's java is the fake game server\n";
@@ -74,6 +75,11 @@ OutsideWorld serve_outside_world(HttpFake& fake, const QString& java_program, co
         QStringLiteral("HEARTHYARD_PLAYIT_DASHBOARD_URL=%1/account/tunnels").arg(b),
         QStringLiteral("HEARTHYARD_PUBLIC_IP_SERVICES=%1,%1/ip,%1/ip").arg(b),
         QStringLiteral("HEARTHYARD_LOCAL_IP_PROBE_ADDR=127.0.0.1"),
+        // No router is searched for on the real network, and the made-up public
+        // address is never connected to.
+        QStringLiteral("HEARTHYARD_UPNP_DISCOVERY=off"),
+        QStringLiteral("HEARTHYARD_NATPMP_GATEWAY=off"),
+        QStringLiteral("HEARTHYARD_NAT_LOOPBACK_CHECK=off"),
     };
     return world;
 }

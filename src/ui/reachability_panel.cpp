@@ -1,0 +1,365 @@
+#include "ui/reachability_panel.h"
+
+#include "core/server_folder.h"
+#include "core/server_manager.h"
+#include "core/address.h"
+#include "core/i18n.h"
+#include "core/launch.h"
+#include "core/mapping_record.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <system_error>
+#include <thread>
+
+namespace hy::ui {
+
+namespace {
+
+using reachability::Result;
+
+const char* result_name(Result r)
+{
+    switch (r) {
+    case Result::Passed:
+        return "passed";
+    case Result::Failed:
+        return "failed";
+    case Result::Unknown:
+        break;
+    }
+    return "unknown";
+}
+
+QString result_mark(Result r)
+{
+    switch (r) {
+    case Result::Passed:
+        return QStringLiteral("✅");
+    case Result::Failed:
+        return QStringLiteral("❌");
+    case Result::Unknown:
+        break;
+    }
+    return QStringLiteral("❔");
+}
+
+int port_of(const json_io::Json& entry) { return server_manager::port(entry); }
+
+// Starts `work` on a detached thread; false when no thread could be made.
+template <typename F> bool detached(F&& work)
+{
+    try {
+        std::thread(std::forward<F>(work)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QWidget(parent), _entry(entry)
+{
+    setObjectName(QStringLiteral("ReachabilityPanel"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(4);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    lbl_summary = new QLabel(i18n::tr(QStringLiteral("Friends can join? Not checked yet.")), this);
+    lbl_summary->setObjectName(QStringLiteral("ReachSummary"));
+    lbl_summary->setWordWrap(true);
+    lbl_summary->setTextFormat(Qt::PlainText);
+    lbl_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _set_result(lbl_summary, "unknown");
+    btn_check = new QPushButton(i18n::tr(QStringLiteral("🔍 Check again")), this);
+    btn_details = new QPushButton(i18n::tr(QStringLiteral("All checks")), this);
+    btn_details->setEnabled(false);
+    btn_map = new QPushButton(this);
+    btn_map->setObjectName(QStringLiteral("ReachMapButton"));
+    row->addWidget(lbl_summary, 1);
+    row->addWidget(btn_check);
+    row->addWidget(btn_details);
+    row->addWidget(btn_map);
+    root->addLayout(row);
+
+    lbl_mapping = new QLabel(this);
+    lbl_mapping->setObjectName(QStringLiteral("ReachMapping"));
+    lbl_mapping->setWordWrap(true);
+    lbl_mapping->setTextFormat(Qt::PlainText);
+    lbl_mapping->hide();
+    root->addWidget(lbl_mapping);
+
+    _show_map_button();
+    connect(btn_check, &QPushButton::clicked, this, &ReachabilityPanel::run_check);
+    connect(btn_details, &QPushButton::clicked, this, [this] { open_details()->open(); });
+    connect(btn_map, &QPushButton::clicked, this, &ReachabilityPanel::_toggle_mapping);
+
+    // The router forgets a mapping when its lease ends: renew at half the lease.
+    _renew = new QTimer(this);
+    _renew->setInterval(mapping_record::LEASE_SECONDS * 1000 / 2);
+    connect(_renew, &QTimer::timeout, this, [this] {
+        if (mapping_record::read(_entry).enabled)
+            _request(false, true);
+    });
+    _renew->start();
+}
+
+ReachabilityPanel::~ReachabilityPanel() = default;
+
+void ReachabilityPanel::_set_result(QWidget* w, const char* result)
+{
+    w->setProperty("result", QString::fromLatin1(result));
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+void ReachabilityPanel::_show_map_button()
+{
+    const bool on = mapping_record::read(_entry).enabled;
+    btn_map->setText(on ? i18n::tr(QStringLiteral("Close the port on my router"))
+                        : i18n::tr(QStringLiteral("Open the port on my router")));
+    btn_map->setEnabled(!_map_busy);
+}
+
+void ReachabilityPanel::run_check()
+{
+    if (_checking)
+        return;
+    _checking = true;
+    lbl_summary->setText(i18n::tr(QStringLiteral("Checking whether friends can join…")));
+    _set_result(lbl_summary, "unknown");
+    btn_check->setEnabled(false);
+
+    reachability::Target target;
+    target.folder = server_manager::path(_entry);
+    target.port = port_of(_entry);
+    target.forwarded_for = mapping_record::forwarded_for(_entry);
+    target.mapped_here = mapping_record::read(_entry).enabled;
+    target.java = server_folder::find_java_exe(target.folder).value_or(QString());
+    target.public_given = _public_given;
+    target.public_address = _public;
+    const bool started = detached([box = _inbox.mailbox(), this, target] {
+        const auto facts = reachability::gather(target);
+        box->post([this, facts] { _show_check(facts); });
+    });
+    if (!started)
+        _show_check(reachability::Facts{});
+}
+
+void ReachabilityPanel::set_public_address(const std::optional<QString>& address)
+{
+    _public_given = true;
+    _public = address;
+    run_check();
+}
+
+void ReachabilityPanel::_show_check(const reachability::Facts& facts)
+{
+    _checking = false;
+    btn_check->setEnabled(true);
+    _checks = reachability::evaluate(facts);
+    const auto summary = reachability::summarize(facts, _checks);
+    lbl_summary->setText(summary.text);
+    _set_result(lbl_summary, result_name(summary.result));
+    btn_details->setEnabled(true);
+    Q_EMIT checked();
+}
+
+void ReachabilityPanel::server_started()
+{
+    run_check();
+    if (mapping_record::read(_entry).enabled)
+        _request(false, true);
+}
+
+void ReachabilityPanel::record_manual_forward(const QString& lan_addr)
+{
+    mapping_record::set_manual_forward(_entry, lan_addr);
+    try {
+        mapping_record::save(_entry);
+    } catch (...) {
+        // The catalogue could not be written: the owner's copy still holds it.
+    }
+}
+
+void ReachabilityPanel::_toggle_mapping() { _request(mapping_record::read(_entry).enabled, false); }
+
+void ReachabilityPanel::_request(bool removing, bool renewing)
+{
+    if (_map_busy)
+        return;
+    _map_busy = true;
+    _show_map_button();
+    if (!renewing) {
+        lbl_mapping->setText(removing ? i18n::tr(QStringLiteral("Asking the router to close the port…"))
+                                      : i18n::tr(QStringLiteral("Asking the router to open the port…")));
+        _set_result(lbl_mapping, "unknown");
+        lbl_mapping->show();
+    }
+    const int port = port_of(_entry);
+    const QString folder = server_manager::path(_entry);
+    const QString previous = mapping_record::read(_entry).lan_addr;
+    const QString description = mapping_record::description(_entry);
+    const bool started = detached([box = _inbox.mailbox(), this, removing, renewing, port, folder, previous,
+                                   description] {
+        MapAttempt a;
+        a.removing = removing;
+        a.renewing = renewing;
+        if (renewing) {
+            // Only while the server runs; a stopped server's lease may run out.
+            const auto proc = launch::find_server_proc(folder);
+            if (!proc || !proc->is_running()) {
+                a.skipped = true;
+                box->post([this, a] { _map_done(a); });
+                return;
+            }
+        }
+        a.lan = address::_local_ip();
+        a.gateway = port_mapping::discover();
+        if (a.gateway) {
+            if (removing) {
+                QStringList own{a.lan};
+                if (!previous.isEmpty() && previous != a.lan)
+                    own.append(previous);
+                a.removed = port_mapping::unmap_port(*a.gateway, port, own);
+            } else {
+                a.result = port_mapping::map_port(*a.gateway, port, a.lan, description,
+                                                  mapping_record::LEASE_SECONDS, previous);
+            }
+        }
+        box->post([this, a] { _map_done(a); });
+    });
+    if (!started) {
+        _map_busy = false;
+        _show_map_button();
+    }
+}
+
+void ReachabilityPanel::_map_done(const MapAttempt& a)
+{
+    _map_busy = false;
+    if (a.skipped) {
+        _show_map_button();
+        return;
+    }
+    const QString port = QString::number(port_of(_entry));
+    bool changed = false;
+    QString text;
+    const char* result = "failed";
+    if (!a.gateway) {
+        text = i18n::tr(QStringLiteral("No router answered by UPnP or NAT-PMP: forward port %1 by hand in your "
+                                       "router's settings."))
+                   .arg(port);
+    } else if (a.removing) {
+        if (a.removed) {
+            mapping_record::set_mapping(_entry, false, QString());
+            changed = true;
+            text = i18n::tr(QStringLiteral("The router no longer forwards port %1 to this computer.")).arg(port);
+            result = "unknown";
+        } else {
+            text = i18n::tr(QStringLiteral("The router did not remove the forward of port %1.")).arg(port);
+        }
+    } else {
+        switch (a.result.outcome) {
+        case port_mapping::Outcome::Mapped:
+            mapping_record::set_mapping(_entry, true, a.lan);
+            changed = true;
+            text = i18n::tr(QStringLiteral("The router forwards port %1 to this computer (%2). The mapping is renewed "
+                                           "while the server runs."))
+                       .arg(port, a.lan);
+            result = "passed";
+            break;
+        case port_mapping::Outcome::Refused:
+            text = a.result.detail.isEmpty()
+                       ? i18n::tr(QStringLiteral("The router refused to open port %1.")).arg(port)
+                       : i18n::tr(QStringLiteral("The router refused to open port %1 (%2).")).arg(port, a.result.detail);
+            break;
+        case port_mapping::Outcome::HeldByOther:
+            text = a.result.holder.isEmpty()
+                       ? i18n::tr(QStringLiteral("Port %1 is already forwarded to another computer; that forward was "
+                                                 "left as it is."))
+                             .arg(port)
+                       : i18n::tr(QStringLiteral("Port %1 is already forwarded to another computer (%2); that forward "
+                                                 "was left as it is."))
+                             .arg(port, a.result.holder);
+            break;
+        }
+    }
+    if (changed) {
+        try {
+            mapping_record::save(_entry);
+        } catch (...) {
+            // The owner's copy holds it; its next save writes it.
+        }
+    }
+    // A quiet renewal that worked shows nothing new.
+    if (!(a.renewing && a.result.outcome == port_mapping::Outcome::Mapped && a.gateway)) {
+        lbl_mapping->setText(text);
+        _set_result(lbl_mapping, result);
+        lbl_mapping->show();
+    }
+    _show_map_button();
+    Q_EMIT mapping_changed();
+    if (!a.renewing && a.gateway)
+        run_check();
+}
+
+QDialog* ReachabilityPanel::open_details()
+{
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("ReachDetails"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(i18n::tr(QStringLiteral("Can my friends join?")));
+    dialog->setMinimumWidth(640);
+    auto* v = new QVBoxLayout(dialog);
+    v->setSpacing(10);
+    for (const auto& c : _checks) {
+        auto* line = new QLabel(result_mark(c.result) + QStringLiteral("  ") + c.sentence, dialog);
+        line->setObjectName(QStringLiteral("ReachCheck"));
+        line->setWordWrap(true);
+        line->setTextFormat(Qt::PlainText);
+        _set_result(line, result_name(c.result));
+        v->addWidget(line);
+        if (!c.action.isEmpty()) {
+            auto* action = new QLabel(QStringLiteral("      ") + c.action, dialog);
+            action->setObjectName(QStringLiteral("ReachAction"));
+            action->setWordWrap(true);
+            action->setTextFormat(Qt::PlainText);
+            v->addWidget(action);
+        }
+        if (!c.command.isEmpty()) {
+            auto* row = new QHBoxLayout;
+            row->addSpacing(24);
+            auto* command = new QLineEdit(c.command, dialog);
+            command->setObjectName(QStringLiteral("ReachCommand"));
+            command->setReadOnly(true);
+            auto* copy = new QPushButton(i18n::tr(QStringLiteral("📋 Copy")), dialog);
+            connect(copy, &QPushButton::clicked, dialog,
+                    [text = c.command] { QGuiApplication::clipboard()->setText(text); });
+            row->addWidget(command, 1);
+            row->addWidget(copy);
+            v->addLayout(row);
+        }
+    }
+    auto* close = new QPushButton(i18n::tr(QStringLiteral("Close")), dialog);
+    connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    v->addLayout(bottom);
+    return dialog;
+}
+
+} // namespace hy::ui
