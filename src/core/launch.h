@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Starting installed servers as child processes, and finding and ending a server's
 // Java process by the server folder in its command line. Keeps no state; the finding
@@ -21,6 +22,10 @@ using ProcessHandle = platform::Process;
 // whose command line, joined with blanks, contains the folder (any letter case).
 // Null when there is none, or when the folder is empty.
 std::optional<ProcessHandle> find_server_proc(const QString& server_dir);
+
+// find_server_proc for several folders from one walk over the process table: element
+// i answers server_dirs[i] exactly as find_server_proc(server_dirs[i]) would.
+std::vector<std::optional<ProcessHandle>> find_server_procs(const QStringList& server_dirs);
 
 // Sends the termination request; when that was delivered, waits up to `timeout`
 // seconds for the end and then kills. Never fails; reports nothing.
