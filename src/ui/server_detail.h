@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -51,9 +53,13 @@ private:
 
 // The page of one server: header with the state badge, the public address (for
 // port-forwarded servers), live figures, and the tabs (console, configuration,
-// advanced). It polls its server every two seconds from construction to the end of the
-// run, shown or not, and holds the power control that the window's top-bar button
-// mirrors while this page owns it. UI thread only; slow work runs on detached threads
+// advanced). It polls its server every two seconds while it is on screen; once hidden
+// (another page shown, the window minimised) it does no work at all until it is shown
+// again, when it polls at once. Nothing else relies on a hidden page's polls: the home
+// cards and the exit prompt ask process discovery and the registry themselves, and the
+// console reader keeps filling the ring. The clocks of all pages tick together, and
+// the polls of one tick share one walk over the process table. It holds the power
+// control that the window's top-bar button mirrors while this page owns it. UI thread only; slow work runs on detached threads
 // whose results reach the page through its mailbox, and are dropped once it is gone.
 class ServerDetail : public QWidget {
     Q_OBJECT
@@ -106,7 +112,11 @@ public:
     QTimer* timer = nullptr;
     _Poller* _poller = nullptr;
     bool _poll_inflight = false;
-    QStringList _last_log; // the lines of the previous update
+    QStringList _last_log; // the lines of the previous update that came without numbering
+    // The console shown: up to line _log_end of ring _log_ring (0: none yet).
+    std::uint64_t _log_ring = 0;
+    std::uint64_t _log_end = 0;
+    bool _hidden = false; // hidden after having been shown: no polls, no updates
 
     // The configuration tab. The check boxes start from the stored settings; they and
     // the buttons are connected only once the whole page is built.
@@ -150,6 +160,8 @@ public Q_SLOTS:
     // Starts one background poll unless one is in flight (the request is then dropped).
     void refresh();
     void _apply_update(const hy::server_poll::StatusSnapshot& s);
+    // Starts a poll that takes its process from `scan` (none: a walk of its own).
+    void _start_poll(std::shared_ptr<hy::server_poll::SharedScan> scan);
     void power_clicked();
     void _finish_starting();
     // Starts the stop on a worker and returns at once; the page is told when it ends.
@@ -173,7 +185,14 @@ public Q_SLOTS:
     void regen_dimension(const QString& dimension);
     void delete_this_server();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void _tick();
+    void _start_clock();
+    void _show_console(const StatusSnapshot& s);
     void _build_header(QVBoxLayout* root);
     void _build_address_row(QVBoxLayout* root);
     void _build_stats(QVBoxLayout* root);
