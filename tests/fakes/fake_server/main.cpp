@@ -410,7 +410,14 @@ int main(int argc, char** argv)
         std::thread([tick] {
             for (long n = 1;; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(tick));
-                info("Tick " + std::to_string(n) + ": 20.0 TPS, 3 chunks loaded, autosave in " + std::to_string(300 - n % 300) + " s");
+                const std::string text = "Tick " + std::to_string(n) + ": 20.0 TPS, 3 chunks loaded, autosave in " + std::to_string(300 - n % 300) + " s";
+                // Now and then a warning or an error, as a busy server prints them.
+                if (n % 13 == 0)
+                    log("Server thread", "ERROR", text + " (entity tick failed)");
+                else if (n % 5 == 0)
+                    log("Server thread", "WARN", "Can't keep up! " + text);
+                else
+                    info(text);
             }
         }).detach();
     }
