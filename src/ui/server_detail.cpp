@@ -87,12 +87,15 @@ void flush_tick_batch()
     }
 }
 
-// Milliseconds to the next multiple of the poll interval on the monotonic clock: every
-// page's clock starts there, so that all of them tick in the same turn.
+// Milliseconds to the next multiple of the poll interval on the monotonic clock (at
+// least half an interval away): every page's clock is set there after each tick, so
+// that all of them fall due at the same instant and fire in the same turn, however late
+// one turn ran.
 int ms_to_next_tick()
 {
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    return int(ServerDetail::POLL_INTERVAL_MS - now % ServerDetail::POLL_INTERVAL_MS);
+    const int left = int(ServerDetail::POLL_INTERVAL_MS - now % ServerDetail::POLL_INTERVAL_MS);
+    return left < ServerDetail::POLL_INTERVAL_MS / 2 ? left + ServerDetail::POLL_INTERVAL_MS : left;
 }
 
 } // namespace
@@ -142,6 +145,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
 
     timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer); // coarse timers would drift apart from the other pages'
+    timer->setSingleShot(true);            // set again to the shared grid after every tick
     connect(timer, &QTimer::timeout, this, &ServerDetail::_tick);
     _poller = new _Poller(this);
     connect(_poller, &_Poller::updated, this, &ServerDetail::_apply_update);
@@ -155,17 +159,14 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     refresh();
 }
 
-void ServerDetail::_start_clock()
-{
-    // The first tick falls on the shared grid; from then on the interval keeps it there.
-    timer->start(ms_to_next_tick());
-}
+void ServerDetail::_start_clock() { timer->start(ms_to_next_tick()); }
 
 void ServerDetail::_tick()
 {
-    if (timer->interval() != POLL_INTERVAL_MS)
-        timer->setInterval(POLL_INTERVAL_MS);
-    if (_poll_inflight || _hidden)
+    if (_hidden)
+        return;
+    _start_clock();
+    if (_poll_inflight)
         return; // the tick is dropped, not queued
     TickBatch& batch = tick_batch();
     batch.pages.append(this);
