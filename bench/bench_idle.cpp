@@ -1,9 +1,10 @@
 // The application left alone with five server pages open: five fake servers started
-// from their pages, each printing a log line every second, the last page opened on
-// screen and the other four hidden behind it, as after a user opened them one by one.
-// Measures the application's CPU time over a window (as a share of one core) and its
-// resident memory at the end. The same set-up with servers that print nothing after
-// start-up is run beside it, the two alternating over the rounds.
+// from their pages, each filling its console (2100 lines at start-up) and then printing
+// a log line every second, the last page opened on screen and the other four hidden
+// behind it, as after a user opened them one by one. Measures the application's CPU
+// time over a window (as a share of one core) and its resident memory at the end. The
+// same set-up with servers that print nothing after their start-up lines is run beside
+// it, the two alternating over the rounds.
 //
 //   bench_idle [seconds per window, default 60] [rounds, default 2]
 //   (offscreen unless QT_QPA_PLATFORM is set; xcb under Xvfb paints as a desktop does)
@@ -92,6 +93,7 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     window->show();
     QTest::qWaitForWindowExposed(window.get());
     qputenv("HY_FAKE_TICK_MS", printing ? "1000" : "0");
+    qputenv("HY_FAKE_FLOOD_LINES", "2100"); // full consoles, as on servers that ran a while
     QString last_id;
     for (const auto& entry : servers) {
         last_id = QString::fromStdString(entry["id"].get<std::string>());
@@ -118,8 +120,10 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     const auto ring = runtime::REGISTRY.get(last_id)->log.copy();
     w.console_lines = shown_lines.size();
     const qsizetype end = shown_lines.isEmpty() ? -1 : ring.lastIndexOf(shown_lines.last());
+    const qsizetype overlap = qMin(end + 1, shown_lines.size()); // the lines both still hold
     w.console_right = end >= 0 && end >= ring.size() - 4
-        && shown_lines == ring.mid(qMax<qsizetype>(0, end + 1 - ui::LogView::MAX_LINES), qMin<qsizetype>(end + 1, ui::LogView::MAX_LINES));
+        && shown_lines.size() == qMin<qsizetype>(qsizetype(runtime::REGISTRY.get(last_id)->log.total_appended()), ui::LogView::MAX_LINES)
+        && shown_lines.mid(shown_lines.size() - overlap) == ring.mid(end + 1 - overlap, overlap);
 
     runtime::REGISTRY.stop_all();
     window.reset();
