@@ -7,6 +7,11 @@
 // the UI thread all the same, so its time includes forcing that layout to the end.
 // Its bare return time is printed as well.
 //
+// Then one new line on a full console, as a running server's page gets it: our
+// LogView::append_lines next to the full rebuild (set_lines of the 2000 newest lines)
+// that the page did before, each with the repaint that follows, interleaved (A B, B A),
+// both views compared at the end.
+//
 //   bench_log_view [rounds]      (default 60; runs offscreen unless QT_QPA_PLATFORM is set)
 
 #include "ui/theme.h"
@@ -118,5 +123,58 @@ int main(int argc, char** argv)
     std::printf("  QTextEdit::setPlainText, returned  %7.2f ms (layout left to the event loop)\n",
                 median(t_plain_return));
     std::printf("  ratio set_lines / setPlainText     %7.2f (target <= 1.5)\n", ms_set / ms_plain);
+
+    // One new line at a time on a full console.
+    QStringList all = server_lines(2000 + rounds, 0);
+    QStringList window = all.mid(0, 2000);
+    coloured.set_lines(window);
+    plain.set_lines(window); // here: the rebuilding side
+    app.processEvents();
+    std::vector<double> t_append, t_rebuild, ratios, p_append, p_rebuild;
+    for (int r = 0; r < rounds; ++r) {
+        const QString line = all[2000 + r];
+        window.removeFirst();
+        window.append(line);
+        double a = 0, b = 0, pa = 0, pb = 0;
+        const auto run_append = [&] {
+            QElapsedTimer t;
+            t.start();
+            coloured.append_lines({line});
+            a = t.nsecsElapsed() / 1e6;
+            coloured.viewport()->repaint();
+            pa = t.nsecsElapsed() / 1e6;
+        };
+        const auto run_rebuild = [&] {
+            QElapsedTimer t;
+            t.start();
+            plain.set_lines(window);
+            b = t.nsecsElapsed() / 1e6;
+            plain.viewport()->repaint();
+            pb = t.nsecsElapsed() / 1e6;
+        };
+        if (r % 2 == 0) {
+            run_append();
+            run_rebuild();
+        } else {
+            run_rebuild();
+            run_append();
+        }
+        t_append.push_back(a);
+        t_rebuild.push_back(b);
+        p_append.push_back(pa);
+        p_rebuild.push_back(pb);
+        ratios.push_back(a / b);
+        app.processEvents();
+    }
+    if (coloured.toPlainText() != plain.toPlainText() || coloured.document()->blockCount() != 2001) {
+        std::fprintf(stderr, "appending and rebuilding ended with different consoles\n");
+        return 1;
+    }
+    std::printf("one new line on a full console, %d rounds interleaved, medians:\n", rounds);
+    std::printf("  LogView::append_lines              %7.3f ms (target < 2 ms), with the repaint %7.3f ms\n",
+                median(t_append), median(p_append));
+    std::printf("  rebuild with set_lines (before)    %7.3f ms, with the repaint %7.3f ms\n", median(t_rebuild),
+                median(p_rebuild));
+    std::printf("  ratio append / rebuild             %7.4f (median of per-round ratios)\n", median(ratios));
     return 0;
 }

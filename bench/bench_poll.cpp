@@ -15,11 +15,14 @@
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/server_detail.h"
+#include "ui/widgets/log_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <signal.h>
@@ -130,34 +133,73 @@ int main(int argc, char* argv[])
     page.findChild<QTimer*>(QStringLiteral("PollTimer"))->stop();
     test::wait_until([&] { return !page._poll_inflight; });
 
-    auto shifted = last;
-    shifted.log.removeFirst();
-    shifted.log.append(QStringLiteral("[12:00:00] [Server thread/INFO]: one more line"));
-    std::vector<double> same, changed;
-    // Each poll hands over a list of its own whose lines share their text with the
-    // ring's, as here: the comparison walks the whole list.
-    const auto fresh = [](const server_poll::StatusSnapshot& s) {
-        auto c = s;
-        c.log = QStringList(s.log.begin(), s.log.end());
+    // What polls hand the page now: the lines after those it shows. Beside it, the
+    // landed form: the whole ring copied, compared and the console rebuilt (a snapshot
+    // without ring numbering still takes that path).
+    const auto numbered = [&](QStringList lines, std::uint64_t first) {
+        auto c = last;
+        c.log = std::move(lines);
+        c.log_first = first;
+        c.log_end = first + std::uint64_t(c.log.size());
         return c;
     };
+    const std::uint64_t end = last.log_end;
+    const QString new_line = QStringLiteral("[12:00:00] [Server thread/INFO]: one more line");
+    QStringList shifted_lines(last.log.begin(), last.log.end());
+    shifted_lines.removeFirst();
+    shifted_lines.append(new_line);
+    const auto whole = [&](const QStringList& lines) {
+        auto c = last;
+        c.log = QStringList(lines.begin(), lines.end()); // a list of its own, as each poll made
+        c.log_ring = 0;
+        return c;
+    };
+    std::vector<double> same, appended, rebuilt, ratios;
     for (int r = 0; r < rounds; ++r) {
-        page._apply_update(fresh(last));
-        QCoreApplication::processEvents();
-        const auto again = fresh(last);
-        const auto next = fresh(shifted);
-        QElapsedTimer t;
-        t.start();
-        page._apply_update(again); // nothing new in the console
-        same.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        page._apply_update(next); // one new line: the console is redrawn
-        changed.push_back(double(t.nsecsElapsed()) / 1e6);
-        QCoreApplication::processEvents();
+        double a = 0, b = 0;
+        const auto run_append = [&] {
+            page._apply_update(numbered(last.log, 0)); // the console as it was
+            QCoreApplication::processEvents();
+            const auto nothing = numbered({}, end), one = numbered({new_line}, end);
+            QElapsedTimer t;
+            t.start();
+            page._apply_update(nothing); // nothing new in the console
+            same.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            page._apply_update(one);
+            a = double(t.nsecsElapsed()) / 1e6;
+            if (page.log_view->document()->lastBlock().previous().text() != new_line)
+                std::exit((std::fprintf(stderr, "the new line is not shown\n"), 1));
+            QCoreApplication::processEvents();
+        };
+        const auto run_rebuild = [&] {
+            page._apply_update(whole(last.log));
+            QCoreApplication::processEvents();
+            const auto next = whole(shifted_lines);
+            QElapsedTimer t;
+            t.start();
+            page._apply_update(next);
+            b = double(t.nsecsElapsed()) / 1e6;
+            if (page.log_view->document()->lastBlock().previous().text() != new_line)
+                std::exit((std::fprintf(stderr, "the new line is not shown\n"), 1));
+            QCoreApplication::processEvents();
+        };
+        if (r % 2 == 0) {
+            run_append();
+            run_rebuild();
+        } else {
+            run_rebuild();
+            run_append();
+        }
+        appended.push_back(a);
+        rebuilt.push_back(b);
+        ratios.push_back(a / b);
     }
-    std::printf("_apply_update on the UI thread: console unchanged %.3f ms, console changed (2000 lines redrawn) %.1f ms "
-                "(medians of %d)\n",
-                median(same), median(changed), rounds);
+    std::printf("_apply_update on the UI thread (medians of %d, alternating):\n", rounds);
+    std::printf("  console unchanged                       %7.3f ms\n", median(same));
+    std::printf("  one new line, appended                  %7.3f ms (target < 2 ms)\n", median(appended));
+    std::printf("  one new line, whole ring compared and rebuilt (before) %7.3f ms\n", median(rebuilt));
+    std::printf("  ratio                                   %7.4f\n", median(ratios));
 
     for (const pid_t pid : children)
         kill(pid, SIGKILL);

@@ -1,6 +1,8 @@
 // Process discovery on a busy machine: find_server_proc next to `pgrep -f FOLDER` on
 // the same process table (about 600 extra processes, 30 of them named java), and the
-// time to build a home grid of 30 cards, each of which scans the table once.
+// home grid: 30 cards built and painted next to an empty home built and painted, in
+// alternating order, with the 30 per-card scans the grid made before for comparison.
+// The cards must show what a search per card finds.
 //
 //   bench_process_scan [extra-processes] [java-processes] [rounds]
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -99,20 +102,82 @@ int main(int argc, char* argv[])
                            {"kind", "vanilla"},
                            {"path", folder.toStdString()}});
     }
-    std::vector<double> builds;
-    for (int r = 0; r < 7; ++r) {
+    // Each card's status as a search of its own finds it: what the grid must show.
+    std::vector<double> per_card;
+    std::vector<bool> expected;
+    for (int r = 0; r < 5; ++r) {
+        expected.clear();
         QElapsedTimer t;
         t.start();
-        grid->set_servers(entries);
-        QCoreApplication::processEvents();
-        builds.push_back(t.nsecsElapsed() / 1e6);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& e : entries)
+            expected.push_back(hy::ui::ServerCard::_check_running(e));
+        per_card.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("home grid of 30 cards: %.1f ms (median of %zu builds)\n", median(builds), builds.size());
+
+    const auto shown_right = [&] {
+        const auto cards = grid->container->findChildren<hy::ui::ServerCard*>();
+        int checked = 0;
+        for (const auto* card : cards) {
+            if (card->isHidden())
+                continue; // an old card waiting for deletion
+            const auto id = hy::json_io::text(card->server, "id");
+            const int i = id.mid(2).toInt();
+            const bool online = card->findChild<QLabel*>(QStringLiteral("CardStatus"))->text().contains(QStringLiteral("ONLINE"));
+            if (online != expected[size_t(i)])
+                return false;
+            ++checked;
+        }
+        if (checked != int(entries.size()))
+            std::fprintf(stderr, "%d cards checked of %zu\n", checked, entries.size());
+        return checked == int(entries.size());
+    };
+    bool wrong = false;
+
+    std::vector<double> full, empty, diffs;
+    for (int r = 0; r < 9; ++r) {
+        double a = 0, b = 0;
+        const auto run_full = [&] {
+            QElapsedTimer t;
+            t.start();
+            grid->set_servers(entries);
+            QCoreApplication::processEvents(); // cards added to a shown layout are shown from the event loop
+            window.repaint();
+            a = t.nsecsElapsed() / 1e6;
+            if (!shown_right())
+                wrong = true;
+        };
+        const auto run_empty = [&] {
+            QElapsedTimer t;
+            t.start();
+            grid->set_servers({});
+            QCoreApplication::processEvents();
+            window.repaint();
+            b = t.nsecsElapsed() / 1e6;
+        };
+        if (r % 2 == 0) {
+            run_full();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            run_empty();
+        } else {
+            run_empty();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            run_full();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        full.push_back(a);
+        empty.push_back(b);
+        diffs.push_back(a - b);
+    }
+    std::printf("home of 30 cards, built and painted: %.1f ms; empty home: %.1f ms; "
+                "difference %.1f ms (median of per-round differences; target <= 100 ms)\n",
+                median(full), median(empty), median(diffs));
+    std::printf("the 30 scans of one per card, as the grid made them before: %.1f ms\n", median(per_card));
+    if (wrong)
+        std::fprintf(stderr, "the grid showed another status than a search per card\n");
 
     for (const pid_t pid : children)
         kill(pid, SIGKILL);
     for (const pid_t pid : children)
         waitpid(pid, nullptr, 0);
-    return 0;
+    return wrong ? 1 : 0;
 }

@@ -2,11 +2,16 @@
 // and how much memory the application holds afterwards.
 //
 // The fake game server prints log lines as fast as its reader takes them for a fixed
-// time (HY_FAKE_FLOOD_SECONDS) and reports how many it wrote. Run 1 pipes it into
-// `cat > /dev/null`; run 2 starts it through the registry, whose reader splits,
-// decodes and stores every line in the ring. Lines per second = lines written / time.
-//   reader_throughput [seconds, default 10]
+// time (HY_FAKE_FLOOD_SECONDS) and reports how many it wrote. One side pipes it into
+// `cat > /dev/null`; the other starts it through the registry, whose reader splits the
+// stream and stores every line's bytes in the ring. Lines per second = lines written /
+// time. The sides alternate over the rounds (cat first, then ours first, ...); the
+// ratio printed is the median of the per-round ratios. The writer blocks on the pipe,
+// so what it reports is what passed; on our side the ring must also hold every line
+// (counted) and end with the last one written.
+//   reader_throughput [seconds per run, default 4] [rounds, default 4]
 
+#include "bench_support.h"
 #include "core/runtime.h"
 
 #include <QCoreApplication>
@@ -20,6 +25,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -68,7 +74,8 @@ long status_kib(const char* key)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
     QTemporaryDir tmp;
     const QString dir = tmp.filePath(QStringLiteral("server"));
     write(QDir(dir).filePath(QStringLiteral("server.jar")), "jar");
@@ -82,39 +89,65 @@ int main(int argc, char* argv[])
 
     qputenv("HY_FAKE_FLOOD_SECONDS", QByteArray::number(seconds));
     const long rss_before = status_kib("VmRSS:");
-
-    // Run 1: the same output into cat.
-    const QString report_cat = tmp.filePath(QStringLiteral("cat.report"));
-    qputenv("HY_FAKE_FLOOD_REPORT", report_cat.toUtf8());
-    auto pipeline = hy::platform::ChildProcess::start(
-        {"/bin/sh", "-c", "\"$0\" -Xmx2G -jar \"$1\" nogui | cat > /dev/null", java.toStdString(),
-         QDir(dir).filePath(QStringLiteral("server.jar")).toStdString()},
-        dir.toStdString());
-    const long cat_lines = wait_report(report_cat, seconds);
-    pipeline->kill(); // the shell, the server and cat share one process group
-    pipeline->wait(5s);
-
-    // Run 2: through the registry's reader into the ring.
-    const QString report_reader = tmp.filePath(QStringLiteral("reader.report"));
-    qputenv("HY_FAKE_FLOOD_REPORT", report_reader.toUtf8());
     auto& registry = hy::runtime::REGISTRY;
-    const auto row = registry.start(QStringLiteral("bench"), QStringLiteral("vanilla"), dir, 2);
-    const long reader_lines = wait_report(report_reader, seconds);
-    // The reader may still hold up to one pipe buffer: wait until it has stored all.
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (row->log.total_appended() < std::uint64_t(reader_lines) && std::chrono::steady_clock::now() < until)
-        QThread::msleep(5);
-    const auto stored = row->log.total_appended();
+    const std::string jar = QDir(dir).filePath(QStringLiteral("server.jar")).toStdString();
+
+    const auto run_cat = [&](int round) {
+        const QString report = tmp.filePath(QStringLiteral("cat%1.report").arg(round));
+        qputenv("HY_FAKE_FLOOD_REPORT", report.toUtf8());
+        auto pipeline = hy::platform::ChildProcess::start(
+            {"/bin/sh", "-c", "\"$0\" -Xmx2G -jar \"$1\" nogui | cat > /dev/null", java.toStdString(), jar},
+            dir.toStdString());
+        const long lines = wait_report(report, seconds);
+        pipeline->kill(); // the shell, the server and cat share one process group
+        pipeline->wait(5s);
+        return lines;
+    };
+    const auto run_ours = [&](int round) {
+        const QString report = tmp.filePath(QStringLiteral("reader%1.report").arg(round));
+        qputenv("HY_FAKE_FLOOD_REPORT", report.toUtf8());
+        const auto row = registry.start(QStringLiteral("bench"), QStringLiteral("vanilla"), dir, 2);
+        const long lines = wait_report(report, seconds);
+        // The reader may still hold up to one pipe buffer: wait until it has the last line.
+        const QString last = QStringLiteral("Flood line %1:").arg(lines);
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!row->log.copy_since(row->log.total_appended() - 1).lines.value(0).contains(last)
+               && std::chrono::steady_clock::now() < until)
+            QThread::msleep(5);
+        const bool complete = row->log.copy().last().contains(last) && row->log.total_appended() >= std::uint64_t(lines)
+            && row->log.size() == hy::console_capture::LineRing::CAPACITY;
+        registry.stop(QStringLiteral("bench"), dir);
+        if (!complete) {
+            std::fprintf(stderr, "round %d: the ring does not end with line %ld\n", round, lines);
+            std::exit(1);
+        }
+        return lines;
+    };
+
+    std::vector<double> cat_rates, our_rates, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        long cat_lines = 0, our_lines = 0;
+        if (r % 2 == 0) {
+            cat_lines = run_cat(r);
+            our_lines = run_ours(r);
+        } else {
+            our_lines = run_ours(r);
+            cat_lines = run_cat(r);
+        }
+        cat_rates.push_back(cat_lines / seconds);
+        our_rates.push_back(our_lines / seconds);
+        ratios.push_back(double(our_lines) / double(cat_lines));
+        std::printf("round %d: cat %.0f, reader %.0f lines/s, ratio %.2f\n", r, cat_rates.back(), our_rates.back(),
+                    ratios.back());
+    }
     const long rss_after = status_kib("VmRSS:");
     const long hwm = status_kib("VmHWM:");
-    registry.stop(QStringLiteral("bench"), dir);
 
-    std::printf("flood time                 %.1f s\n", seconds);
-    std::printf("cat > /dev/null            %12.0f lines/s  (%ld lines)\n", cat_lines / seconds, cat_lines);
-    std::printf("registry reader into ring  %12.0f lines/s  (%ld written, %llu stored incl. start-up lines)\n",
-                reader_lines / seconds, reader_lines, static_cast<unsigned long long>(stored));
-    std::printf("reader / cat               %12.2f\n", double(reader_lines) / double(cat_lines));
-    std::printf("ring                       %12lld lines kept\n", static_cast<long long>(row->log.size()));
+    std::printf("flood time %.1f s per run, %d rounds, medians:\n", seconds, rounds);
+    std::printf("cat > /dev/null            %12.0f lines/s\n", bench::median(cat_rates));
+    std::printf("registry reader into ring  %12.0f lines/s (every line stored, the ring ends with the last)\n",
+                bench::median(our_rates));
+    std::printf("reader / cat               %12.2f (target >= 0.8)\n", bench::median(ratios));
     std::printf("memory: RSS before %ld KiB, after %ld KiB (+%ld KiB), peak %ld KiB\n", rss_before, rss_after,
                 rss_after - rss_before, hwm);
     return 0;

@@ -50,6 +50,12 @@ constexpr int MAX_THREADS = 32;
 // archives about a sixth larger; world data (already compressed chunks and zero
 // padding) gains nothing from more.
 constexpr int LEVEL = 1;
+// Region files are chunks of already compressed data, each padded with zeros to whole
+// 4 KiB sectors: string matching finds nothing in the chunks, and run-length coding
+// takes the padding as well. On such files Z_RLE runs about twice as fast as the
+// default strategy and comes out a little smaller; on anything else (JSON, NBT files
+// of players) it makes archives half as large again, so those keep the default.
+bool run_length_suits(const QByteArray& name) { return name.endsWith(".mca") || name.endsWith(".mcr"); }
 // The largest hash table: about a tenth faster on such data, 0.4 MiB per worker.
 constexpr int MEM_LEVEL = 9;
 // Entries from this size on carry zip64 sizes; below it the 32-bit fields hold even
@@ -73,6 +79,7 @@ struct Entry {
     unsigned perm = 0;
     std::int64_t mtime = 0; // seconds since the epoch
     QByteArray link_target;
+    bool run_length = false; // deflated with Z_RLE
 };
 
 // One unit of work: a piece of a file, or a whole folder or link entry.
@@ -135,6 +142,7 @@ std::vector<Entry> walk(const QString& src_dir, const QString& skip_dir, const Q
             e.kind = Entry::Dir;
             e.name += '/';
         } else if (fs::is_regular_file(status)) {
+            e.run_length = run_length_suits(e.name);
             e.size = qint64(fs::file_size(path, ec));
             if (ec)
                 fail(ec);
@@ -171,15 +179,24 @@ struct Piece {
     bool ready = false;
 };
 
-// Deflates one piece of a file with a stream that lives as long as its worker.
+// Deflates one piece of a file with streams that live as long as their worker: one with
+// the default strategy, one with run-length coding for region files.
 class PieceDeflater {
 public:
     PieceDeflater()
     {
-        if (deflateInit2(&m_z, LEVEL, Z_DEFLATED, -MAX_WBITS, MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&m_default, LEVEL, Z_DEFLATED, -MAX_WBITS, MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
             throw Error(QStringLiteral("Cannot start the compressor"));
+        if (deflateInit2(&m_rle, LEVEL, Z_DEFLATED, -MAX_WBITS, MEM_LEVEL, Z_RLE) != Z_OK) {
+            deflateEnd(&m_default);
+            throw Error(QStringLiteral("Cannot start the compressor"));
+        }
     }
-    ~PieceDeflater() { deflateEnd(&m_z); }
+    ~PieceDeflater()
+    {
+        deflateEnd(&m_default);
+        deflateEnd(&m_rle);
+    }
     PieceDeflater(const PieceDeflater&) = delete;
     PieceDeflater& operator=(const PieceDeflater&) = delete;
 
@@ -210,30 +227,32 @@ public:
         out.length = job.length;
         out.crc = crc32(0, reinterpret_cast<const Bytef*>(m_in.constData()), uInt(job.length));
 
-        deflateReset(&m_z);
-        out.data.resize(qsizetype(deflateBound(&m_z, uLong(job.length))) + 16);
-        m_z.next_in = reinterpret_cast<Bytef*>(m_in.data());
-        m_z.avail_in = uInt(job.length);
-        m_z.next_out = reinterpret_cast<Bytef*>(out.data.data());
-        m_z.avail_out = uInt(out.data.size());
+        z_stream& z = e.run_length ? m_rle : m_default;
+        deflateReset(&z);
+        out.data.resize(qsizetype(deflateBound(&z, uLong(job.length))) + 16);
+        z.next_in = reinterpret_cast<Bytef*>(m_in.data());
+        z.avail_in = uInt(job.length);
+        z.next_out = reinterpret_cast<Bytef*>(out.data.data());
+        z.avail_out = uInt(out.data.size());
         const int flush = job.last ? Z_FINISH : Z_SYNC_FLUSH;
         for (;;) {
-            const int r = deflate(&m_z, flush);
+            const int r = deflate(&z, flush);
             if (r == Z_STREAM_ERROR)
                 throw Error(QStringLiteral("Cannot compress %1").arg(native(e.path)));
-            if (flush == Z_FINISH ? r == Z_STREAM_END : (m_z.avail_in == 0 && m_z.avail_out > 0))
+            if (flush == Z_FINISH ? r == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0))
                 break;
             // More output than the bound: grow and go on.
-            const qsizetype used = out.data.size() - qsizetype(m_z.avail_out);
+            const qsizetype used = out.data.size() - qsizetype(z.avail_out);
             out.data.resize(out.data.size() * 2);
-            m_z.next_out = reinterpret_cast<Bytef*>(out.data.data() + used);
-            m_z.avail_out = uInt(out.data.size() - used);
+            z.next_out = reinterpret_cast<Bytef*>(out.data.data() + used);
+            z.avail_out = uInt(out.data.size() - used);
         }
-        out.data.resize(out.data.size() - qsizetype(m_z.avail_out));
+        out.data.resize(out.data.size() - qsizetype(z.avail_out));
     }
 
 private:
-    z_stream m_z{};
+    z_stream m_default{};
+    z_stream m_rle{};
     QByteArray m_in;
 };
 

@@ -26,15 +26,27 @@ bool _is_java_info_run(const std::vector<std::string>& args)
     return true;
 }
 
-std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
-{
-    const QString key = QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower();
-    // An empty key would be found in every command line.
-    if (key.isEmpty())
-        return std::nullopt;
+namespace {
 
-    std::optional<ProcessHandle> best;
-    platform::CreationTime best_time = 0;
+QString folder_key(const QString& server_dir) { return QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower(); }
+
+} // namespace
+
+std::vector<std::optional<ProcessHandle>> find_server_procs(const QStringList& server_dirs)
+{
+    std::vector<std::optional<ProcessHandle>> best(static_cast<size_t>(server_dirs.size()));
+    std::vector<platform::CreationTime> best_time(best.size(), 0);
+    QStringList keys;
+    keys.reserve(server_dirs.size());
+    bool any = false;
+    for (const auto& dir : server_dirs) {
+        keys.append(folder_key(dir));
+        any = any || !keys.back().isEmpty();
+    }
+    // An empty key would be found in every command line: such folders find nothing.
+    if (!any)
+        return best;
+
     for (const platform::Pid pid : platform::list_pids()) {
         // The name is one short read; only Java processes have their command line read.
         const auto name = platform::process_name(pid);
@@ -47,18 +59,36 @@ std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
         parts.reserve(static_cast<qsizetype>(args->size()));
         for (const auto& a : *args)
             parts.append(QString::fromUtf8(a));
-        if (!parts.join(QLatin1Char(' ')).toLower().contains(key) || _is_java_info_run(*args))
-            continue;
-        auto proc = ProcessHandle::open(pid);
-        if (!proc)
-            continue; // ended while it was examined
-        const platform::CreationTime created = proc->creation_time().value_or(0);
-        if (!best || created > best_time) {
-            best = std::move(proc);
-            best_time = created;
+        if (_is_java_info_run(*args))
+            continue; // a version check, not a server
+        const QString line = parts.join(QLatin1Char(' ')).toLower();
+        // One handle per process, shared by every folder it matches; opened only once
+        // some folder matches.
+        std::optional<ProcessHandle> proc;
+        bool opened = false;
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if (keys[k].isEmpty() || !line.contains(keys[k]))
+                continue;
+            if (!opened) {
+                opened = true;
+                proc = ProcessHandle::open(pid);
+            }
+            if (!proc)
+                break; // ended while it was examined
+            const platform::CreationTime created = proc->creation_time().value_or(0);
+            auto& slot = best[static_cast<size_t>(k)];
+            if (!slot || created > best_time[static_cast<size_t>(k)]) {
+                slot = proc;
+                best_time[static_cast<size_t>(k)] = created;
+            }
         }
     }
     return best;
+}
+
+std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
+{
+    return find_server_procs(QStringList{server_dir}).front();
 }
 
 void terminate_proc(const ProcessHandle& proc, double timeout)

@@ -30,6 +30,10 @@ std::optional<ProcessHandle> find_server_proc(const QString& server_dir);
 // the runtime before they start the server with it.
 bool _is_java_info_run(const std::vector<std::string>& args);
 
+// find_server_proc for several folders from one walk over the process table: element
+// i answers server_dirs[i] exactly as find_server_proc(server_dirs[i]) would.
+std::vector<std::optional<ProcessHandle>> find_server_procs(const QStringList& server_dirs);
+
 // Sends the termination request; when that was delivered, waits up to `timeout`
 // seconds for the end and then kills. Never fails; reports nothing.
 void terminate_proc(const ProcessHandle& proc, double timeout = 15.0);

@@ -31,21 +31,24 @@ constexpr auto kSaveWait = 60s;
 void read_console(const RunningServerPtr& row) noexcept
 {
     try {
+        // The lines stay raw bytes until a page copies them: the reader only finds the
+        // line ends and copies each line into its ring slot, one lock per read.
         console_capture::LineSplitter splitter;
-        QStringList lines;
+        console_capture::LineSplitter::Lines lines;
         std::vector<char> buffer(64 * 1024);
         for (;;) {
             const auto n = row->popen->read_output(buffer.data(), buffer.size());
             if (n <= 0)
                 break;
-            splitter.feed(buffer.data(), static_cast<qsizetype>(n), lines);
-            if (!lines.isEmpty()) {
+            splitter.feed_raw(buffer.data(), static_cast<qsizetype>(n), lines);
+            if (!lines.empty()) {
                 row->log.append(lines);
                 lines.clear();
             }
         }
-        splitter.finish(lines);
-        row->log.append(lines);
+        splitter.finish_raw(lines);
+        if (!lines.empty())
+            row->log.append(lines);
     } catch (...) {
         // Out of memory: the lines already kept stay.
     }

@@ -16,10 +16,10 @@ namespace {
 // Not a static QString: polls may still run while the process exits.
 QString local_host() { return QStringLiteral("127.0.0.1"); }
 
-void read_process(const QString& server_dir, StatusSnapshot& s)
+void read_process(const PollTarget& t, StatusSnapshot& s)
 {
     s.proc = false;
-    const auto proc = launch::find_server_proc(server_dir);
+    const auto proc = t.scan ? t.scan->find(t.server_dir) : launch::find_server_proc(t.server_dir);
     if (!proc || !proc->is_running())
         return;
     s.pid = proc->pid();
@@ -33,11 +33,30 @@ void read_process(const QString& server_dir, StatusSnapshot& s)
 
 } // namespace
 
+SharedScan::SharedScan(QStringList server_dirs) : m_dirs(std::move(server_dirs)) {}
+
+std::optional<launch::ProcessHandle> SharedScan::find(const QString& server_dir)
+{
+    std::call_once(m_once, [this] {
+        try {
+            m_found = launch::find_server_procs(m_dirs);
+        } catch (...) {
+            m_error = std::current_exception();
+        }
+    });
+    if (m_error)
+        std::rethrow_exception(m_error);
+    const auto i = m_dirs.indexOf(server_dir);
+    if (i < 0 || static_cast<size_t>(i) >= m_found.size())
+        return std::nullopt;
+    return m_found[static_cast<size_t>(i)];
+}
+
 StatusSnapshot poll(const PollTarget& t) noexcept
 {
     StatusSnapshot s;
     try {
-        read_process(t.server_dir, s);
+        read_process(t, s);
     } catch (...) {
         s = StatusSnapshot{};
         s.proc = false;
@@ -75,11 +94,17 @@ StatusSnapshot poll(const PollTarget& t) noexcept
                     for (int i = 0; s.launcher_exit && !row->output_ended.load() && i < 50; ++i)
                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
-                s.log = row->log.copy();
+                const auto& ring = row->log;
+                auto tail = ring.copy_since(t.log_ring == ring.id() ? t.log_seen : 0);
+                s.log = std::move(tail.lines);
+                s.log_ring = ring.id();
+                s.log_first = tail.first;
+                s.log_end = tail.end;
             }
         }
     } catch (...) {
         s.log.clear();
+        s.log_ring = 0;
     }
     return s;
 }

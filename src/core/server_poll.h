@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/launch.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 // One look at a server: its Java process with CPU and memory, the players by RCON and
 // by the status ping, and the console lines this run captured. Runs on a poll thread;
@@ -25,6 +32,28 @@ struct StatusSnapshot {
     // Both empty when this run did not start the server.
     std::optional<qint64> launcher_pid;
     std::optional<int> launcher_exit;
+    // The registry's captured lines in `log` are those after the target's log_seen
+    // when it names this ring, else all.
+    std::uint64_t log_ring = 0;  // the ring they come from (0: none)
+    std::uint64_t log_first = 0; // the number of the line before log[0]
+    std::uint64_t log_end = 0;   // the number of the ring's last line
+};
+
+// One walk over the process table shared by polls started together: the first poll
+// that asks makes it for every folder, the others wait for it and take their answer.
+// Any thread.
+class SharedScan {
+public:
+    explicit SharedScan(QStringList server_dirs);
+    // The process of `server_dir`, one of the folders given (another finds nothing).
+    // Throws what the walk threw, to every caller.
+    std::optional<launch::ProcessHandle> find(const QString& server_dir);
+
+private:
+    const QStringList m_dirs;
+    std::once_flag m_once;
+    std::vector<std::optional<launch::ProcessHandle>> m_found;
+    std::exception_ptr m_error;
 };
 
 // Whether a start has come through: the Java process runs and the game port answers
@@ -38,6 +67,12 @@ struct PollTarget {
     int rcon_port = 25575;
     QString server_id;
     std::optional<QString> rcon_password; // none: no RCON is tried
+    // What the caller has of the console already: the lines up to log_seen of ring
+    // log_ring. Only later lines are copied.
+    std::uint64_t log_ring = 0;
+    std::uint64_t log_seen = 0;
+    // Shared with the polls started at the same time; none: a walk of its own.
+    std::shared_ptr<SharedScan> scan;
 };
 
 // Blocking, any thread, never throws. The slow parts (process enumeration, RCON, the

@@ -18,6 +18,7 @@
 #include "ui/widgets/log_view.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -31,7 +32,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <system_error>
+#include <utility>
 #include <thread>
 
 namespace hy::ui {
@@ -39,6 +42,50 @@ namespace hy::ui {
 namespace {
 
 QString dash() { return QStringLiteral("—"); }
+
+// The pages whose clock ticked in this turn of the event loop. They are polled
+// together once the turn's timers have all fired, with one walk over the process
+// table for all their folders.
+struct TickBatch {
+    QList<QPointer<ServerDetail>> pages;
+    bool scheduled = false;
+};
+
+TickBatch& tick_batch()
+{
+    static TickBatch batch;
+    return batch;
+}
+
+void flush_tick_batch()
+{
+    TickBatch& batch = tick_batch();
+    const auto pages = std::exchange(batch.pages, {});
+    batch.scheduled = false;
+    QStringList dirs;
+    for (const auto& page : pages) {
+        if (page)
+            dirs.append(server_manager::path(page->entry));
+    }
+    if (dirs.isEmpty())
+        return;
+    const auto scan = std::make_shared<server_poll::SharedScan>(dirs);
+    for (const auto& page : pages) {
+        if (page)
+            page->_start_poll(scan);
+    }
+}
+
+// Milliseconds to the next multiple of the poll interval on the monotonic clock (at
+// least half an interval away): every page's clock is set there after each tick, so
+// that all of them fall due at the same instant and fire in the same turn, however late
+// one turn ran.
+int ms_to_next_tick()
+{
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const int left = int(ServerDetail::POLL_INTERVAL_MS - now % ServerDetail::POLL_INTERVAL_MS);
+    return left < ServerDetail::POLL_INTERVAL_MS / 2 ? left + ServerDetail::POLL_INTERVAL_MS : left;
+}
 
 } // namespace
 
@@ -85,8 +132,9 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("PollTimer"));
-    timer->setInterval(POLL_INTERVAL_MS);
-    connect(timer, &QTimer::timeout, this, &ServerDetail::refresh);
+    timer->setTimerType(Qt::PreciseTimer); // coarse timers would drift apart from the other pages'
+    timer->setSingleShot(true);            // set again to the shared grid after every tick
+    connect(timer, &QTimer::timeout, this, &ServerDetail::_tick);
     _poller = new _Poller(this);
     connect(_poller, &_Poller::updated, this, &ServerDetail::_apply_update);
     _poll_inflight = false;
@@ -95,8 +143,45 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     if (server_manager::is_port_forwarded(entry))
         _fetch_public_ip_async();
 
-    timer->start();
+    _start_clock();
     refresh();
+}
+
+void ServerDetail::_start_clock() { timer->start(ms_to_next_tick()); }
+
+void ServerDetail::_tick()
+{
+    if (_hidden)
+        return;
+    _start_clock();
+    if (_poll_inflight)
+        return; // the tick is dropped, not queued
+    TickBatch& batch = tick_batch();
+    batch.pages.append(this);
+    if (!batch.scheduled) {
+        batch.scheduled = true;
+        // Posted to the application, which outlives every page: a page that goes
+        // before the batch is polled is skipped, the others still are.
+        QTimer::singleShot(0, QCoreApplication::instance(), &flush_tick_batch);
+    }
+}
+
+void ServerDetail::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!_hidden)
+        return;
+    // Back on screen: catch up at once, then tick with the other pages again.
+    _hidden = false;
+    _start_clock();
+    refresh();
+}
+
+void ServerDetail::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    _hidden = true;
+    timer->stop();
 }
 
 ServerDetail::~ServerDetail() = default; // the inboxes close: late results are dropped
@@ -229,6 +314,11 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     new QVBoxLayout(tab_advanced);
     _build_advanced_tab();
     tabs->addTab(scrolling(tab_advanced), i18n::tr(QStringLiteral("🔧  Advanced")));
+    // Back on the console tab: bring the console up to date without waiting for a tick.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, console](int index) {
+        if (tabs->widget(index) == console)
+            refresh();
+    });
 }
 
 QLabel* ServerDetail::_section(const QString& title)
@@ -255,7 +345,14 @@ bool ServerDetail::_refuse_missing_entry()
 
 void ServerDetail::refresh()
 {
-    if (_poll_inflight)
+    if (_poll_inflight || _hidden)
+        return; // a hidden page polls when it is shown again
+    _start_poll(nullptr);
+}
+
+void ServerDetail::_start_poll(std::shared_ptr<server_poll::SharedScan> scan)
+{
+    if (_poll_inflight || _hidden)
         return;
     _poll_inflight = true;
     server_poll::PollTarget target;
@@ -264,6 +361,9 @@ void ServerDetail::refresh()
     target.rcon_port = server_manager::rcon_port(entry);
     target.server_id = server_manager::id(entry);
     target.rcon_password = server_folder::read_rcon_password(_path());
+    target.log_ring = _log_ring;
+    target.log_seen = _log_end;
+    target.scan = std::move(scan);
     try {
         _poller->start(target);
         _power.poll_started();
@@ -274,6 +374,13 @@ void ServerDetail::refresh()
 
 void ServerDetail::_apply_update(const StatusSnapshot& s)
 {
+    if (_hidden) {
+        // Gone from the screen while the poll ran: nothing is shown, and the poll made
+        // when the page is shown again brings everything up to date.
+        _poll_inflight = false;
+        _power.refresh_after_poll = false;
+        return;
+    }
     const bool running = s.proc.value_or(false);
     if (_power.starting && server_poll::start_settled(s)) {
         // Up and answering: no need to wait out the grace period.
@@ -313,7 +420,9 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
 
         _show_power();
 
-        if (s.log != _last_log) {
+        if (s.log_ring != 0) {
+            _show_console(s);
+        } else if (s.log != _last_log) {
             _last_log = s.log;
             if (!s.log.isEmpty())
                 log_view->set_lines(s.log);
@@ -346,6 +455,25 @@ void ServerDetail::_watch_script(const StatusSnapshot& s)
     _power.script_ended();
     _show_power();
     message_box::critical(this, i18n::tr(QStringLiteral("Error")), *text);
+}
+
+void ServerDetail::_show_console(const StatusSnapshot& s)
+{
+    // On another tab the console is not on screen: it is brought up to date when its
+    // tab is chosen.
+    if (isVisible() && !log_view->isVisible())
+        return;
+    if (s.log_ring == _log_ring && s.log_first == _log_end) {
+        log_view->append_lines(s.log); // what came since the last update; often nothing
+        _log_end = s.log_end;
+    } else if (!s.log.isEmpty()) {
+        // Not a continuation: a new start of the server, or more lines than the ring
+        // holds since the last update.
+        log_view->set_lines(s.log);
+        _log_ring = s.log_ring;
+        _log_end = s.log_end;
+    }
+    // A new ring without lines yet leaves the console as it was.
 }
 
 // ---- Public address -----------------------------------------------------------------

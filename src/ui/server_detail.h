@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -53,9 +55,13 @@ private:
 
 // The page of one server: header with the state badge, the public address (for
 // port-forwarded servers), live figures, and the tabs (console, configuration,
-// advanced). It polls its server every two seconds from construction to the end of the
-// run, shown or not, and holds the power control that the window's top-bar button
-// mirrors while this page owns it. UI thread only; slow work runs on detached threads
+// advanced). It polls its server every two seconds while it is on screen; once hidden
+// (another page shown, the window minimised) it does no work at all until it is shown
+// again, when it polls at once. Nothing else relies on a hidden page's polls: the home
+// cards and the exit prompt ask process discovery and the registry themselves, and the
+// console reader keeps filling the ring. The clocks of all pages tick together, and
+// the polls of one tick share one walk over the process table. It holds the power
+// control that the window's top-bar button mirrors while this page owns it. UI thread only; slow work runs on detached threads
 // whose results reach the page through its mailbox, and are dropped once it is gone.
 class ServerDetail : public QWidget {
     Q_OBJECT
@@ -96,6 +102,10 @@ public:
     LogView* log_view = nullptr;
     _Poller* _poller = nullptr;
     bool _poll_inflight = false;
+    // The console shown: up to line _log_end of ring _log_ring (0: none yet).
+    std::uint64_t _log_ring = 0;
+    std::uint64_t _log_end = 0;
+    bool _hidden = false; // hidden after having been shown: no polls, no updates
 
     // The configuration tab. The check boxes start from the stored settings; they and
     // the buttons are connected only once the whole page is built.
@@ -130,6 +140,8 @@ public Q_SLOTS:
     // Starts one background poll unless one is in flight (the request is then dropped).
     void refresh();
     void _apply_update(const hy::server_poll::StatusSnapshot& s);
+    // Starts a poll that takes its process from `scan` (none: a walk of its own).
+    void _start_poll(std::shared_ptr<hy::server_poll::SharedScan> scan);
     void power_clicked();
 
 private:
@@ -164,6 +176,14 @@ private:
     // Refills the size line, or puts its placeholder back when a size cannot be read.
     void _update_world_sizes();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void _tick();
+    void _start_clock();
+    void _show_console(const StatusSnapshot& s);
     void _build_header(QVBoxLayout* root);
     void _build_address_row(QVBoxLayout* root);
     void _build_stats(QVBoxLayout* root);

@@ -19,7 +19,9 @@
 namespace hy::ui {
 
 
-ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(parent), server(entry)
+ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : ServerCard(entry, _check_running(entry), parent) {}
+
+ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) : QFrame(parent), server(entry)
 {
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("ServerCard"));
@@ -36,7 +38,7 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     header->addStretch(1);
 
     auto* status = new QLabel(this);
-    if (_check_running(server)) {
+    if (running) {
         status->setText(QStringLiteral("● ") + i18n::tr(QStringLiteral("ONLINE")));
         status->setProperty("state", QStringLiteral("online"));
     } else {
@@ -201,9 +203,26 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
     empty_widget->hide();
     scroll->show();
 
+    QStringList dirs;
+    for (const auto& s : servers)
+        dirs.append(json_io::text(s, "path"));
+    std::vector<bool> running(servers.size(), false);
+    try {
+        const auto found = launch::find_server_procs(dirs);
+        for (size_t i = 0; i < found.size() && i < running.size(); ++i) {
+            try {
+                running[i] = found[i] && found[i]->is_running();
+            } catch (...) {
+                // This card shows offline.
+            }
+        }
+    } catch (...) {
+        // Every card shows offline, as each would on its own.
+    }
+
     constexpr int columns = 3;
     for (size_t i = 0; i < servers.size(); ++i) {
-        auto* card = new ServerCard(servers[i], container);
+        auto* card = new ServerCard(servers[i], running[i], container);
         connect(card, &ServerCard::clicked, this, &ServerGrid::serverSelected);
         grid->addWidget(card, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }

@@ -21,6 +21,8 @@ class ServerCard : public QFrame {
     Q_OBJECT
 public:
     explicit ServerCard(const ServerEntry& server, QWidget* parent = nullptr);
+    // With the running status already known (the grid finds it for all cards at once).
+    ServerCard(const ServerEntry& server, bool running, QWidget* parent = nullptr);
 
     // Whether a server process runs from the entry's folder; false on any failure.
     static bool _check_running(const ServerEntry& server);
@@ -43,8 +45,8 @@ class ServerGrid : public QWidget {
 public:
     explicit ServerGrid(QWidget* parent = nullptr);
 
-    // Rebuilds the cards from the list, in list order. Each card checks once, now,
-    // whether its server runs.
+    // Rebuilds the cards from the list, in list order. Whether each card's server runs
+    // is found now, for all cards with one walk over the process table.
     void set_servers(const std::vector<ServerEntry>& servers);
 
     // In place of the cards: the catalogue `file` could not be read (`why`), with a

@@ -146,6 +146,39 @@ private Q_SLOTS:
         QCOMPARE(qint64(proc->pid()), first.pid());
     }
 
+    // One walk for many folders answers each as a search for it alone would: the later
+    // process wins per folder, one process can answer several folders (the key is a
+    // substring, so a folder whose name extends another's also matches the shorter),
+    // and folders that are empty or have no Java find nothing.
+    void many_folders_at_once()
+    {
+        const QString a = folder(), longer = folder() + QStringLiteral("-copy"), other = tmp.filePath(QStringLiteral("servers/zz"));
+        const QString java = test::sleeper_copy(QStringLiteral("java"));
+        Child first(java, {a + QStringLiteral("/server.jar")});
+        QThread::msleep(50); // creation times tick every 10 ms
+        Child second(java, {a + QStringLiteral("/server.jar")});
+        QThread::msleep(50);
+        Child copy(java, {longer + QStringLiteral("/server.jar")});
+        Child not_java(test::sleeper_copy(QStringLiteral("sleeper")), {other});
+
+        const QStringList dirs{a, longer, other, QString(), a.toUpper(), tmp.filePath(QStringLiteral("servers/none"))};
+        const auto found = launch::find_server_procs(dirs);
+        QCOMPARE(found.size(), size_t(dirs.size()));
+        QList<qint64> pids, alone;
+        for (qsizetype i = 0; i < dirs.size(); ++i) {
+            pids << (found[size_t(i)] ? qint64(found[size_t(i)]->pid()) : 0);
+            const auto single = launch::find_server_proc(dirs[i]);
+            alone << (single ? qint64(single->pid()) : 0);
+        }
+        QCOMPARE(pids, alone);
+        QCOMPARE(pids, (QList<qint64>{copy.pid(), copy.pid(), 0, 0, copy.pid(), 0}));
+
+        copy.end();
+        const auto after = launch::find_server_procs({a, longer});
+        QCOMPARE(qint64(after[0]->pid()), second.pid());
+        QVERIFY(!after[1]);
+    }
+
     void handle_of_ended_process()
     {
         Child child(test::sleeper_copy(QStringLiteral("java")), {folder()});

@@ -99,6 +99,15 @@ private Q_SLOTS:
         QTest::addRow("UTF-8 split across reads") << L{"caf\xc3", "\xa9\n"} << QStringList{QStringLiteral("café")};
         QTest::addRow("bytes that are not UTF-8") << L{"a\xff\xfe" "b\n\xc3\n"}
                                                   << QStringList{QStringLiteral("a\uFFFD\uFFFDb"), QStringLiteral("\uFFFD")};
+        // A line longer than the cap keeps its start, however it arrives, and the cut
+        // never splits a UTF-8 sequence.
+        const QByteArray cap(console_capture::MAX_LINE_BYTES, 'x');
+        QTest::addRow("long line across reads") << L{cap.left(40000), cap, "tail\nnext\n"}
+                                                << QStringList{QString::fromLatin1(cap), u"next"_s};
+        QTest::addRow("long line in one read") << L{cap + "more\nnext"} << QStringList{QString::fromLatin1(cap), u"next"_s};
+        QTest::addRow("long last line without end") << L{cap, cap} << QStringList{QString::fromLatin1(cap)};
+        const QByteArray before_e = cap.left(cap.size() - 1);
+        QTest::addRow("cap inside a UTF-8 sequence") << L{before_e + "\xc3\xa9" "rest\n"} << QStringList{QString::fromLatin1(before_e)};
     }
 
     void splitting()
@@ -132,6 +141,34 @@ private Q_SLOTS:
         QCOMPARE(batch.total_appended(), std::uint64_t(2510));
     }
 
+    // Copies from a line on: only the lines after it, or every line held when some
+    // after it have dropped out; numbering goes on across the ring's wrap.
+    void copying_since_a_line_data()
+    {
+        QTest::addColumn<int>("seen");
+        QTest::addColumn<int>("first"); // the number before the first line copied
+        QTest::addRow("nothing seen") << 0 << 5;
+        QTest::addRow("some dropped out unseen") << 3 << 5;
+        QTest::addRow("the line before the oldest") << 5 << 5;
+        QTest::addRow("a few new") << 8 << 8;
+        QTest::addRow("all seen") << 10 << 10;
+    }
+
+    void copying_since_a_line()
+    {
+        QFETCH(int, seen);
+        QFETCH(int, first);
+        LineRing ring(5);
+        ring.append(numbered(1, 7));
+        ring.append(numbered(8, 10));
+        const auto tail = ring.copy_since(std::uint64_t(seen));
+        QCOMPARE(tail.first, std::uint64_t(first));
+        QCOMPARE(tail.end, std::uint64_t(10));
+        QCOMPARE(tail.lines, first < 10 ? numbered(first + 1, 10) : QStringList());
+        QVERIFY(ring.id() != 0);
+        QVERIFY(LineRing(5).id() != ring.id());
+    }
+
     // ---- The registry with real children ---------------------------------------
 
     void output_reaches_the_ring_data()
@@ -146,6 +183,11 @@ private Q_SLOTS:
                                            << QStringList{u"[INFO]: one"_s, u"[WARN]: two"_s, u"three"_s, u"last"_s};
         QTest::addRow("undecodable bytes") << QByteArray("ok\n\xff\xfe bad\nafter\n")
                                            << QStringList{u"ok"_s, QStringLiteral("\uFFFD\uFFFD bad"), u"after"_s};
+        // Printing without line breaks keeps only the line's start, not all of it.
+        const QByteArray endless(8 << 20, 'z');
+        QTest::addRow("8 MiB without a line break")
+            << (QByteArray("first\n") + endless)
+            << QStringList{u"first"_s, QString::fromLatin1(endless.left(console_capture::MAX_LINE_BYTES))};
     }
 
     void output_reaches_the_ring()

@@ -172,6 +172,36 @@ private Q_SLOTS:
         QVERIFY(s.log.join(u'\n').contains(u"Done ("_s));
         // Without an id no console is looked up, even when the registry has one.
         QVERIFY(server_poll::poll(target_of(srv)).log.isEmpty());
+
+        // A poll that names what it has seen of this ring gets only what follows; one
+        // that names another ring gets everything.
+        QCOMPARE(s.log_ring, row->log.id());
+        QCOMPARE(s.log_end - s.log_first, std::uint64_t(s.log.size()));
+        auto t = target_of(srv, u"reg"_s);
+        t.log_ring = s.log_ring;
+        t.log_seen = s.log_end - 1;
+        const auto later = server_poll::poll(t);
+        QCOMPARE(later.log_first, s.log_end - 1);
+        QCOMPARE(later.log, row->log.copy().mid(qsizetype(later.log_first), qsizetype(later.log_end - later.log_first)));
+        t.log_ring = s.log_ring + 1000;
+        QCOMPARE(server_poll::poll(t).log_first, std::uint64_t(0));
+    }
+
+    // Polls that share a scan get from it what polls of their own would find.
+    void polls_sharing_one_scan()
+    {
+        const auto a = test::make_fake_server_folder(new_folder());
+        const auto b = test::make_fake_server_folder(new_folder());
+        start_registered(u"a"_s, a);
+        const auto scan = std::make_shared<server_poll::SharedScan>(QStringList{a.dir, b.dir});
+        auto ta = target_of(a, u"a"_s), tb = target_of(b);
+        ta.scan = tb.scan = scan;
+        const auto sa = server_poll::poll(ta);
+        const auto sb = server_poll::poll(tb);
+        QCOMPARE(sa.proc, std::optional<bool>(true));
+        QCOMPARE(sa.pid, std::optional<qint64>(launch::find_server_proc(a.dir)->pid()));
+        QCOMPARE(sb.proc, std::optional<bool>(false));
+        QVERIFY(!scan->find(tmp.filePath(u"elsewhere"_s))); // a folder it was not made for
     }
 
     void nothing_running()

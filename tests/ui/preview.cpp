@@ -5,6 +5,11 @@
 //                                  with "back", reached by Back from the next page, so
 //                                  that its own choice shows selected
 //   hy_ui_preview console          the console view with lines of every level
+//   hy_ui_preview page             the main window on a server page whose fake server
+//                                  was started from it and prints busily (a temporary
+//                                  home; the server ends by itself after a minute)
+//   hy_ui_preview grid [N]         the home grid of N fake servers (default 30), the
+//                                  first five of them running
 //   hy_ui_preview install [vanilla|pack] [SECONDS]
 //                                  the installation dialog installing into a temporary
 //                                  folder from fake services on 127.0.0.1; the vanilla
@@ -25,7 +30,13 @@
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
+#include "core/config.h"
+#include "core/json_io.h"
+#include "support/fake_server_folder.h"
+#include "support/test_support.h"
 #include "ui/exposure_wizard.h"
+#include "ui/main_window.h"
+#include "ui/server_detail.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
 #include "ui/theme.h"
@@ -38,7 +49,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,6 +90,32 @@ int preview_install(QApplication& app, QWidget& host, bool pack, int seconds)
     auto* dialog = new ui::InstallProgressDialog(params, &host);
     dialog->show();
     return app.exec();
+}
+
+// A temporary home whose catalogue lists `count` fake servers.
+std::vector<hy::test::FakeServerFolder> seed_home(const QString& root, int count)
+{
+    using namespace hy;
+    config::ensure_dirs();
+    json_io::Json servers = json_io::Json::array();
+    std::vector<test::FakeServerFolder> folders;
+    const char* emojis[] = {"🌲", "🏰", "⛏️", "🧱", "🌋", "🐑"};
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("pv%1").arg(i, 2, 10, QLatin1Char('0'));
+        const auto srv = test::make_fake_server_folder(QDir(root).filePath(id));
+        folders.push_back(srv);
+        servers.push_back({{"id", id.toStdString()},
+                           {"name", (i % 3 == 1 ? "Modded world " : "Survival ") + std::to_string(i + 1)},
+                           {"kind", i % 3 == 1 ? "modpack" : (i % 5 == 2 ? "bmc5" : "vanilla")},
+                           {"path", srv.dir.toStdString()},
+                           {"port", srv.game_port},
+                           {"rcon_port", srv.rcon_port},
+                           {"exposure", "playit"},
+                           {"ram_gb", 4},
+                           {"emoji", emojis[i % 6]}});
+    }
+    json_io::write_json(config::DB_PATH(), json_io::Json{{"servers", servers}});
+    return folders;
 }
 
 } // namespace
@@ -122,6 +163,31 @@ int main(int argc, char** argv)
         }
         host.show();
         view->set_lines(lines);
+        return app.exec();
+    }
+
+    if (what == QLatin1String("page") || what == QLatin1String("grid")) {
+        hy::test::TempHome home;
+        qputenv("HY_FAKE_LIFETIME", "60"); // the servers end by themselves after the shot
+        const int count = what == QLatin1String("grid") ? (argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30) : 1;
+        const auto folders = seed_home(home.path(), count);
+        std::vector<std::unique_ptr<hy::test::FakeServerProcess>> running;
+        hy::ui::MainWindow window;
+        if (what == QLatin1String("grid")) {
+            for (int i = 0; i < 5 && i < count; ++i)
+                running.push_back(std::make_unique<hy::test::FakeServerProcess>(folders[size_t(i)]));
+            window.refresh_home();
+        } else {
+            qputenv("HY_FAKE_FLOOD_LINES", "2300"); // more than the console keeps
+            qputenv("HY_FAKE_TICK_MS", "120");
+            qputenv("HY_FAKE_PLAYERS", "Alex,Steve");
+        }
+        window.show();
+        if (what == QLatin1String("page")) {
+            window.open_server(QStringLiteral("pv00"));
+            auto* page = window._detail_widgets.value(QStringLiteral("pv00"));
+            QTimer::singleShot(300, page, [page] { page->power_clicked(); });
+        }
         return app.exec();
     }
 

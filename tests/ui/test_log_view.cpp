@@ -45,6 +45,14 @@ QList<Look> looks(const QTextDocument& doc)
     return out;
 }
 
+QList<Qt::LayoutDirection> directions(const QTextDocument& doc)
+{
+    QList<Qt::LayoutDirection> out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        out.append(b.textDirection());
+    return out;
+}
+
 QStringList numbered(int count, const QString& pattern = QStringLiteral("line %1"))
 {
     QStringList lines;
@@ -180,15 +188,61 @@ private Q_SLOTS:
         QCOMPARE(reused.document()->availableUndoSteps(), 0);
     }
 
+    void appending_looks_like_a_rebuild_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("added");
+        QTest::addRow("into an empty view") << 0 << 3;
+        QTest::addRow("a few to a few") << 4 << 3;
+        QTest::addRow("one to 1999") << 1999 << 1;
+        QTest::addRow("one to a full view") << 2000 << 1;
+        QTest::addRow("many to a full view") << 2000 << 1500;
+        QTest::addRow("filling up and beyond") << 1500 << 700;
+        QTest::addRow("more than the view holds") << 10 << 2600;
+    }
+
+    // Appending gives the very document that rebuilding from all lines gives: the same
+    // texts, colours, weights and block formats, the oldest lines dropped.
+    void appending_looks_like_a_rebuild()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, added);
+        // Levels in a pattern that does not repeat with the window, so a block kept
+        // with the wrong format shows.
+        // Right-to-left lines among them, which the view lays out as any editor would.
+        const QStringList levels{u"[x/ERROR]: "_s, u"plain "_s, u"[x/INFO]: "_s, u"שלום ERROR "_s, u"[x/WARN]: "_s,
+                                 u"[x/INFO]: "_s, u"FATAL "_s, u"مرحبا "_s, u""_s};
+        QStringList all;
+        for (int i = 0; i < shown + added; ++i)
+            all << levels[i % levels.size()] + QString::number(i);
+
+        LogView appended;
+        appended.set_lines(all.mid(0, shown));
+        appended.append_lines(all.mid(shown));
+        LogView rebuilt;
+        rebuilt.set_lines(all);
+        QCOMPARE(appended.toPlainText(), rebuilt.toPlainText());
+        QCOMPARE(looks(*appended.document()), looks(*rebuilt.document()));
+        QCOMPARE(appended.document()->availableUndoSteps(), 0);
+
+        QTextEdit editor; // every block's direction as an editor left to itself decides it
+        editor.setPlainText(rebuilt.toPlainText());
+        QCOMPARE(directions(*appended.document()), directions(*editor.document()));
+        QCOMPARE(directions(*rebuilt.document()), directions(*editor.document()));
+    }
+
     void scrolled_to_the_bottom_data()
     {
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("second");
+        QTest::addColumn<bool>("append"); // the second lines follow the first
         const QStringList shorts = numbered(400, QStringLiteral("%1"));
         const QStringList longs = numbered(400, QStringLiteral("[12:00:00] [Server thread/INFO]: %1 ") + QString(150, QLatin1Char('x')));
-        QTest::addRow("even lines") << numbered(300) << numbered(2500);
-        QTest::addRow("long lines, then short") << (longs + shorts) << (shorts + longs);
-        QTest::addRow("short lines, then long") << (shorts + longs) << (longs + shorts);
+        QTest::addRow("even lines") << numbered(300) << numbered(2500) << false;
+        QTest::addRow("long lines, then short") << (longs + shorts) << (shorts + longs) << false;
+        QTest::addRow("short lines, then long") << (shorts + longs) << (longs + shorts) << false;
+        QTest::addRow("appended to a full view") << numbered(2000) << longs << true;
+        QTest::addRow("appended to a few lines") << shorts.mid(0, 60) << (shorts + longs) << true;
     }
 
     // After every call the newest line is in view, even after the user scrolled up and
@@ -197,6 +251,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
+        QFETCH(bool, append);
         LogView view;
         view.resize(500, 300);
         view.show();
@@ -215,7 +270,10 @@ private Q_SLOTS:
         view.setTextCursor(selection);
         QVERIFY(view.textCursor().hasSelection());
 
-        view.set_lines(second);
+        if (append)
+            view.append_lines(second);
+        else
+            view.set_lines(second);
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(!view.textCursor().hasSelection());
         QTest::qWait(100);

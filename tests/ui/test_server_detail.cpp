@@ -448,6 +448,48 @@ private Q_SLOTS:
             QCOMPARE(page.log_view->toPlainText(), QString());
     }
 
+    // A page that is not on screen polls nothing and shows nothing new; shown again, it
+    // catches up at once (before its next tick) by appending what the server printed
+    // meanwhile to what it showed.
+    void hidden_page_rests_until_shown()
+    {
+        const auto srv = new_server(u"h1"_s);
+        runtime::RunningServerPtr row;
+        {
+            test::ScopedEnv env({u"HY_FAKE_TICK_MS=50"_s});
+            row = REGISTRY.start(u"h1"_s, u"vanilla"_s, srv.dir, 2);
+        }
+        message_box::Seam seam;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.open_server(u"h1"_s);
+        auto* page = w._detail_widgets.value(u"h1"_s);
+        QVERIFY(test::wait_until([&] { return page->log_view->toPlainText().contains(u"Tick 3:"_s); }));
+        const QString first_shown = page->log_view->toPlainText();
+
+        w.go_home();
+        QVERIFY(!page->findChild<QTimer*>(u"PollTimer"_s)->isActive());
+        QVERIFY(test::wait_until([&] { return !page->_poll_inflight; })); // a poll under way may end, unshown
+        const QString hidden_text = page->log_view->toPlainText();
+        QSignalSpy updates(page->_poller, &ui::_Poller::updated);
+        QTest::qWait(ServerDetail::POLL_INTERVAL_MS + 700);
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(page->log_view->toPlainText(), hidden_text);
+
+        const QString newest = row->log.copy().last();
+        QVERIFY(!hidden_text.contains(newest));
+        QElapsedTimer since_shown;
+        since_shown.start();
+        w.open_server(u"h1"_s);
+        QVERIFY(test::wait_until([&] { return page->log_view->toPlainText().contains(newest); }, 1500));
+        QVERIFY(since_shown.elapsed() < ServerDetail::POLL_INTERVAL_MS);
+        QVERIFY(page->findChild<QTimer*>(u"PollTimer"_s)->isActive());
+        // Appended, not rebuilt from a later window: the first lines shown are still there.
+        QVERIFY(page->log_view->toPlainText().startsWith(first_shown));
+        QVERIFY(seam.shown().isEmpty());
+    }
+
     // ---- Power control -------------------------------------------------------------
 
     void power_through_a_start_and_a_stop()

@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextOption>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -41,6 +43,42 @@ QTextCharFormat format_for(const QString& line)
     return format;
 }
 
+// The direction a text editor picks for a paragraph on its own: that of the first
+// strongly directional character, left to right when there is none. Marking only the
+// right-to-left lines spares the layout a scan of every line's text whenever it moves
+// the lines after a change; the view looks as it would with automatic direction.
+bool right_to_left(const QString& line)
+{
+    for (const QChar c : line) {
+        switch (QChar::direction(c.unicode())) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Inserts one line and its line break at the cursor, which stands in an empty block
+// with the plain block format; it ends in the next such block.
+void insert_line(QTextCursor& cursor, const QString& line)
+{
+    const QTextCharFormat format = format_for(line);
+    if (!right_to_left(line)) {
+        cursor.insertText(line + QLatin1Char('\n'), format);
+        return;
+    }
+    QTextBlockFormat rtl;
+    rtl.setLayoutDirection(Qt::RightToLeft);
+    cursor.setBlockFormat(rtl);
+    cursor.insertText(line + QLatin1Char('\n'), format);
+    cursor.setBlockFormat(QTextBlockFormat()); // the new block would inherit it
+}
+
 } // namespace
 
 LogView::LogView(QWidget* parent)
@@ -54,6 +92,10 @@ LogView::LogView(QWidget* parent)
     // The content is replaced wholesale on every update; an undo history would only
     // keep every earlier copy of the console alive.
     document()->setUndoRedoEnabled(false);
+    // Lines are left to right unless insert_line marks them otherwise.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
 }
 
 void LogView::set_lines(const QStringList& lines)
@@ -68,11 +110,56 @@ void LogView::set_lines(const QStringList& lines)
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat()); // the block left may have been a right-to-left line
     cursor.movePosition(QTextCursor::End);
     for (qsizetype i = first; i < lines.size(); ++i)
-        cursor.insertText(lines[i] + QLatin1Char('\n'), format_for(lines[i]));
+        insert_line(cursor, lines[i]);
     cursor.endEditBlock();
 
+    _scroll_to_bottom();
+}
+
+void LogView::append_lines(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (lines.size() >= MAX_LINES) {
+        set_lines(lines); // nothing shown now would stay
+        return;
+    }
+    QTextDocument* doc = document();
+    // The document ends with an empty block after the last line's break; every other
+    // block is one line.
+    const int excess = doc->blockCount() - 1 + int(lines.size()) - MAX_LINES;
+
+    // Two separate edits: the layout then redoes only the blocks each one touched and
+    // moves the rest. Inside one edit block the change would span the whole document
+    // and everything would be laid out again.
+    if (excess > 0) {
+        QTextCursor front(doc);
+        front.beginEditBlock();
+        front.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
+        front.removeSelectedText();
+        front.endEditBlock();
+    }
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    for (const QString& line : lines)
+        insert_line(cursor, line);
+    cursor.endEditBlock();
+
+    // As after a rebuild, what the user had selected is gone.
+    if (textCursor().hasSelection()) {
+        QTextCursor plain = textCursor();
+        plain.clearSelection();
+        setTextCursor(plain);
+    }
+    _scroll_to_bottom();
+}
+
+void LogView::_scroll_to_bottom()
+{
     // Into an empty document the layout runs lazily, in steps from the event loop,
     // and until it is done the editor's scroll range is an estimate that can fall
     // short of the end. Finish the layout now and hand its real size to the editor,

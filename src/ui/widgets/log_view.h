@@ -19,6 +19,15 @@ public:
     // Replaces the whole content with the last MAX_LINES of `lines` (oldest first),
     // then scrolls to the newest line. Any selection is gone afterwards.
     void set_lines(const QStringList& lines);
+
+    // Adds `lines` (oldest first) after those shown and drops the oldest beyond
+    // MAX_LINES, leaving the same document as set_lines of all of them would; then
+    // scrolls to the newest line and drops any selection. Costs what the new lines
+    // cost, not what the view holds. Nothing happens for an empty list.
+    void append_lines(const QStringList& lines);
+
+private:
+    void _scroll_to_bottom();
 };
 
 } // namespace hy::ui

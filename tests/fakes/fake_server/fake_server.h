@@ -28,6 +28,7 @@ struct Options {
     long status_pad = 0;
     std::string status_json; // replaces the status document when set
     long startup_delay_ms = 0;
+    long tick_ms = 0; // print one log line every tick_ms after start-up (0: never)
     std::vector<std::string> players;
 };
 

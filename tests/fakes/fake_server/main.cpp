@@ -15,6 +15,7 @@
 //   HY_FAKE_STATUS_PAD=N         add N characters to the status reply, sent in pieces
 //   HY_FAKE_STATUS_JSON=TEXT     send TEXT as the status document instead
 //   HY_FAKE_STARTUP_DELAY_MS=N   take N ms before the ports open and "Done" is printed
+//   HY_FAKE_TICK_MS=N            after start-up, print one log line every N ms
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
 // whitelist add|remove NAME, whitelist list, whitelist reload, whitelist on|off,
@@ -218,6 +219,7 @@ Options read_options()
     o.status_json = env("HY_FAKE_STATUS_JSON");
     o.startup_delay_ms = static_cast<long>(env_number("HY_FAKE_STARTUP_DELAY_MS"));
     o.players = split(env("HY_FAKE_PLAYERS"), ',');
+    o.tick_ms = static_cast<long>(env_number("HY_FAKE_TICK_MS"));
     return o;
 }
 
@@ -404,6 +406,21 @@ int main(int argc, char** argv)
     }
 
     std::thread(console_thread).detach();
+    if (const long tick = srv.options.tick_ms; tick > 0) {
+        std::thread([tick] {
+            for (long n = 1;; ++n) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(tick));
+                const std::string text = "Tick " + std::to_string(n) + ": 20.0 TPS, 3 chunks loaded, autosave in " + std::to_string(300 - n % 300) + " s";
+                // Now and then a warning or an error, as a busy server prints them.
+                if (n % 13 == 0)
+                    log("Server thread", "ERROR", text + " (entity tick failed)");
+                else if (n % 5 == 0)
+                    log("Server thread", "WARN", "Can't keep up! " + text);
+                else
+                    info(text);
+            }
+        }).detach();
+    }
     if (srv.options.flood_lines > 0 || srv.options.flood_s > 0)
         flood(srv.options.flood_s, srv.options.flood_lines);
 
