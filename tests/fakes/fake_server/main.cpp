@@ -15,10 +15,15 @@
 //   HY_FAKE_STATUS_PAD=N         add N characters to the status reply, sent in pieces
 //   HY_FAKE_STATUS_JSON=TEXT     send TEXT as the status document instead
 //   HY_FAKE_STARTUP_DELAY_MS=N   take N ms before the ports open and "Done" is printed
+//   HY_FAKE_SAVE_MS=N            "save-all" takes N ms
+//   HY_FAKE_SAVE_REPLY=MODE      "full": the reply of "save-all" holds "Saved the game";
+//                                "short": only the console shows it; "never": the save
+//                                never ends
+//   HY_FAKE_COMMAND_LOG=PATH     append every command run to PATH
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
 // whitelist add|remove NAME, whitelist list, whitelist reload, whitelist on|off,
-// say TEXT; and for tests: fake join NAME, fake leave NAME, fake long N (a reply of N
+// say TEXT, save-off, save-on, save-all [flush] (writes world/save-marker.txt); and for tests: fake join NAME, fake leave NAME, fake long N (a reply of N
 // UTF-16 units), fake print TEXT (a console line).
 
 #include "fake_server.h"
@@ -218,6 +223,9 @@ Options read_options()
     o.status_json = env("HY_FAKE_STATUS_JSON");
     o.startup_delay_ms = static_cast<long>(env_number("HY_FAKE_STARTUP_DELAY_MS"));
     o.players = split(env("HY_FAKE_PLAYERS"), ',');
+    o.save_ms = static_cast<long>(env_number("HY_FAKE_SAVE_MS"));
+    o.save_reply = env("HY_FAKE_SAVE_REPLY");
+    o.command_log = env("HY_FAKE_COMMAND_LOG");
     return o;
 }
 
