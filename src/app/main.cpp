@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
         }
     });
     const int code = app.exec();
+    window->stop_backups(); // a backup under way turns saving back on first
 
     // Console readers, polls and address lookups are detached threads that may still
     // be running; ending here without destructors means none of them can touch an

@@ -4,6 +4,7 @@
 #include "core/fs_utils.h"
 #include "core/mc_control.h"
 #include "core/runtime.h"
+#include "core/text_io.h"
 #include "core/world_tools.h"
 
 #include <QDir>
@@ -85,9 +86,8 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
     std::function<void(const std::function<void()>&)> around;
     if (running(server.server_dir)) {
         if (!server.rcon_password)
-            throw Error(QStringLiteral("The server is running and its console (RCON) cannot be reached without "
-                                       "rcon_password.txt, so its world cannot be saved safely. Stop the server "
-                                       "to back it up."));
+            throw live_backup::NoConsole(QStringLiteral("The server's console (RCON) cannot be reached without "
+                                                        "rcon_password.txt, so its world cannot be saved first."));
         live_backup::Target target;
         target.rcon_port = server.rcon_port;
         target.password = *server.rcon_password;
@@ -99,6 +99,32 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
     }
     backup_store::write_checked(world, path, around);
     return QDir::toNativeSeparators(path);
+}
+
+std::optional<QString> read_rcon_password(const QString& server_dir)
+{
+    const QString path = QDir(server_dir).filePath(QStringLiteral("rcon_password.txt"));
+    if (server_dir.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    try {
+        const QString pw = text_io::read_ascii(path).trimmed();
+        if (pw.isEmpty())
+            return std::nullopt;
+        return pw;
+    } catch (...) {
+        return std::nullopt; // unreadable: as if there were none
+    }
+}
+
+Server server_of(const json_io::Json& entry)
+{
+    Server s;
+    s.server_id = json_io::text(entry, "id");
+    s.server_dir = json_io::text(entry, "path");
+    s.port = json_io::integer(entry, "port", 25565);
+    s.rcon_port = json_io::integer(entry, "rcon_port", 25575);
+    s.rcon_password = read_rcon_password(s.server_dir);
+    return s;
 }
 
 bool changed_since(const QString& dir, const QDateTime& t)

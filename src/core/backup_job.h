@@ -24,6 +24,13 @@ struct Server {
     std::optional<QString> rcon_password; // none: a running server cannot be backed up
 };
 
+// The password in the folder's rcon_password.txt; none when the file is missing,
+// unreadable or blank.
+std::optional<QString> read_rcon_password(const QString& server_dir);
+
+// The values of a catalogue entry (read on the UI thread) and its folder's password.
+Server server_of(const json_io::Json& entry);
+
 // Held while a backup of a server folder is under way, so that two backups of one
 // server never overlap (two save-off/save-on sequences would cut into each other).
 class Busy {
@@ -47,7 +54,7 @@ public:
 
 // Writes a checked archive of the world into the backups folder and returns its full
 // path. A running server is backed up live (save-off … save-on); without RCON it is
-// refused with the reason. Throws NoWorld, live_backup::Cancelled or hy::Error.
+// refused (live_backup::NoConsole). Throws NoWorld, live_backup::Cancelled or hy::Error.
 QString take_backup(const Server& server, backup_store::Kind kind, const QString& reason = {},
                     const live_backup::Options& options = {}, live_backup::Timings* timings = nullptr);
 

@@ -63,7 +63,7 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
     } catch (const std::exception& e) {
         // The command may have arrived even though its answer did not.
         save_on();
-        throw Error(QStringLiteral("Cannot reach the server's console (RCON): %1").arg(error_text(e)));
+        throw NoConsole(QStringLiteral("The server's console (RCON) does not answer: %1").arg(error_text(e)));
     }
 
     std::exception_ptr failure;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/console_capture.h"
+#include "core/error.h"
 
 #include <QString>
 
@@ -35,6 +36,13 @@ struct Options {
 struct Timings {
     std::chrono::milliseconds saving_off{0}; // from "save-off" sent to "save-on" answered
     std::chrono::milliseconds archive{0};    // the archive step alone
+};
+
+// Thrown when the server's console cannot be reached (no password, RCON off or not
+// answering): the world cannot be saved first, so a running server is not backed up.
+class NoConsole : public Error {
+public:
+    using Error::Error;
 };
 
 // Thrown when the application's quit request ended the backup.

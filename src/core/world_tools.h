@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The world tools of a server folder: sizes, backups, restores and regeneration.
 // Everything runs on the calling (UI) thread and blocks until done. Replaced folders
 // are never deleted: they move into the server's own deleted/ folder
@@ -36,7 +38,8 @@ extern const QString NO_BACKUPS; // "(No backups yet)"
 
 // The ZIP files directly in backups/, newest first by modification time, labelled
 // "yyyy-MM-dd HH:mm:ss  —  name" (local time) with their full path; the single
-// placeholder item when the folder is missing or holds none.
+// placeholder item when the folder is missing or holds none. Archives the schedule
+// made, which rotation removes, and safety copies say so after the name.
 QList<BackupItem> backup_items(const QString& server_dir);
 
 struct BackupResult {
@@ -50,15 +53,19 @@ struct BackupResult {
     QString message;
 };
 
-// Packs world/ into backups/world-backup-<timestamp>.zip. Never throws.
+// Packs world/ into backups/world-backup-<timestamp>.zip; the archive counts only once
+// it has been read back (a failed check removes it: Failed). Never throws.
 BackupResult backup_world(const QString& server_dir);
 
 // Replaces world/ by the contents of `archive_path`. The archive is first read to its
 // end; when it cannot be, this fails and the current world stays where it is.
 // Otherwise world/ (when present) moves into deleted/, a new world/ is made and the
-// archive is extracted into it, every entry kept inside. Throws hy::Error with the
-// archive's or the file system's message.
-void restore_backup(const QString& server_dir, const QString& archive_path);
+// archive is extracted into it, every entry kept inside. `before_move`, when given,
+// runs once the archive has proved readable and before anything moves (the safety
+// copy); what it throws ends the restore there. Throws hy::Error with the archive's
+// or the file system's message.
+void restore_backup(const QString& server_dir, const QString& archive_path,
+                    const std::function<void()>& before_move = {});
 
 // What "regenerate" moves aside: world/region for "overworld", world/DIM-1 for any
 // other value; labelled "overworld" or "nether" (in messages' first words

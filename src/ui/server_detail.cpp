@@ -250,20 +250,7 @@ QLabel* ServerDetail::_section(const QString& title)
 
 QString ServerDetail::_format_kind(const QString& kind) { return ServerCard::_format_kind(kind); }
 
-std::optional<QString> ServerDetail::_rcon_pw() const
-{
-    const QString path = QDir(_path()).filePath(QStringLiteral("rcon_password.txt"));
-    if (_path().isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    try {
-        const QString pw = text_io::read_ascii(path).trimmed();
-        if (pw.isEmpty())
-            return std::nullopt;
-        return pw;
-    } catch (...) {
-        return std::nullopt; // unreadable: as if there were none
-    }
-}
+std::optional<QString> ServerDetail::_rcon_pw() const { return backup_job::read_rcon_password(_path()); }
 
 QString ServerDetail::_btn_style(const QString& colour)
 {

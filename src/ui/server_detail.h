@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup_job.h"
 #include "core/server_manager.h"
 #include "core/server_poll.h"
 #include "core/ui_post.h"
@@ -14,6 +15,9 @@
 #include <utility>
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class QTimeEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -129,6 +133,14 @@ public:
     QPushButton* btn_refresh_backups = nullptr;
     QPushButton* btn_restore_backup = nullptr;
     QPushButton* btn_delete_server = nullptr;
+    // Scheduled backups: the setting (stored in the catalogue entry as soon as it
+    // changes) and the line with the last backup or the last scheduled failure.
+    QLabel* lbl_last_backup = nullptr; // object name "LastBackup", property "failed"
+    QComboBox* combo_schedule = nullptr; // Off, every 1…24 hours, daily at
+    QTimeEdit* time_schedule = nullptr;  // the daily time; shown only for "daily at"
+    QCheckBox* chk_only_players = nullptr;
+    QSpinBox* spin_keep = nullptr;
+    QLabel* lbl_retention = nullptr;
 
     // server.properties of the server folder, and single boolean keys in it by its line
     // rules. _read_prop_bool gives the default when the file cannot be read; _set_prop
@@ -172,6 +184,12 @@ public Q_SLOTS:
     void restore_selected_backup();
     void regen_dimension(const QString& dimension);
     void delete_this_server();
+    // Writes the schedule's widgets into the catalogue entry (members it does not
+    // know are kept). A schedule switched on takes a budget from the free space now.
+    void save_schedule();
+    // A scheduled turn's result (from the background runner, on the UI thread).
+    void scheduled_result(const hy::backup_job::TurnResult& result);
+    void show_last_backup(const hy::backup_store::LastBackup& last);
 
 private:
     void _build_header(QVBoxLayout* root);
@@ -182,6 +200,13 @@ private:
     void _connect_config_tab();
     void _build_advanced_tab();
     void _connect_advanced_tab();
+    void _build_schedule(QVBoxLayout* layout);
+    void _show_schedule_widgets();
+    void _backup_running_world();
+    backup_job::Server _backup_server() const;
+    // Takes a safety copy named for `reason` when asked to; false (after a critical
+    // box titled `title`) when it failed.
+    bool _safety_copy(bool wanted, const QString& reason, const QString& title);
     bool _server_running() const;
     void _fetch_public_ip_async();
     void _start_server();

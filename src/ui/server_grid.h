@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup_store.h"
 #include "core/server_manager.h"
 
 #include <QFrame>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class QGridLayout;
+class QLabel;
 class QScrollArea;
 
 namespace hy::ui {
@@ -25,7 +27,11 @@ public:
     // The kind's label: "⚡ Vanilla", "📦 Better MC 5", or the kind text itself.
     static QString _format_kind(const QString& kind);
 
+    // The last backup's time and size, or the last scheduled backup's failure.
+    void set_last_backup(const backup_store::LastBackup& last);
+
     const ServerEntry server;
+    QLabel* lbl_backup = nullptr; // object name "CardBackup", property "failed"
 
 Q_SIGNALS:
     void clicked(const QString& id);
@@ -44,6 +50,8 @@ public:
     // Rebuilds the cards from the list, in list order. Each card checks once, now,
     // whether its server runs.
     void set_servers(const std::vector<ServerEntry>& servers);
+    // The card of the server, or null.
+    ServerCard* card_of(const QString& server_id) const;
 
     QWidget* empty_widget = nullptr;
     QScrollArea* scroll = nullptr;

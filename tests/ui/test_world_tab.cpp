@@ -297,18 +297,23 @@ private Q_SLOTS:
     void refused_while_running_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("box"); // title | text
-        QTest::addRow("backup") << u"backup"_s << u"Backup | To create a backup, first STOP the server."_s;
-        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s;
-        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s;
-        QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s;
-        QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s;
+        QTest::addColumn<QString>("box");    // title | text
+        QTest::addColumn<QString>("reason"); // on a second line; empty: none
+        // A running server is backed up through its console; this one has none that
+        // answers, so the backup is refused with the reason.
+        QTest::addRow("backup") << u"backup"_s << u"Backup | To create a backup, first STOP the server."_s
+                                << u"The server's console (RCON) does not answer"_s;
+        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s << QString();
+        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s << QString();
+        QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s << QString();
+        QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s << QString();
     }
 
     void refused_while_running()
     {
         QFETCH(QString, action);
         QFETCH(QString, box);
+        QFETCH(QString, reason);
         const auto srv = home->add_server(u"s"_s);
         make_world(srv);
         test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, "archive");
@@ -319,7 +324,13 @@ private Q_SLOTS:
         test::Child java(test::sleeper_copy(u"java"_s), {u"-jar"_s, srv.dir + u"/server.jar"_s, u"nogui"_s});
         button_for(page, action)->click();
 
-        QCOMPARE(boxes(seam), QStringList{u"warning | "_s + box});
+        const QStringList shown = boxes(seam);
+        QCOMPARE(shown.size(), 1);
+        const QStringList text = shown[0].split(u'\n');
+        QCOMPARE(text[0], u"warning | "_s + box);
+        QCOMPARE(text.size(), reason.isEmpty() ? 1 : 2);
+        if (!reason.isEmpty())
+            QVERIFY2(text[1].startsWith(reason), qPrintable(text[1]));
         QCOMPARE(test::tree_of(home->path()), before);
     }
 
