@@ -42,7 +42,7 @@ class TestBackupJob : public QObject {
     static constexpr qint64 H = 10;
     static Turn turn(const backup_job::Server& s, const backup_schedule::Schedule& sch, const QDateTime& now)
     {
-        return turn(s, sch, now, {}, H);
+        return backup_job::run_turn(s, sch, now, {}, H);
     }
 
 private Q_SLOTS:
