@@ -96,6 +96,8 @@ void ServerDetail::_build_advanced_tab()
                                                    "backup folder before being deleted.")),
                            "color: #ff9f43; font-size: 12px;", tab));
     layout->addSpacing(10);
+    _build_schedule(layout);
+    layout->addSpacing(10);
 
     layout->addWidget(_section(QStringLiteral("Previous backups")));
     lbl_last_backup = new QLabel(tab);
@@ -116,8 +118,6 @@ void ServerDetail::_build_advanced_tab()
     layout->addWidget(hint(i18n::tr(QStringLiteral("Tip: turn off the server before restoring. The current world will "
                                                    "be saved in the 'deleted' folder.")),
                            "color: #4a5568; font-size: 12px;", tab));
-    layout->addSpacing(10);
-    _build_schedule(layout);
     layout->addSpacing(16);
 
     layout->addWidget(_section(QStringLiteral("Danger zone")));
