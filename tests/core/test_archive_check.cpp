@@ -42,6 +42,11 @@ private Q_SLOTS:
     {
         const QString zip = packed_world();
         QCOMPARE(test::failure_of([&] { archive_check::check_archive(zip); }), QString());
+        // A world with nothing in it gives an archive without entries, still a backup.
+        QDir().mkpath(tmp.filePath(u"empty"_s));
+        const QString empty = tmp.filePath(u"empty.zip"_s);
+        archive::pack_zip(tmp.filePath(u"empty"_s), empty);
+        QCOMPARE(test::failure_of([&] { archive_check::check_archive(empty); }), QString());
     }
 
     void damage_is_found_data()
