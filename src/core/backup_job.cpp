@@ -91,6 +91,7 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
         live_backup::Target target;
         target.rcon_port = server.rcon_port;
         target.password = *server.rcon_password;
+        target.log_file = QDir(server.server_dir).filePath(QStringLiteral("logs/latest.log"));
         if (const auto row = runtime::REGISTRY.get(server.server_id))
             target.console = std::shared_ptr<const console_capture::LineRing>(row, &row->log);
         around = [target, options, timings](const std::function<void()>& pack) {

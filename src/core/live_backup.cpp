@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "core/rcon.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <exception>
@@ -34,6 +36,17 @@ bool console_saw_done(const console_capture::LineRing& ring, std::uint64_t mark)
     }
     return false;
 }
+
+// Whether the log file grew past `offset` with a line that tells the save's end.
+bool log_saw_done(const QString& path, qint64 offset)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() <= offset || !f.seek(offset))
+        return false;
+    return is_save_done(QString::fromUtf8(f.read(1 << 20)));
+}
+
+qint64 file_size(const QString& path) { return path.isEmpty() ? 0 : QFileInfo(path).size(); }
 
 } // namespace
 
@@ -70,11 +83,14 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
     bool cancelled = false;
     try {
         const std::uint64_t mark = target.console ? target.console->total_appended() : 0;
+        const qint64 log_mark = file_size(target.log_file);
         const QString reply = send(QStringLiteral("save-all flush"));
         if (!is_save_done(reply)) {
             const auto deadline = Clock::now() + options.save_timeout;
             for (;;) {
                 if (target.console && console_saw_done(*target.console, mark))
+                    break;
+                if (log_saw_done(target.log_file, log_mark))
                     break;
                 if (quitting(options))
                     throw Cancelled();

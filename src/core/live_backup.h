@@ -24,6 +24,10 @@ struct Target {
     // The server's captured console, when this run started it: the end of the save is
     // also seen there (replies to "save-all" differ between versions). May be null.
     std::shared_ptr<const console_capture::LineRing> console;
+    // The log file the server keeps of its console (logs/latest.log), read from where
+    // it ended when the save was asked for: the save's end is seen there too, also
+    // for a server that an earlier run of the application started. May be empty.
+    QString log_file;
 };
 
 struct Options {

@@ -98,6 +98,7 @@ class TestLiveBackup : public QObject {
     live_backup::Target target_of(const Running& r, bool with_console)
     {
         live_backup::Target t;
+        t.log_file = QDir(r.folder.dir).filePath(u"logs/latest.log"_s);
         t.rcon_port = r.folder.rcon_port;
         t.password = r.folder.password;
         if (with_console)
@@ -115,13 +116,14 @@ private Q_SLOTS:
     void sequence_data()
     {
         QTest::addColumn<QString>("save_reply");
-        QTest::addColumn<bool>("with_console");
+        QTest::addColumn<bool>("with_console"); // the captured console; else the log file
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("failure"); // empty: the backup is made
 
         QTest::addRow("reply says saved") << u"full"_s << false << Step::Ok << QString();
         QTest::addRow("only the console says saved") << u"short"_s << true << Step::Ok << QString();
-        QTest::addRow("no console, reply not enough: time-out")
+        QTest::addRow("only the log file says saved") << u"short,log"_s << false << Step::Ok << QString();
+        QTest::addRow("no console nor log, reply not enough: time-out")
             << u"short"_s << false << Step::Ok << u"did not finish saving"_s;
         QTest::addRow("save never ends: time-out") << u"never"_s << true << Step::Ok << u"did not finish saving"_s;
         QTest::addRow("disk full during the archive") << u"full"_s << false << Step::DiskFull << u"File too large"_s;
@@ -135,7 +137,9 @@ private Q_SLOTS:
         QFETCH(Step, step);
         QFETCH(QString, failure);
 
-        const Running r = start({u"HY_FAKE_SAVE_REPLY="_s + save_reply, u"HY_FAKE_SAVE_MS=300"_s});
+        const bool log_file = save_reply.endsWith(u",log"_s);
+        const Running r = start({u"HY_FAKE_SAVE_REPLY="_s + save_reply.section(u',', 0, 0), u"HY_FAKE_SAVE_MS=300"_s,
+                                 u"HY_FAKE_LATEST_LOG="_s + (log_file ? u"1"_s : u"0"_s)});
         const QString world = world_tools::world_paths(r.folder.dir).overworld;
         const QString archive = QDir(tmp.path()).filePath(u"a%1/backup.zip"_s.arg(n));
         std::atomic<bool> quit{false};

@@ -20,6 +20,7 @@
 //                                "short": only the console shows it; "never": the save
 //                                never ends
 //   HY_FAKE_COMMAND_LOG=PATH     append every command run to PATH
+//   HY_FAKE_LATEST_LOG=1         also write the console to logs/latest.log, as the game does
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
 // whitelist add|remove NAME, whitelist list, whitelist reload, whitelist on|off,
@@ -250,6 +251,12 @@ void log(const std::string& thread, const std::string& level, const std::string&
     std::lock_guard lock(g_out_mutex);
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
+    static const bool to_file = env("HY_FAKE_LATEST_LOG") == "1";
+    if (to_file) {
+        std::error_code ec;
+        fs::create_directories("logs", ec);
+        std::ofstream("logs/latest.log", std::ios::app) << line;
+    }
 }
 
 std::mutex g_reply_mutex;
