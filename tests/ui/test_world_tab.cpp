@@ -482,6 +482,28 @@ private Q_SLOTS:
         QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(seam.shown().size(), 0);
     }
+
+    // With the server running, the button saves the world through its console first
+    // and packs it while saving is off.
+    void backup_of_a_running_server()
+    {
+        const auto srv = home->add_server(u"l"_s);
+        const QString log = srv.dir + u"/commands.log"_s;
+        test::FakeServerProcess server(srv, {u"HY_FAKE_COMMAND_LOG="_s + log});
+        Seam seam;
+        ServerDetail page(u"l"_s);
+        page.btn_backup->click();
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"information"_s);
+        QVERIFY(seam.shown()[0].text.startsWith(u"✅ Backup created:\n"_s));
+        // The page's poll sends "list" meanwhile; only the saving commands matter here.
+        const QStringList saving =
+            QString::fromUtf8(test::read_file(log)).split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression(u"^save"_s));
+        QCOMPARE(saving, (QStringList{u"save-off"_s, u"save-all flush"_s, u"save-on"_s}));
+        QCOMPARE(page.list_backups->count(), 1);
+        QVERIFY(page.list_backups->item(0)->data(Qt::UserRole).isValid());
+        QVERIFY(page.lbl_last_backup->text().startsWith(u"Last backup: "_s));
+    }
 };
 
 QTEST_MAIN(TestWorldTab)
