@@ -74,6 +74,7 @@ int main(int argc, char* argv[])
         }
     });
     const int code = app.exec();
+    window->stop_backups(); // a backup under way turns saving back on first
     instance.close();
 
     // Console readers, polls and address lookups are detached threads that may still

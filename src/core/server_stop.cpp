@@ -1,5 +1,6 @@
 #include "core/server_stop.h"
 
+#include "core/server_folder.h"
 #include "core/json_io.h"
 #include "core/mc_control.h"
 #include "core/runtime.h"
@@ -28,30 +29,13 @@ std::optional<launch::ProcessHandle> running_proc(const QString& server_dir)
 
 } // namespace
 
-std::optional<QString> read_rcon_password(const QString& server_dir)
-{
-    if (server_dir.isEmpty())
-        return std::nullopt;
-    const QString path = QDir(server_dir).filePath(QStringLiteral("rcon_password.txt"));
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    try {
-        const QString pw = text_io::read_ascii(path).trimmed();
-        if (pw.isEmpty())
-            return std::nullopt;
-        return pw;
-    } catch (...) {
-        return std::nullopt; // unreadable: as if there were none
-    }
-}
-
 StopTarget target_of(const QString& server_id, const QString& server_dir) noexcept
 {
     StopTarget t;
     try {
         t.server_id = server_id;
         t.server_dir = server_dir;
-        t.rcon_password = read_rcon_password(server_dir);
+        t.rcon_password = server_folder::read_rcon_password(server_dir);
         if (const auto entry = server_manager::get_server(server_id))
             t.rcon_port = json_io::integer(*entry, "rcon_port", 25575);
     } catch (...) {

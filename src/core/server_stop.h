@@ -32,9 +32,6 @@ struct StopTiming {
     double terminate_timeout_s = 15.0; // terminate_proc's wait before it kills
 };
 
-// The password in rcon_password.txt of the folder (read as ASCII, trimmed); none when
-// the file is missing, unreadable or blank.
-std::optional<QString> read_rcon_password(const QString& server_dir);
 
 // The target of a catalogue server: the entry's rcon_port (25575 when it or the
 // catalogue cannot be read) and the folder's password. Never throws.

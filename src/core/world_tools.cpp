@@ -1,6 +1,7 @@
 #include "core/world_tools.h"
 
 #include "core/archive.h"
+#include "core/backup_store.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/launch.h"
@@ -73,8 +74,14 @@ QList<BackupItem> backup_items(const QString& server_dir)
     });
     QList<BackupItem> items;
     for (const QFileInfo& f : files) {
+        QString note;
+        switch (backup_store::kind_of(f.fileName())) {
+        case backup_store::Kind::Scheduled: note = QStringLiteral("   (scheduled: rotated out automatically)"); break;
+        case backup_store::Kind::Safety: note = QStringLiteral("   (safety copy: kept)"); break;
+        case backup_store::Kind::Manual: break;
+        }
         items.append({f.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ")
-                          + f.fileName(),
+                          + f.fileName() + note,
                       native(f.absoluteFilePath())});
     }
     return items;
@@ -94,17 +101,19 @@ BackupResult backup_world(const QString& server_dir)
     const QString archive_path =
         QDir(backups).filePath(QStringLiteral("world-backup-") + fs_utils::timestamp() + QStringLiteral(".zip"));
     try {
-        fs_utils::zip_dir(world, archive_path);
+        backup_store::write_checked(world, archive_path);
     } catch (const std::exception& e) {
         return {BackupResult::Failed, {}, error_text(e)};
     }
     return {BackupResult::Created, native(archive_path), {}};
 }
 
-void restore_backup(const QString& server_dir, const QString& archive_path)
+void restore_backup(const QString& server_dir, const QString& archive_path, const std::function<void()>& before_move)
 {
     // Every entry's data read through, checksums included, before anything is written.
     archive::list_entries(archive_path);
+    if (before_move)
+        before_move();
     // Unpacked beside world/ (space checked, every byte checked); a failure removes it.
     const QString staging = staged_extract::extract_aside(archive_path, server_dir);
     const QString world = world_paths(server_dir).overworld;

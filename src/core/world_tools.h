@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The world tools of a server folder: sizes, backups, restores and regeneration.
 // Everything runs on the calling (UI) thread and blocks until done. Replaced folders
 // are never deleted: they move into the server's own deleted/ folder
@@ -36,7 +38,8 @@ extern const QString NO_BACKUPS; // "(No backups yet)"
 
 // The ZIP files directly in backups/, newest first by modification time, labelled
 // "yyyy-MM-dd HH:mm:ss  —  name" (local time) with their full path; the single
-// placeholder item when the folder is missing or holds none.
+// placeholder item when the folder is missing or holds none. Archives the schedule
+// made, which rotation removes, and safety copies say so after the name.
 QList<BackupItem> backup_items(const QString& server_dir);
 
 struct BackupResult {
@@ -50,7 +53,8 @@ struct BackupResult {
     QString message;
 };
 
-// Packs world/ into backups/world-backup-<timestamp>.zip. Never throws.
+// Packs world/ into backups/world-backup-<timestamp>.zip; the archive counts only once
+// it has been read back (a failed check removes it: Failed). Never throws.
 BackupResult backup_world(const QString& server_dir);
 
 // Replaces world/ by the contents of `archive_path`. The archive is first read to its
@@ -58,9 +62,12 @@ BackupResult backup_world(const QString& server_dir);
 // world/ (refused when the disk cannot hold it, every byte checked, every entry kept
 // inside). Only when that is complete does world/ (when present) move into deleted/
 // and the new folder take its place. Any failure leaves world/ as it was, no partial
-// folder and no deleted/ copy. Throws hy::Error with the archive's, the file system's
-// or the free-space message.
-void restore_backup(const QString& server_dir, const QString& archive_path);
+// folder and no deleted/ copy. `before_move`, when given, runs once the archive has
+// proved readable and before anything is written (the safety copy); what it throws
+// ends the restore there. Throws hy::Error with the archive's, the file system's or
+// the free-space message.
+void restore_backup(const QString& server_dir, const QString& archive_path,
+                    const std::function<void()>& before_move = {});
 
 // What "regenerate" moves aside: world/region for "overworld", world/DIM-1 for any
 // other value; labelled "overworld" or "nether" (in messages' first words

@@ -14,6 +14,8 @@
 #include "ui/wizard.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -61,6 +63,52 @@ MainWindow::MainWindow()
     connect(btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
 
     refresh_home();
+
+    // Scheduled backups look at their servers once a minute (more often when a trial
+    // run shortens the hour), and once right away: a turn missed while the
+    // application was closed runs now.
+    const qint64 hour = backup_runner::hour_seconds_setting();
+    _backups = std::make_unique<backup_runner::Runner>(
+        _backup_inbox.mailbox(), [this](const backup_job::TurnResult& r) { _backup_result(r); }, hour);
+    _backup_timer = new QTimer(this);
+    _backup_timer->setInterval(int(std::clamp<qint64>(hour * 1000 / 60, 1000, 60000)));
+    connect(_backup_timer, &QTimer::timeout, this, &MainWindow::_backup_tick);
+    _backup_timer->start();
+    QTimer::singleShot(0, this, &MainWindow::_backup_tick);
+}
+
+void MainWindow::_backup_tick()
+{
+    if (!_backups)
+        return;
+    std::vector<backup_runner::Job> round;
+    try {
+        for (const auto& e : server_manager::list_servers()) {
+            const auto schedule = backup_schedule::from_entry(e);
+            if (schedule.mode != backup_schedule::Schedule::Off)
+                round.push_back({backup_job::server_of(e), schedule});
+        }
+    } catch (...) {
+        return; // an unreadable catalogue: the next look tries again
+    }
+    if (!round.empty())
+        _backups->submit(std::move(round));
+}
+
+void MainWindow::_backup_result(const backup_job::TurnResult& result)
+{
+    if (ServerDetail* page = _detail_widgets.value(result.server_id))
+        page->scheduled_result(result);
+    if (ServerCard* card = grid->card_of(result.server_id))
+        card->set_last_backup(result.last);
+}
+
+void MainWindow::stop_backups()
+{
+    if (_backup_timer)
+        _backup_timer->stop();
+    if (_backups)
+        _backups->shutdown();
 }
 
 void MainWindow::refresh_home()
@@ -209,6 +257,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Only servers started in this run are offered for stopping, and only while one of
     // them still runs; servers left running by an earlier run are never touched at exit.
     if (runtime::REGISTRY.list_still_running_ids().isEmpty()) {
+        stop_backups();
         event->accept();
         return;
     }
@@ -216,6 +265,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         this, i18n::tr(QStringLiteral("Close")),
         i18n::tr(QStringLiteral("There are servers started from the app. Do you want to stop them before exiting?")),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes || answer == QMessageBox::No)
+        stop_backups(); // saving back on before any server is stopped
     if (answer == QMessageBox::Yes) {
         try {
             runtime::REGISTRY.stop_all(); // blocks until every server has been handled

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/backup_runner.h"
+#include "core/ui_post.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -7,6 +10,7 @@
 
 class QPushButton;
 class QStackedLayout;
+class QTimer;
 
 namespace hy::ui {
 
@@ -33,6 +37,12 @@ public:
     // The page that holds btn_top_power: the one opened last.
     QPointer<ServerDetail> _power_holder;
 
+    // Scheduled backups: every look hands the runner the servers with a schedule.
+    QTimer* _backup_timer = nullptr;
+    // Ends the background backups: one under way is let finish its archive and turns
+    // saving back on. Blocks until then; called when the window closes.
+    void stop_backups();
+
 public Q_SLOTS:
     void go_home();
     // Shows the server's page, made on first use, and hands it the top-bar power
@@ -46,6 +56,11 @@ protected:
 private:
     // After a server's deletion from its page: the page goes, the refreshed list shows.
     void _drop_page(const QString& server_id);
+    void _backup_tick();
+    void _backup_result(const backup_job::TurnResult& result);
+
+    ui_post::Inbox _backup_inbox; // declared before the runner, which goes first
+    std::unique_ptr<backup_runner::Runner> _backups;
 };
 
 } // namespace hy::ui

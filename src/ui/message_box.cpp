@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -40,6 +41,7 @@ Seam::~Seam() { g_seam = nullptr; }
 Seam* Seam::active() { return g_seam; }
 
 void Seam::answer_next(Button answer) { m_answers.push_back(answer); }
+void Seam::check_next(bool checked) { m_checks.push_back(checked); }
 void Seam::choose_file_next(const QString& path) { m_files.push_back(path); }
 void Seam::on_next_dialog(std::function<int(QDialog&)> handler) { m_dialogs.push_back(std::move(handler)); }
 
@@ -58,6 +60,7 @@ void Seam::clear()
     m_shown.clear();
     m_unexpected.clear();
     m_answers.clear();
+    m_checks.clear();
     m_files.clear();
     m_dialogs.clear();
 }
@@ -100,6 +103,26 @@ Button question(QWidget* parent, const QString& title, const QString& text,
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
     const int r = box.exec();
+    return static_cast<Button>(r);
+}
+
+Button question_with_check(QWidget* parent, const QString& title, const QString& text, const QString& check_text,
+                           bool& checked)
+{
+    if (g_seam) {
+        if (!g_seam->m_checks.empty()) {
+            checked = g_seam->m_checks.front();
+            g_seam->m_checks.pop_front();
+        }
+        return question(parent, title, text);
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    auto* check = new QCheckBox(check_text, &box);
+    check->setChecked(checked);
+    box.setCheckBox(check);
+    const int r = box.exec();
+    checked = check->isChecked();
     return static_cast<Button>(r);
 }
 

@@ -29,6 +29,11 @@ Button question(QWidget* parent, const QString& title, const QString& text,
                 QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                 Button default_button = QMessageBox::No);
 
+// A question (Yes and No, No the default) with a check box under its text, whose
+// state on entry is `checked` and on return what the user left it at.
+Button question_with_check(QWidget* parent, const QString& title, const QString& text, const QString& check_text,
+                           bool& checked);
+
 // The file-open dialog; empty when nothing was chosen.
 QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir,
                            const QString& filter);
@@ -64,6 +69,9 @@ public:
     Seam& operator=(const Seam&) = delete;
 
     void answer_next(Button answer);
+    // The state the next question's check box is left at; without one it stays as
+    // the code set it.
+    void check_next(bool checked);
     void choose_file_next(const QString& path); // empty: the dialog was cancelled
     // Handles the next flow dialog instead of exec(): gets the dialog (shown, not
     // modal) and returns the result code.
@@ -78,6 +86,7 @@ public:
 
 private:
     friend Button question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons, Button);
+    friend Button question_with_check(QWidget*, const QString&, const QString&, const QString&, bool&);
     friend QString get_open_file_name(QWidget*, const QString&, const QString&, const QString&);
     friend int exec_dialog(QDialog&);
     friend void record(const Shown&);
@@ -85,6 +94,7 @@ private:
     QList<Shown> m_shown;
     QStringList m_unexpected;
     std::deque<Button> m_answers;
+    std::deque<bool> m_checks;
     std::deque<QString> m_files;
     std::deque<std::function<int(QDialog&)>> m_dialogs;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/power_state.h"
+#include "core/backup_job.h"
 #include "core/server_manager.h"
 #include "core/server_poll.h"
 #include "core/ui_post.h"
@@ -17,6 +18,9 @@
 #include <utility>
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class QTimeEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -127,9 +131,20 @@ public:
     QListWidget* list_backups = nullptr; // items carry the archive's path in Qt::UserRole
     QPushButton* btn_restore_backup = nullptr;
     QPushButton* btn_delete_server = nullptr;
+    // Scheduled backups: the setting (stored in the catalogue entry as soon as it
+    // changes) and the line with the last backup or the last scheduled failure.
+    QLabel* lbl_last_backup = nullptr; // object name "LastBackup", property "failed"
+    QComboBox* combo_schedule = nullptr; // Off, every 1…24 hours, daily at
+    QTimeEdit* time_schedule = nullptr;  // the daily time; shown only for "daily at"
+    QCheckBox* chk_only_players = nullptr;
+    QSpinBox* spin_keep = nullptr;
+    QLabel* lbl_retention = nullptr;
 
     // Holds the power state (text, tone, enabled); never shown, in no layout.
     QPushButton* btn_power = nullptr;
+
+    // A scheduled turn's result (from the background runner, on the UI thread).
+    void scheduled_result(const hy::backup_job::TurnResult& result);
     QPointer<QPushButton> _ext_power; // the top-bar button while this page holds it
 
 Q_SIGNALS:
@@ -166,6 +181,10 @@ private:
     void restore_selected_backup();
     void regen_dimension(const QString& dimension);
     void delete_this_server();
+    // Writes the schedule's widgets into the catalogue entry (members it does not
+    // know are kept). A schedule switched on takes a budget from the free space now.
+    void save_schedule();
+    void show_last_backup(const hy::backup_store::LastBackup& last);
 
     // A section title for the tabs: a label with the object name "SectionHeader".
     QLabel* _section(const QString& text);
@@ -192,6 +211,13 @@ private:
     void _connect_config_tab();
     void _build_advanced_tab();
     void _connect_advanced_tab();
+    void _build_schedule(QVBoxLayout* layout);
+    void _show_schedule_widgets();
+    void _backup_running_world();
+    backup_job::Server _backup_server() const;
+    // Takes a safety copy named for `reason` when asked to; false (after a critical
+    // box titled `title`) when it failed.
+    bool _safety_copy(bool wanted, const QString& reason, const QString& title);
     bool _server_running() const;
     // True, after an "Error" box that says why, when the catalogue no longer holds
     // this server (or cannot be read): the action must not go ahead.

@@ -5,7 +5,10 @@
 
 #include "ui/server_detail.h"
 
+#include "core/backup_schedule.h"
+#include "core/backup_store.h"
 #include "core/error.h"
+#include "core/fs_utils.h"
 #include "core/i18n.h"
 #include "core/address.h"
 #include "core/mapping_record.h"
@@ -15,7 +18,13 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QSpinBox>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +65,18 @@ public:
 
 QString lines(std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char('\n')); }
 
+const QString SAFETY_CHECK = QStringLiteral("Take a safety backup of the current world first");
+
+// The schedule's choices in the combo box: 0 off, then the intervals, then daily.
+int combo_index(const backup_schedule::Schedule& s)
+{
+    if (s.mode == backup_schedule::Schedule::Every)
+        return 1 + int(backup_schedule::intervals().indexOf(s.hours));
+    if (s.mode == backup_schedule::Schedule::Daily)
+        return 1 + int(backup_schedule::intervals().size());
+    return 0;
+}
+
 } // namespace
 
 void ServerDetail::_build_advanced_tab()
@@ -81,8 +102,14 @@ void ServerDetail::_build_advanced_tab()
                                                    "backup folder before being deleted.")),
                            QStringLiteral("warn"), tab));
     layout->addSpacing(10);
+    _build_schedule(layout);
+    layout->addSpacing(10);
 
     layout->addWidget(_section(QStringLiteral("Previous backups")));
+    lbl_last_backup = new QLabel(tab);
+    lbl_last_backup->setObjectName(QStringLiteral("LastBackup"));
+    lbl_last_backup->setWordWrap(true);
+    layout->addWidget(lbl_last_backup);
     list_backups = new QListWidget(tab);
     list_backups->setMinimumHeight(140);
     layout->addWidget(list_backups);
@@ -109,10 +136,72 @@ void ServerDetail::_build_advanced_tab()
     layout->addStretch(1);
 
     refresh_backups();
+    show_last_backup(backup_store::last_backup(_path()));
+}
+
+void ServerDetail::_build_schedule(QVBoxLayout* layout)
+{
+    QWidget* tab = tab_advanced;
+    layout->addWidget(_section(QStringLiteral("Scheduled backups")));
+    const backup_schedule::Schedule s = backup_schedule::from_entry(entry);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    combo_schedule = new QComboBox(tab);
+    combo_schedule->setObjectName(QStringLiteral("ScheduleMode"));
+    combo_schedule->addItem(i18n::tr(QStringLiteral("Off")));
+    for (int h : backup_schedule::intervals())
+        combo_schedule->addItem(h == 1 ? i18n::tr(QStringLiteral("Every hour"))
+                                       : i18n::tr(QStringLiteral("Every %1 hours")).arg(h));
+    combo_schedule->addItem(i18n::tr(QStringLiteral("Daily at")));
+    combo_schedule->setCurrentIndex(combo_index(s));
+    time_schedule = new QTimeEdit(s.at, tab);
+    time_schedule->setDisplayFormat(QStringLiteral("HH:mm"));
+    row->addWidget(new QLabel(i18n::tr(QStringLiteral("Back up the world:")), tab));
+    row->addWidget(combo_schedule);
+    row->addWidget(time_schedule);
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    chk_only_players = new QCheckBox(i18n::tr(QStringLiteral("Only while players were online since the last backup")), tab);
+    chk_only_players->setChecked(s.only_with_players);
+    layout->addWidget(chk_only_players);
+
+    auto* keep_row = new QHBoxLayout;
+    keep_row->setSpacing(10);
+    spin_keep = new QSpinBox(tab);
+    spin_keep->setRange(1, 999);
+    spin_keep->setValue(s.keep_last);
+    keep_row->addWidget(new QLabel(i18n::tr(QStringLiteral("Keep the last")), tab));
+    keep_row->addWidget(spin_keep);
+    lbl_retention = new QLabel(tab);
+    lbl_retention->setObjectName(QStringLiteral("ScheduleHint"));
+    lbl_retention->setWordWrap(true);
+    keep_row->addWidget(lbl_retention, 1);
+    layout->addLayout(keep_row);
+    _show_schedule_widgets();
+}
+
+void ServerDetail::_show_schedule_widgets()
+{
+    const backup_schedule::Schedule s = backup_schedule::from_entry(entry);
+    const bool on = combo_schedule->currentIndex() != 0;
+    time_schedule->setVisible(combo_schedule->currentIndex() == combo_schedule->count() - 1);
+    chk_only_players->setEnabled(on);
+    spin_keep->setEnabled(on);
+    lbl_retention->setText(
+        i18n::tr(QStringLiteral("scheduled backups, plus one a day for 7 days and one a week for 4 weeks. "
+                                "Oldest scheduled ones go first past %1 of backups in all. "
+                                "Manual backups and safety copies are never removed."))
+            .arg(backup_store::fmt_size(s.budget_bytes)));
 }
 
 void ServerDetail::_connect_advanced_tab()
 {
+    connect(combo_schedule, &QComboBox::currentIndexChanged, this, &ServerDetail::save_schedule);
+    connect(time_schedule, &QTimeEdit::timeChanged, this, &ServerDetail::save_schedule);
+    connect(chk_only_players, &QCheckBox::toggled, this, &ServerDetail::save_schedule);
+    connect(spin_keep, &QSpinBox::valueChanged, this, &ServerDetail::save_schedule);
     connect(btn_backup, &QPushButton::clicked, this, &ServerDetail::backup_world);
     connect(btn_refresh_backups, &QPushButton::clicked, this, &ServerDetail::refresh_backups);
     connect(btn_restore_backup, &QPushButton::clicked, this, &ServerDetail::restore_selected_backup);
@@ -139,7 +228,88 @@ bool ServerDetail::_server_running() const
     }
 }
 
+backup_job::Server ServerDetail::_backup_server() const { return backup_job::server_of(entry); }
+
+bool ServerDetail::_safety_copy(bool wanted, const QString& reason, const QString& title)
+{
+    if (!wanted || !QFileInfo::exists(world_tools::world_paths(_path()).overworld))
+        return true;
+    try {
+        const WaitCursor wait;
+        backup_job::take_backup(_backup_server(), backup_store::Kind::Safety, reason);
+    } catch (const std::exception& e) {
+        message_box::critical(this, title,
+                              lines({i18n::tr(QStringLiteral("The safety backup failed, so nothing was changed:")),
+                                     error_text(e)}));
+        return false;
+    }
+    return true;
+}
+
 // ---- Slots --------------------------------------------------------------------------
+
+void ServerDetail::save_schedule()
+{
+    guarded([&] {
+        auto fresh = server_manager::get_server(server_id);
+        if (!fresh)
+            return;
+        const backup_schedule::Schedule before = backup_schedule::from_entry(*fresh);
+        backup_schedule::Schedule s = before;
+        const int index = combo_schedule->currentIndex();
+        const int n = int(backup_schedule::intervals().size());
+        s.mode = index == 0 ? backup_schedule::Schedule::Off
+                 : index <= n ? backup_schedule::Schedule::Every
+                              : backup_schedule::Schedule::Daily;
+        if (index >= 1 && index <= n)
+            s.hours = backup_schedule::intervals()[index - 1];
+        s.at = time_schedule->time();
+        s.only_with_players = chk_only_players->isChecked();
+        s.keep_last = spin_keep->value();
+        const bool had_member = json_io::has(*fresh, backup_schedule::MEMBER);
+        if (s.mode != backup_schedule::Schedule::Off && (before.mode == backup_schedule::Schedule::Off || !had_member)) {
+            const QStorageInfo volume(_path());
+            s.budget_bytes = backup_schedule::default_budget(volume.isValid() ? volume.bytesAvailable() : 0);
+        }
+        backup_schedule::to_entry(*fresh, s);
+        try {
+            server_manager::update_server(*fresh);
+        } catch (const std::exception& e) {
+            message_box::critical(this, i18n::tr(QStringLiteral("Backup")), error_text(e));
+            return;
+        }
+        backup_schedule::to_entry(entry, s);
+        _show_schedule_widgets();
+    });
+}
+
+void ServerDetail::show_last_backup(const backup_store::LastBackup& last)
+{
+    lbl_last_backup->setText(backup_store::last_backup_text(last));
+    const bool failed = last.failed_at.has_value();
+    if (lbl_last_backup->property("failed").toBool() != failed) {
+        lbl_last_backup->setProperty("failed", failed);
+        lbl_last_backup->style()->unpolish(lbl_last_backup);
+        lbl_last_backup->style()->polish(lbl_last_backup);
+    }
+}
+
+void ServerDetail::scheduled_result(const backup_job::TurnResult& result)
+{
+    guarded([&] {
+        show_last_backup(result.last);
+        if (result.kind != backup_job::TurnResult::Created)
+            return;
+        // The list is rebuilt, keeping the row the user had chosen when it is still there.
+        const QListWidgetItem* current = list_backups->currentItem();
+        const QString chosen = current ? current->data(Qt::UserRole).toString() : QString();
+        refresh_backups();
+        for (int i = 0; !chosen.isEmpty() && i < list_backups->count(); ++i) {
+            if (list_backups->item(i)->data(Qt::UserRole).toString() == chosen)
+                list_backups->setCurrentRow(i);
+        }
+    });
+}
 
 void ServerDetail::refresh_backups()
 {
@@ -160,7 +330,7 @@ void ServerDetail::backup_world()
         if (_refuse_missing_entry())
             return;
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr(QStringLiteral("To create a backup, first STOP the server.")));
+            _backup_running_world();
             return;
         }
         world_tools::BackupResult result;
@@ -181,9 +351,43 @@ void ServerDetail::backup_world()
         case world_tools::BackupResult::Created:
             message_box::information(this, title, lines({i18n::tr(QStringLiteral("✅ Backup created:")), result.path}));
             refresh_backups();
+            show_last_backup(backup_store::last_backup(_path()));
             break;
         }
     });
+}
+
+// The running server's world, saved first through its console (save-off, save-all,
+// save-on around the archive). Blocks the window like every backup of the page.
+void ServerDetail::_backup_running_world()
+{
+    const QString title = i18n::tr(QStringLiteral("Backup"));
+    const auto busy = backup_job::Busy::try_take(_path());
+    if (!busy) {
+        message_box::warning(this, title,
+                             i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+        return;
+    }
+    QString path;
+    try {
+        const WaitCursor wait;
+        path = backup_job::take_backup(_backup_server(), backup_store::Kind::Manual);
+    } catch (const backup_job::NoWorld&) {
+        message_box::information(this, title,
+                                 lines({i18n::tr(QStringLiteral("The world folder does not exist yet.")),
+                                        i18n::tr(QStringLiteral("Start the server at least once."))}));
+        return;
+    } catch (const live_backup::NoConsole& e) {
+        message_box::warning(this, title,
+                             lines({i18n::tr(QStringLiteral("To create a backup, first STOP the server.")), e.message()}));
+        return;
+    } catch (const std::exception& e) {
+        message_box::critical(this, title, error_text(e));
+        return;
+    }
+    message_box::information(this, title, lines({i18n::tr(QStringLiteral("✅ Backup created:")), path}));
+    refresh_backups();
+    show_last_backup(backup_store::last_backup(_path()));
 }
 
 void ServerDetail::restore_selected_backup()
@@ -209,15 +413,26 @@ void ServerDetail::restore_selected_backup()
             message_box::warning(this, title, i18n::tr(QStringLiteral("To restore a backup, first STOP the server.")));
             return;
         }
-        const auto answer = message_box::question(
+        bool safety = true;
+        const auto answer = message_box::question_with_check(
             this, i18n::tr(QStringLiteral("⚠️ Restore backup")),
             lines({i18n::tr(QStringLiteral("Restore this backup?")), QString(), QFileInfo(archive).fileName(), QString(),
-                   i18n::tr(QStringLiteral("The current world will be moved to the 'deleted' folder."))}));
+                   i18n::tr(QStringLiteral("The current world will be moved to the 'deleted' folder."))}),
+            i18n::tr(SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
             return;
+        const auto busy = backup_job::Busy::try_take(_path());
+        if (!busy) {
+            message_box::warning(this, title,
+                                 i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+            return;
+        }
         try {
             const WaitCursor wait;
-            world_tools::restore_backup(_path(), archive);
+            world_tools::restore_backup(_path(), archive, [&] {
+                if (safety && QFileInfo::exists(world_tools::world_paths(_path()).overworld))
+                    backup_job::take_backup(_backup_server(), backup_store::Kind::Safety, QStringLiteral("restore"));
+            });
         } catch (const std::exception& e) {
             message_box::critical(this, title, error_text(e));
             return;
@@ -225,6 +440,7 @@ void ServerDetail::restore_selected_backup()
         message_box::information(this, title,
                                  i18n::tr(QStringLiteral("✅ Backup restored. You can now start the server.")));
         _update_world_sizes();
+        refresh_backups(); // the safety copy joined the list
     });
 }
 
@@ -245,12 +461,22 @@ void ServerDetail::regen_dimension(const QString& dimension)
             message_box::information(this, title, missing);
             return;
         }
-        const auto answer = message_box::question(
+        bool safety = true;
+        const auto answer = message_box::question_with_check(
             this, i18n::tr(QStringLiteral("⚠️ Confirm regeneration")),
             lines({i18n::tr(QStringLiteral("Are you sure you want to regenerate %1?")).arg(target.label), QString(),
                    i18n::tr(QStringLiteral("This action will DELETE the current %1 world.")).arg(target.label),
-                   i18n::tr(QStringLiteral("It will be moved to a backup folder before deleting."))}));
+                   i18n::tr(QStringLiteral("It will be moved to a backup folder before deleting."))}),
+            i18n::tr(SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
+            return;
+        const auto busy = backup_job::Busy::try_take(_path());
+        if (!busy) {
+            message_box::warning(this, title,
+                                 i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+            return;
+        }
+        if (!_safety_copy(safety, QStringLiteral("regen-") + target.label, title))
             return;
         const auto result = world_tools::regenerate(_path(), dimension);
         switch (result.kind) {
@@ -266,6 +492,7 @@ void ServerDetail::regen_dimension(const QString& dimension)
                 lines({i18n::tr(QStringLiteral("✅ %1 regenerated.")).arg(target.title),
                        i18n::tr(QStringLiteral("It will be recreated when the server starts again."))}));
             _update_world_sizes();
+            refresh_backups();
             break;
         }
     });

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace hy::ui {
@@ -56,12 +57,35 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     kind->setObjectName(QStringLiteral("CardKind"));
     kind->setWordWrap(true);
 
+    lbl_backup = new QLabel(this);
+    lbl_backup->setObjectName(QStringLiteral("CardBackup"));
+    lbl_backup->setWordWrap(true);
+    set_last_backup(backup_store::last_backup(json_io::text(server, "path")));
+
     setMinimumSize(260, 170);
 
     layout->addLayout(header);
     layout->addWidget(name);
     layout->addWidget(kind);
+    layout->addWidget(lbl_backup);
     layout->addStretch(1);
+}
+
+void ServerCard::set_last_backup(const backup_store::LastBackup& last)
+{
+    const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm");
+    const bool failed = last.failed_at.has_value();
+    if (failed)
+        lbl_backup->setText(QStringLiteral("⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
+    else if (last.time)
+        lbl_backup->setText(QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
+    else
+        lbl_backup->setText(QStringLiteral("💾 No backup yet"));
+    if (lbl_backup->property("failed").toBool() != failed) {
+        lbl_backup->setProperty("failed", failed);
+        lbl_backup->style()->unpolish(lbl_backup);
+        lbl_backup->style()->polish(lbl_backup);
+    }
 }
 
 bool ServerCard::_check_running(const ServerEntry& server)
@@ -181,6 +205,15 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(14);
     scroll->setWidget(container);
+}
+
+ServerCard* ServerGrid::card_of(const QString& server_id) const
+{
+    for (ServerCard* card : container->findChildren<ServerCard*>()) {
+        if (json_io::text(card->server, "id") == server_id && card->isVisible())
+            return card;
+    }
+    return nullptr;
 }
 
 void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)

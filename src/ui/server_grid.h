@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup_store.h"
 #include "core/server_manager.h"
 
 #include <QFrame>
@@ -29,7 +30,11 @@ public:
     // The kind's label: "⚡ Vanilla", "📦 Better MC 5", or the kind text itself.
     static QString _format_kind(const QString& kind);
 
+    // The last backup's time and size, or the last scheduled backup's failure.
+    void set_last_backup(const backup_store::LastBackup& last);
+
     const ServerEntry server;
+    QLabel* lbl_backup = nullptr; // object name "CardBackup", property "failed"
 
 Q_SIGNALS:
     void clicked(const QString& id);
@@ -48,6 +53,8 @@ public:
     // Rebuilds the cards from the list, in list order. Whether each card's server runs
     // is found now, for all cards with one walk over the process table.
     void set_servers(const std::vector<ServerEntry>& servers);
+    // The card of the server, or null.
+    ServerCard* card_of(const QString& server_id) const;
 
     // In place of the cards: the catalogue `file` could not be read (`why`), with a
     // button that opens the file's folder and one that reads the catalogue again.

@@ -387,6 +387,25 @@ QLabel#SectionHeader {
     background: transparent;
 }
 
+QLabel#LastBackup {
+    color: #7a8599;
+    font-size: 13px;
+    background: transparent;
+}
+QLabel#LastBackup[failed="true"], QLabel#CardBackup[failed="true"] {
+    color: #ff6b6b;
+}
+QLabel#ScheduleHint {
+    color: #4a5568;
+    font-size: 12px;
+    background: transparent;
+}
+QLabel#CardBackup {
+    color: #5a6577;
+    font-size: 12px;
+    background: transparent;
+}
+
 QPushButton#DangerBtn {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5c1a1a, stop:1 #451414);
     border: 1px solid #7a2828;

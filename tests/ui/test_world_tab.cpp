@@ -2,6 +2,8 @@
 // vanished and unreadable archives), regeneration of each dimension, deletion of the
 // server, the refusals while its Java process runs and the questions answered No.
 
+#include "core/backup_schedule.h"
+#include "core/archive.h"
 #include "core/config.h"
 #include "fakes/handmade_zip.h"
 #include "server_page_fixture.h"
@@ -14,6 +16,9 @@
 #include "ui/server_grid.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -405,18 +410,23 @@ private Q_SLOTS:
     void refused_while_running_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("box"); // title | text
-        QTest::addRow("backup") << u"backup"_s << u"Backup | To create a backup, first STOP the server."_s;
-        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s;
-        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s;
-        QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s;
-        QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s;
+        QTest::addColumn<QString>("box");    // title | text
+        QTest::addColumn<QString>("reason"); // on a second line; empty: none
+        // A running server is backed up through its console; this one has none that
+        // answers, so the backup is refused with the reason.
+        QTest::addRow("backup") << u"backup"_s << u"Backup | To create a backup, first STOP the server."_s
+                                << u"The server's console (RCON) does not answer"_s;
+        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s << QString();
+        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s << QString();
+        QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s << QString();
+        QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s << QString();
     }
 
     void refused_while_running()
     {
         QFETCH(QString, action);
         QFETCH(QString, box);
+        QFETCH(QString, reason);
         const auto srv = home->add_server(u"s"_s);
         make_world(srv);
         test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, "archive");
@@ -427,7 +437,13 @@ private Q_SLOTS:
         test::Child java(test::sleeper_copy(u"java"_s), {u"-jar"_s, srv.dir + u"/server.jar"_s, u"nogui"_s});
         button_for(page, action)->click();
 
-        QCOMPARE(boxes(seam), QStringList{u"warning | "_s + box});
+        const QStringList shown = boxes(seam);
+        QCOMPARE(shown.size(), 1);
+        const QStringList text = shown[0].split(u'\n');
+        QCOMPARE(text[0], u"warning | "_s + box);
+        QCOMPARE(text.size(), reason.isEmpty() ? 1 : 2);
+        if (!reason.isEmpty())
+            QVERIFY2(text[1].startsWith(reason), qPrintable(text[1]));
         QCOMPARE(test::tree_of(home->path()), before);
     }
 
@@ -469,6 +485,136 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].window.data(), static_cast<QWidget*>(&page));
         QCOMPARE(test::tree_of(home->path()), before);
         QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+    }
+
+    // ---- Safety copies and the schedule ----------------------------------------------
+
+    void safety_copy_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("wanted");
+        QTest::addColumn<QString>("reason"); // in the safety copy's name
+        QTest::addRow("restore") << u"restore"_s << true << u"restore"_s;
+        QTest::addRow("restore, declined") << u"restore"_s << false << QString();
+        QTest::addRow("overworld") << u"overworld"_s << true << u"regen-overworld"_s;
+        QTest::addRow("nether, declined") << u"nether"_s << false << QString();
+    }
+
+    // The world about to be moved aside is first packed into a backup that says why,
+    // unless the user unticks the box in the question.
+    void safety_copy()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, wanted);
+        QFETCH(QString, reason);
+        const auto srv = home->add_server(u"c"_s);
+        make_world(srv);
+        Seam seam;
+        {
+            ServerDetail maker(u"c"_s);
+            maker.btn_backup->click();
+        }
+        const QStringList before = entries(srv.dir + u"/backups"_s);
+        QCOMPARE(before.size(), 1);
+        test::write_file(world_of(srv) + u"/level.dat"_s, "the world as it is now");
+        const test::Tree current = test::tree_of(world_of(srv));
+        seam.clear();
+        ServerDetail page(u"c"_s);
+        page.list_backups->setCurrentRow(0);
+        seam.check_next(wanted);
+        seam.answer_next(QMessageBox::Yes);
+        button_for(page, action)->click();
+
+        QCOMPARE(seam.shown_of(u"critical"_s).size(), 0);
+        QStringList added = entries(srv.dir + u"/backups"_s);
+        for (const QString& b : before)
+            added.removeAll(b);
+        if (!wanted) {
+            QCOMPARE(added, QStringList{});
+            return;
+        }
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(added[0].endsWith(u"-before-"_s + reason + u".zip"_s), qPrintable(added[0]));
+        const auto rows = rows_of(page.list_backups);
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+            return r.label.contains(added[0]) && r.label.contains(u"safety copy"_s);
+        }));
+        // The copy holds the world as it was just before the action.
+        QTemporaryDir out;
+        archive::extract(srv.dir + u"/backups/"_s + added[0], out.path());
+        QCOMPARE(test::tree_of(out.path()), current);
+    }
+
+    // A safety copy that cannot be made stops the action before anything moves.
+    void failed_safety_copy_changes_nothing()
+    {
+        const auto srv = home->add_server(u"f"_s);
+        make_world(srv);
+        test::write_file(srv.dir + u"/backups"_s, "a file where the folder should be");
+        const test::Tree before = test::tree_of(srv.dir);
+        Seam seam;
+        ServerDetail page(u"f"_s);
+        seam.answer_next(QMessageBox::Yes);
+        page.btn_regen_over->click();
+        QCOMPARE(seam.shown().size(), 2);
+        QCOMPARE(seam.shown()[1].kind, u"critical"_s);
+        QCOMPARE(seam.shown()[1].title, u"Regenerate"_s);
+        QVERIFY(seam.shown()[1].text.startsWith(u"The safety backup failed, so nothing was changed:\n"_s));
+        QCOMPARE(test::tree_of(srv.dir), before);
+    }
+
+    // The schedule lives in the catalogue entry: set from the tab, read back by a new
+    // page, other members of the entry and of the setting kept.
+    void schedule_is_stored_in_the_entry()
+    {
+        home->add_server(u"h"_s, Json{{"future_field", "kept"}, {"backup_schedule", {{"mode", "off"}, {"later", 1}}}});
+        Seam seam;
+        {
+            ServerDetail page(u"h"_s);
+            QCOMPARE(page.combo_schedule->currentIndex(), 0);
+            QVERIFY(!page.chk_only_players->isEnabled());
+            page.combo_schedule->setCurrentIndex(1); // every hour
+            page.chk_only_players->setChecked(true);
+            page.spin_keep->setValue(5);
+        }
+        const Json stored = home->stored(u"h"_s);
+        QCOMPARE(stored["future_field"].get<std::string>(), std::string("kept"));
+        QCOMPARE(stored["backup_schedule"]["later"].get<int>(), 1);
+        const auto s = backup_schedule::from_entry(stored);
+        QCOMPARE(s.mode, backup_schedule::Schedule::Every);
+        QCOMPARE(s.hours, 1);
+        QVERIFY(s.only_with_players);
+        QCOMPARE(s.keep_last, 5);
+        QVERIFY(s.budget_bytes >= backup_schedule::GIB); // taken when it was switched on
+
+        ServerDetail again(u"h"_s);
+        QCOMPARE(again.combo_schedule->currentIndex(), 1);
+        QVERIFY(again.chk_only_players->isChecked());
+        QCOMPARE(again.spin_keep->value(), 5);
+        QVERIFY(seam.unexpected().isEmpty());
+        QCOMPARE(seam.shown().size(), 0);
+    }
+
+    // With the server running, the button saves the world through its console first
+    // and packs it while saving is off.
+    void backup_of_a_running_server()
+    {
+        const auto srv = home->add_server(u"l"_s);
+        const QString log = srv.dir + u"/commands.log"_s;
+        test::FakeServerProcess server(srv, {u"HY_FAKE_COMMAND_LOG="_s + log});
+        Seam seam;
+        ServerDetail page(u"l"_s);
+        page.btn_backup->click();
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.shown()[0].kind, u"information"_s);
+        QVERIFY(seam.shown()[0].text.startsWith(u"✅ Backup created:\n"_s));
+        // The page's poll sends "list" meanwhile; only the saving commands matter here.
+        const QStringList saving =
+            QString::fromUtf8(test::read_file(log)).split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression(u"^save"_s));
+        QCOMPARE(saving, (QStringList{u"save-off"_s, u"save-all flush"_s, u"save-on"_s}));
+        QCOMPARE(page.list_backups->count(), 1);
+        QVERIFY(page.list_backups->item(0)->data(Qt::UserRole).isValid());
+        QVERIFY(page.lbl_last_backup->text().startsWith(u"Last backup: "_s));
     }
 };
 

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace fake {
 
@@ -112,6 +114,37 @@ std::vector<std::string> Server::online_players()
     return m_players;
 }
 
+// The world's save: the marker file world/save-marker.txt holds the number of saves
+// so far, so a test can tell which save an archive of the world holds.
+std::string Server::save_all()
+{
+    const std::string level = props.get("level-name", "world");
+    const auto write_marker = [this, level] {
+        long n;
+        {
+            std::lock_guard lock(m_mutex);
+            n = ++m_saves;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.save_ms));
+        std::ofstream(level + "/save-marker.txt") << "save " << n << "\n";
+    };
+    const std::string saving = "Saving the game (this may take a moment!)";
+    info(saving);
+    if (options.save_reply == "never")
+        return saving;
+    if (options.save_reply == "short") {
+        // The reply comes at once; the end of the save shows only on the console.
+        std::thread([write_marker] {
+            write_marker();
+            info("Saved the game");
+        }).detach();
+        return saving;
+    }
+    write_marker();
+    info("Saved the game");
+    return saving + "Saved the game";
+}
+
 std::string Server::run_command(const std::string& line)
 {
     const auto w = words(line.size() && line[0] == '/' ? line.substr(1) : line);
@@ -119,6 +152,21 @@ std::string Server::run_command(const std::string& line)
         return "";
     const std::string& cmd = w[0];
     online_players(); // loads the starting list once
+    if (!options.command_log.empty())
+        std::ofstream(options.command_log, std::ios::app) << line << "\n";
+
+    if (cmd == "save-off" || cmd == "save-on") {
+        std::lock_guard lock(m_mutex);
+        const bool off = cmd == "save-off";
+        if (m_saving_off == off)
+            return off ? "Saving is already turned off" : "Saving is already turned on";
+        m_saving_off = off;
+        const std::string text = off ? "Automatic saving is now disabled" : "Automatic saving is now enabled";
+        info(text);
+        return text;
+    }
+    if (cmd == "save-all")
+        return save_all();
 
     if (cmd == "list") {
         const auto players = online_players();

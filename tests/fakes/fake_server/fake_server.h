@@ -30,6 +30,9 @@ struct Options {
     long startup_delay_ms = 0;
     long tick_ms = 0; // print one log line every tick_ms after start-up (0: never)
     std::vector<std::string> players;
+    long save_ms = 0;            // how long "save-all" takes
+    std::string save_reply;      // "full" (default), "short" or "never"
+    std::string command_log;     // every command run is appended here
 };
 
 struct Properties {
@@ -59,6 +62,7 @@ public:
 
 private:
     void save_whitelist_locked();
+    std::string save_all();
     void save_ops_locked();
 
     std::mutex m_mutex;
@@ -66,6 +70,8 @@ private:
     std::vector<std::string> m_players;
     std::vector<std::string> m_whitelist;
     std::vector<std::string> m_ops;
+    bool m_saving_off = false;
+    long m_saves = 0;
 };
 
 Server& server();

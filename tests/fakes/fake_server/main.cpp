@@ -16,10 +16,16 @@
 //   HY_FAKE_STATUS_JSON=TEXT     send TEXT as the status document instead
 //   HY_FAKE_STARTUP_DELAY_MS=N   take N ms before the ports open and "Done" is printed
 //   HY_FAKE_TICK_MS=N            after start-up, print one log line every N ms
+//   HY_FAKE_SAVE_MS=N            "save-all" takes N ms
+//   HY_FAKE_SAVE_REPLY=MODE      "full": the reply of "save-all" holds "Saved the game";
+//                                "short": only the console shows it; "never": the save
+//                                never ends
+//   HY_FAKE_COMMAND_LOG=PATH     append every command run to PATH
+//   HY_FAKE_LATEST_LOG=1         also write the console to logs/latest.log, as the game does
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
 // whitelist add|remove NAME, whitelist list, whitelist reload, whitelist on|off,
-// say TEXT; and for tests: fake join NAME, fake leave NAME, fake long N (a reply of N
+// say TEXT, save-off, save-on, save-all [flush] (writes world/save-marker.txt); and for tests: fake join NAME, fake leave NAME, fake long N (a reply of N
 // UTF-16 units), fake print TEXT (a console line).
 
 #include "fake_server.h"
@@ -220,6 +226,9 @@ Options read_options()
     o.startup_delay_ms = static_cast<long>(env_number("HY_FAKE_STARTUP_DELAY_MS"));
     o.players = split(env("HY_FAKE_PLAYERS"), ',');
     o.tick_ms = static_cast<long>(env_number("HY_FAKE_TICK_MS"));
+    o.save_ms = static_cast<long>(env_number("HY_FAKE_SAVE_MS"));
+    o.save_reply = env("HY_FAKE_SAVE_REPLY");
+    o.command_log = env("HY_FAKE_COMMAND_LOG");
     return o;
 }
 
@@ -244,6 +253,12 @@ void log(const std::string& thread, const std::string& level, const std::string&
     std::lock_guard lock(g_out_mutex);
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
+    static const bool to_file = env("HY_FAKE_LATEST_LOG") == "1";
+    if (to_file) {
+        std::error_code ec;
+        fs::create_directories("logs", ec);
+        std::ofstream("logs/latest.log", std::ios::app) << line;
+    }
 }
 
 std::mutex g_reply_mutex;
