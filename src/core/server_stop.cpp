@@ -26,6 +26,7 @@ std::optional<launch::ProcessHandle> running_proc(const QString& server_dir)
 void stop(const StopTarget& t, const StopTiming& timing) noexcept
 {
     try {
+        runtime::REGISTRY.mark_stop(t.server_id, t.reason);
         // Taken before the command, so that the wait is for this very process and not
         // for one that a start script's restart loop puts in its place.
         const auto before = running_proc(t.server_dir);
