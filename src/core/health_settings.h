@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/server_manager.h"
+
+// The per-server health switches of a catalogue entry. Other members of the entry are
+// left as they are.
+namespace hy::health_settings {
+
+using server_manager::ServerEntry;
+
+// "restart_on_crash": start the server again after a crash. On when absent, so that
+// servers made before the switch existed are looked after too.
+bool restart_on_crash(const ServerEntry& entry);
+void set_restart_on_crash(ServerEntry& entry, bool on);
+
+// "start_with_app": start the server when the application starts. Off when absent.
+bool start_with_app(const ServerEntry& entry);
+void set_start_with_app(ServerEntry& entry, bool on);
+
+} // namespace hy::health_settings
