@@ -291,6 +291,16 @@ Explanation explain(const Evidence& e)
     return unknown(lines, e);
 }
 
+Explanation not_responding(int seconds)
+{
+    Explanation x;
+    x.cause = Cause::NotResponding;
+    x.sentence = tr(QStringLiteral("The server stopped answering for %1 s while its process kept running.")).arg(seconds);
+    x.action = tr(QStringLiteral("It is stopped and started again when \"Restart after a crash\" is on; the console "
+                                 "shows what it printed last."));
+    return x;
+}
+
 namespace {
 
 QStringList split_bytes(const QByteArray& bytes, bool drop_first)

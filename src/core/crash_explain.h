@@ -22,6 +22,7 @@ enum class Cause {
     MissingDependency, // a mod needs another mod or a newer loader
     LevelDatUnreadable,
     ScriptWithoutJava, // a pack's start script ended before it started Java
+    NotResponding,     // not from the logs: the server stopped answering while it ran
     Unknown,
 };
 
@@ -48,6 +49,10 @@ struct Evidence {
 };
 
 Explanation explain(const Evidence& evidence);
+
+// The explanation of a server that stopped answering the status ping for `seconds`
+// while its process ran.
+Explanation not_responding(int seconds);
 
 // The Java feature version that reads class files of `class_version` (52 is Java 8,
 // 65 Java 21); none below 45.
