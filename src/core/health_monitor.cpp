@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -152,12 +153,21 @@ void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr&
 
 void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome& o)
 {
-    w.history.push_back({steady_now(), restart_policy::EventKind::Crash});
+    bool came_up = w.hang.answered_once;
+    if (!came_up) {
+        const QStringList lines = w.row->log.copy();
+        came_up = std::any_of(lines.begin(), lines.end(),
+                              [](const QString& l) { return l.contains(QLatin1String("]: Done (")); });
+    }
     w.health = Health{};
     w.health.state = State::Crashed;
     w.health.at_ms = wall_now();
     w.health.exit_code = o.exit_code;
-    _decide(id, w);
+    w.health.failed_start = !came_up;
+    if (came_up) {
+        w.history.push_back({steady_now(), restart_policy::EventKind::Crash});
+        _decide(id, w);
+    }
 
     // The explanation comes from the files a moment later.
     const auto row = w.row;

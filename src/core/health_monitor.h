@@ -39,6 +39,10 @@ struct Health {
     std::optional<int> exit_code;
     std::optional<qint64> restart_at_ms; // wall clock of a restart that is waiting
     bool gave_up = false;                // too many crashes: no more restarts
+    // Crashed before it ever came up (no answer to the status ping, no "Done" line):
+    // a start that failed, explained but not restarted, since the next start would
+    // fail the same way.
+    bool failed_start = false;
     bool restarted = false;              // running again after what `why` tells
     int crashes_in_window = 0;
 };

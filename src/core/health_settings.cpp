@@ -2,7 +2,7 @@
 
 namespace hy::health_settings {
 
-bool restart_on_crash(const ServerEntry& entry) { return json_io::boolean(entry, "restart_on_crash", true); }
+bool restart_on_crash(const ServerEntry& entry) { return json_io::boolean(entry, "restart_on_crash", false); }
 
 void set_restart_on_crash(ServerEntry& entry, bool on) { entry["restart_on_crash"] = on; }
 

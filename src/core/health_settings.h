@@ -8,8 +8,9 @@ namespace hy::health_settings {
 
 using server_manager::ServerEntry;
 
-// "restart_on_crash": start the server again after a crash. On when absent, so that
-// servers made before the switch existed are looked after too.
+// "restart_on_crash": start the server again after a crash. The creation flow turns
+// it on for every new server; an entry without it (made before the switch existed)
+// counts as off, so that nothing starts such a server unasked.
 bool restart_on_crash(const ServerEntry& entry);
 void set_restart_on_crash(ServerEntry& entry, bool on);
 

@@ -2,7 +2,11 @@
 
 #include "core/error.h"
 #include "core/i18n.h"
+#include "core/health_monitor.h"
+#include "core/health_settings.h"
+#include "core/platform/login_start.h"
 #include "core/runtime.h"
+#include "core/start_with_app.h"
 #include "core/server_manager.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
@@ -12,9 +16,13 @@
 #include "ui/theme.h"
 #include "ui/wizard.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,7 +48,11 @@ MainWindow::MainWindow()
     btn_top_power->setObjectName(QStringLiteral("TopPower"));
     btn_create = new QPushButton(i18n::tr(QStringLiteral("＋  Create server")), this);
     btn_create->setObjectName(QStringLiteral("BtnCreate"));
+    chk_login_start = new QCheckBox(i18n::tr(QStringLiteral("Start Hearthyard when I log in")), this);
+    chk_login_start->setObjectName(QStringLiteral("LoginStart"));
+    chk_login_start->setChecked(platform::login_start_enabled());
     top->addWidget(btn_back);
+    top->addWidget(chk_login_start);
     top->addStretch(1);
     top->addWidget(btn_top_power);
     top->addWidget(btn_create);
@@ -57,8 +69,35 @@ MainWindow::MainWindow()
 
     connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
     connect(btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
+    connect(chk_login_start, &QCheckBox::toggled, this, [this](bool on) {
+        try {
+            platform::set_login_start(
+                on, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
+        } catch (const std::exception& e) {
+            message_box::critical(this, i18n::tr(QStringLiteral("Error")), QString::fromUtf8(e.what()));
+            const QSignalBlocker block(chk_login_start);
+            chk_login_start->setChecked(platform::login_start_enabled());
+        }
+    });
+    // The cards tell of crashes too: rebuilt while the home page is shown.
+    connect(&health_monitor::HEALTH(), &health_monitor::HealthMonitor::changed, this, [this] {
+        if (stack->currentIndex() == 0)
+            refresh_home();
+    });
 
     refresh_home();
+}
+
+void MainWindow::start_servers_with_app()
+{
+    auto* queue = new start_with_app::StartQueue(this);
+    connect(queue, &start_with_app::StartQueue::finished, queue, &QObject::deleteLater);
+    try {
+        queue->run(server_manager::list_servers());
+    } catch (...) {
+        // An unreadable catalogue has been told about already.
+        queue->deleteLater();
+    }
 }
 
 void MainWindow::refresh_home()
@@ -81,6 +120,7 @@ void MainWindow::refresh_home()
     btn_back->hide();
     btn_top_power->hide();
     btn_create->show();
+    chk_login_start->show();
 }
 
 void MainWindow::go_home() { refresh_home(); }
@@ -100,6 +140,7 @@ void MainWindow::open_server(const QString& server_id)
     stack->setCurrentWidget(page);
     btn_back->show();
     btn_create->hide();
+    chk_login_start->hide();
     btn_top_power->show();
 
     try {
@@ -134,6 +175,7 @@ void MainWindow::open_wizard()
         entry["allow_non_premium"] = result->allow_non_premium;
         entry["ram_gb"] = result->ram_gb;
         entry["emoji"] = json_io::utf8(result->emoji.isEmpty() ? QStringLiteral("🧱") : result->emoji);
+        health_settings::set_restart_on_crash(entry, true); // on for every new server
         server_manager::update_server(entry);
 
         InstallParams params;

@@ -7,6 +7,7 @@
 #include "core/launcher_watch.h"
 #include "core/net.h"
 #include "core/runtime.h"
+#include "core/server_start.h"
 #include "core/server_stop.h"
 #include "core/text_io.h"
 #include "ui/message_box.h"
@@ -81,6 +82,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
 
     _build_header(root);
     _build_address_row(root);
+    _build_health_panel(root);
     _build_stats(root);
     _build_tabs(root);
 
@@ -124,6 +126,7 @@ void ServerDetail::_build_header(QVBoxLayout* root)
     kind->setStyleSheet(
         QStringLiteral("font-size: 13px; color: #5a6577; font-weight: 600; background: transparent;"));
     lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")), this);
+    lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
     lbl_state_badge->setStyleSheet(QLatin1String(kBadgeOffline));
     header->addWidget(title);
     header->addWidget(kind);
@@ -317,6 +320,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
         set_style(lbl_state_badge, QLatin1String(running ? kBadgeOnline : kBadgeOffline));
+        _show_health_badge(running);
 
         if (running) {
             lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
@@ -481,11 +485,12 @@ void ServerDetail::_start_server()
 
     _starting = true;
     _set_power(i18n::tr(QStringLiteral("Starting...")), QStringLiteral("orange"), false);
-    QString kind = text(entry, "kind");
-    if (kind == QLatin1String("bmc5"))
-        kind = QStringLiteral("modpack");
+    const QString kind = text(entry, "kind");
     try {
-        const auto row = runtime::REGISTRY.start(text(entry, "id"), kind, _path(), integer(entry, "ram_gb", 8));
+        // A pack's remembered RESTART may be written into the entry on the way.
+        auto started = server_start::start(entry);
+        entry = std::move(started.entry);
+        const auto& row = started.row;
         if (kind != QLatin1String("vanilla") && row && row->popen) {
             _watched_script = row->popen->pid();
             _script_java_seen = false;

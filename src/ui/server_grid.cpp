@@ -1,7 +1,10 @@
 #include "ui/server_grid.h"
 
 #include "core/i18n.h"
+#include "core/health_monitor.h"
 #include "core/launch.h"
+
+#include <QDateTime>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,7 +33,26 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     header->addStretch(1);
 
     auto* status = new QLabel(this);
-    if (_check_running(server)) {
+    const auto health = health_monitor::HEALTH().health(json_io::text(server, "id"));
+    const bool running = _check_running(server);
+    QLabel* health_line = nullptr;
+    if (health.state == health_monitor::State::NotResponding
+        || (health.state == health_monitor::State::Crashed && !running)) {
+        // Coloured by the theme through the property.
+        const bool hung = health.state == health_monitor::State::NotResponding;
+        status->setText(hung                   ? QStringLiteral("⚠ ") + i18n::tr(QStringLiteral("Not responding"))
+                        : health.failed_start ? QStringLiteral("✖ ") + i18n::tr(QStringLiteral("Did not start"))
+                                              : QStringLiteral("✖ ") + i18n::tr(QStringLiteral("Crashed")));
+        status->setProperty("health", hung ? QStringLiteral("hung") : QStringLiteral("crashed"));
+        QString text = health.why ? health.why->sentence : QString();
+        if (const QString r = health_monitor::HealthMonitor::restart_text(health, QDateTime::currentMSecsSinceEpoch());
+            !r.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + r;
+        health_line = new QLabel(text, this);
+        health_line->setObjectName(QStringLiteral("CardHealth"));
+        health_line->setWordWrap(true);
+        health_line->setTextFormat(Qt::PlainText);
+    } else if (running) {
         status->setText(QStringLiteral("● ") + i18n::tr(QStringLiteral("ONLINE")));
         status->setStyleSheet(QStringLiteral("color: #00d4aa; font-weight: 700;"));
     } else {
@@ -53,6 +75,8 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
     layout->addLayout(header);
     layout->addWidget(name);
     layout->addWidget(kind);
+    if (health_line)
+        layout->addWidget(health_line);
     layout->addStretch(1);
 }
 

@@ -141,15 +141,20 @@ private Q_SLOTS:
         QVERIFY(!h.restart_at_ms);
     }
 
-    // A runtime too old for the server: named as such.
+    // A runtime too old for the server: named as such, a start that failed, and not
+    // tried again (it would fail the same way).
     void java_too_old_is_named()
     {
         test::ScopedEnv env({QStringLiteral("HY_FAKE_JAVA_TOO_OLD=17")});
-        add_server(false);
+        add_server(true);
         const QString id = ids.first();
-        start(id);
+        const auto row = start(id);
         QVERIFY(wait_for(id, [](const auto& h) { return h.why.has_value(); }));
         QCOMPARE(monitor->health(id).why->sentence, QStringLiteral("This server needs Java 21."));
+        QVERIFY(monitor->health(id).failed_start);
+        QVERIFY(!monitor->health(id).restart_at_ms);
+        QTest::qWait(1000);
+        QCOMPARE(runtime::REGISTRY.get(id), row);
     }
 
     void hang_data()

@@ -61,7 +61,7 @@ private Q_SLOTS:
         const QString path = QDir(dir.path()).filePath(QStringLiteral("variables.txt"));
         const QByteArray original = "MINECRAFT_VERSION=1.20.1\nRESTART=true\nSKIP_JAVA_CHECK=true\n";
         test::write_file(path, original);
-        json_io::Json entry = {{"id", "abc"}, {"future_member", {{"x", 1}}}};
+        json_io::Json entry = {{"id", "abc"}, {"restart_on_crash", true}, {"future_member", {{"x", 1}}}};
 
         QVERIFY(pack_restart::apply_to_folder(dir.path(), entry));
         QVERIFY(test::read_file(path).contains("RESTART=false"));
