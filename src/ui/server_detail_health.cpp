@@ -37,7 +37,9 @@ void set_health_property(QWidget* w, const char* value)
     if (w->property("health").toString() == QLatin1String(value))
         return;
     w->setProperty("health", QString::fromLatin1(value));
-    for (QWidget* x : w->findChildren<QWidget*>() << w) {
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.append(w);
+    for (QWidget* x : all) {
         x->style()->unpolish(x);
         x->style()->polish(x);
     }
