@@ -97,6 +97,7 @@ void ServerDetail::_build_health_panel(QVBoxLayout* root)
         if (auto fresh = server_manager::get_server(server_id))
             entry = std::move(*fresh);
     });
+    _show_health(); // a page opened after the crash shows it at once
 }
 
 void ServerDetail::_show_health()
@@ -157,8 +158,7 @@ void ServerDetail::_show_health_badge(bool running)
     } else {
         set_health_property(lbl_state_badge, "");
     }
-    if (health_panel->isVisible())
-        _show_health(); // the restart's countdown
+    _show_health(); // also the restart's countdown
 }
 
 // ---- The configuration tab's switches ---------------------------------------------
