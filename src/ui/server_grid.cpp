@@ -50,6 +50,7 @@ ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : QFrame(paren
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + r;
         health_line = new QLabel(text, this);
         health_line->setObjectName(QStringLiteral("CardHealth"));
+        health_line->setProperty("health", status->property("health"));
         health_line->setWordWrap(true);
         health_line->setTextFormat(Qt::PlainText);
     } else if (running) {

@@ -426,6 +426,9 @@ QLabel#CardHealth {
     font-size: 12px;
     background: transparent;
 }
+QLabel#CardHealth[health="hung"] {
+    color: #ffd08a;
+}
 QCheckBox#LoginStart {
     color: #7a8599;
     font-size: 13px;
