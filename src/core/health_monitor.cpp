@@ -296,7 +296,8 @@ void HealthMonitor::_ping_result(const QString& id, const runtime::RunningServer
     w.ping_inflight = false;
     if (java_running)
         w.java_seen = true;
-    if (runtime::outcome(*row).kind != runtime::EndKind::Running || w.hang_reported)
+    // A server being stopped stops answering on purpose (it may take long to save).
+    if (runtime::outcome(*row).kind != runtime::EndKind::Running || w.hang_reported || row->stop_reason.load() != 0)
         return;
     w.hang = hang_watch::observe(w.hang, answered, steady_now());
     if (answered && w.health.state == State::NotResponding) {
