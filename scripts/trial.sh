@@ -10,7 +10,9 @@
 #                                      server.jar takes that long to download
 #
 # Build first (./dev.sh test, or cmake --build build). HY_FAKE_PLAYERS=a,b makes the
-# fake servers report those players online. To put an installed server into a home
+# fake servers report those players online; HY_FAKE_FAULT_FILE=fault.txt makes each
+# fake server read further HY_FAKE_* settings (crash after start, status ping off,
+# a Java too old) from fault.txt in its own folder, so servers can fail differently. To put an installed server into a home
 # folder first, run build/tests/hy_trial_seed NAME [playit|portforward] [PORT] with
 # HOME set to it and the settings of --services exported.
 set -euo pipefail

@@ -73,6 +73,8 @@ int main(int argc, char* argv[])
                                "library (on Debian and Ubuntu: libssl3) and start Hearthyard again."));
         }
     });
+    // Servers switched to start with the application, once the window is up.
+    QTimer::singleShot(0, window, [window] { window->start_servers_with_app(); });
     const int code = app.exec();
     window->stop_backups(); // a backup under way turns saving back on first
     instance.close();

@@ -96,8 +96,51 @@ RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString&
     return row;
 }
 
+Outcome outcome(RunningServer& row)
+{
+    Outcome o;
+    o.reason = static_cast<StopReason>(row.stop_reason.load());
+    o.exit_code = row.popen ? row.popen->exit_code() : std::optional<int>(0);
+    if (!o.exit_code)
+        return o; // still running
+    if (o.reason != StopReason::None) {
+        o.kind = EndKind::Stopped;
+        return o;
+    }
+    if (*o.exit_code == 0) {
+        // The game's orderly stop prints this among its very last lines; after a crash
+        // it prints it too, below the crash's own lines.
+        const QStringList lines = row.log.copy();
+        bool stopping = false;
+        for (qsizetype i = lines.size() - 1; i >= 0 && i >= lines.size() - 40; --i) {
+            if (lines[i].contains(QLatin1String("crash report has been saved"))
+                || lines[i].contains(QLatin1String("Encountered an unexpected exception")))
+                break;
+            if (lines[i].contains(QLatin1String("]: Stopping server"))) {
+                stopping = true;
+                break;
+            }
+        }
+        if (stopping) {
+            o.kind = EndKind::StoppedInGame;
+            return o;
+        }
+    }
+    o.kind = EndKind::Crashed;
+    return o;
+}
+
+void RuntimeRegistry::mark_stop(const QString& server_id, StopReason reason)
+{
+    if (const RunningServerPtr row = get(server_id)) {
+        int none = 0;
+        row->stop_reason.compare_exchange_strong(none, static_cast<int>(reason));
+    }
+}
+
 void RuntimeRegistry::stop(const QString& server_id, const QString& server_dir)
 {
+    mark_stop(server_id, StopReason::ClosePrompt);
     const auto asked = server_stop::ask(server_stop::target_of(server_id, server_dir));
     server_stop::wait_for(asked, std::chrono::steady_clock::now() + kSaveWait);
     _end(server_id, server_dir);
@@ -126,8 +169,10 @@ void RuntimeRegistry::stop_all()
     // wait is the longest save, not the sum of them.
     std::vector<server_stop::Asked> asked;
     asked.reserve(rows.size());
-    for (const auto& [id, row] : rows)
+    for (const auto& [id, row] : rows) {
+        mark_stop(id, StopReason::ClosePrompt);
         asked.push_back(server_stop::ask(server_stop::target_of(id, row->server_dir)));
+    }
     const auto deadline = std::chrono::steady_clock::now() + kSaveWait;
     for (const auto& a : asked)
         server_stop::wait_for(a, deadline);

@@ -3,6 +3,7 @@
 #include "core/console_capture.h"
 #include "core/processes.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,9 +38,39 @@ struct RunningServer {
     console_capture::LineRing log;
     // Set once the reader has read the output to its end (or the pipe failed).
     std::atomic<bool> output_ended{false};
+    // Set by a stop path before it acts; never cleared (a row is made per start).
+    std::atomic<int> stop_reason{0};
+    // When the row was made, in milliseconds since the epoch.
+    const qint64 started_ms = QDateTime::currentMSecsSinceEpoch();
 };
 
 using RunningServerPtr = std::shared_ptr<RunningServer>;
+
+// Who asked a server to stop, recorded on its row by the stop paths before they
+// begin, so that an end can be told from a crash.
+enum class StopReason : int {
+    None = 0,    // nobody: an end now is the server's own doing
+    Page,        // the server page's stop
+    ClosePrompt, // stop() from the close prompt
+    Hang,        // ended because it stopped answering (to be restarted)
+};
+
+// How the row's server ended, as far as this run can tell.
+enum class EndKind {
+    Running,       // the launcher's child has not ended
+    Stopped,       // a stop path asked for it (see `reason`)
+    StoppedInGame, // exit code 0 after the game's own "Stopping server" (a /stop typed in the game)
+    Crashed,       // ended by itself or killed, nobody asked
+};
+
+struct Outcome {
+    EndKind kind = EndKind::Running;
+    StopReason reason = StopReason::None;
+    std::optional<int> exit_code; // 128 + n for a child ended by signal n
+};
+
+// Looks at the row's child (non-blocking); any thread.
+Outcome outcome(RunningServer& row);
 
 // Threads: every member runs on the UI thread, and only the UI thread changes the
 // table; get() is also called from poll threads, and end_launcher() (which changes no
@@ -59,6 +91,10 @@ public:
     // that would start the server again). Drops the row. Throws when process discovery
     // fails; the row then stays.
     void stop(const QString& server_id, const QString& server_dir);
+
+    // Records on the id's row, if any, that a stop was asked for, before the stop
+    // path ends anything. The first reason recorded stays.
+    void mark_stop(const QString& server_id, StopReason reason);
 
     // stop() for every row, in table order, the RCON requests all sent before the one
     // shared wait; a failure moves on to the next row. Blocks until every row has been

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/fs_utils.h"
+#include "core/health_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,6 +140,7 @@ ServerEntry add_new_server(const NewServer& choices, bool& recorded)
     set_allow_non_premium(entry, choices.allow_non_premium);
     set_ram_gb(entry, choices.ram_gb);
     set_emoji(entry, choices.emoji.isEmpty() ? default_emoji() : choices.emoji);
+    health_settings::set_restart_on_crash(entry, true); // on for every new server
     update_server(entry);
     return entry;
 }

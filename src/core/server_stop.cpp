@@ -74,6 +74,7 @@ void wait_for(const Asked& asked, std::chrono::steady_clock::time_point deadline
 void stop(const StopTarget& t, const StopTiming& timing) noexcept
 {
     try {
+        runtime::REGISTRY.mark_stop(t.server_id, t.reason);
         const Asked asked = ask(t);
         const auto started = std::chrono::steady_clock::now();
         if (asked.took) {

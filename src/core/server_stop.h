@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/launch.h"
+#include "core/runtime.h"
 
 #include <QString>
 
@@ -20,6 +21,8 @@ struct StopTarget {
     QString server_dir;
     int rcon_port = 25575;
     std::optional<QString> rcon_password; // none: no RCON is tried, no wait
+    // Recorded on the registry row first, so that the end is not taken for a crash.
+    runtime::StopReason reason = runtime::StopReason::Page;
 };
 
 struct StopTiming {

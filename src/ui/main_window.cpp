@@ -3,7 +3,11 @@
 #include "core/config.h"
 #include "core/error.h"
 #include "core/i18n.h"
+#include "core/health_monitor.h"
+#include "core/health_settings.h"
+#include "core/platform/login_start.h"
 #include "core/runtime.h"
+#include "core/start_with_app.h"
 #include "core/server_manager.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
@@ -13,11 +17,15 @@
 #include "ui/theme.h"
 #include "ui/wizard.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 
 #include <algorithm>
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,7 +51,11 @@ MainWindow::MainWindow()
     btn_top_power->setObjectName(QStringLiteral("TopPower"));
     btn_create = new QPushButton(i18n::tr(QStringLiteral("＋  Create server")), this);
     btn_create->setObjectName(QStringLiteral("BtnCreate"));
+    chk_login_start = new QCheckBox(i18n::tr(QStringLiteral("Start Hearthyard when I log in")), this);
+    chk_login_start->setObjectName(QStringLiteral("LoginStart"));
+    chk_login_start->setChecked(platform::login_start_enabled());
     top->addWidget(btn_back);
+    top->addWidget(chk_login_start);
     top->addStretch(1);
     top->addWidget(btn_top_power);
     top->addWidget(btn_create);
@@ -61,6 +73,21 @@ MainWindow::MainWindow()
 
     connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
     connect(btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
+    connect(chk_login_start, &QCheckBox::toggled, this, [this](bool on) {
+        try {
+            platform::set_login_start(
+                on, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
+        } catch (const std::exception& e) {
+            message_box::critical(this, i18n::tr(QStringLiteral("Error")), QString::fromUtf8(e.what()));
+            const QSignalBlocker block(chk_login_start);
+            chk_login_start->setChecked(platform::login_start_enabled());
+        }
+    });
+    // The cards tell of crashes too: rebuilt while the home page is shown.
+    connect(&health_monitor::HEALTH(), &health_monitor::HealthMonitor::changed, this, [this] {
+        if (stack->currentIndex() == 0)
+            refresh_home();
+    });
 
     refresh_home();
 
@@ -111,6 +138,18 @@ void MainWindow::stop_backups()
         _backups->shutdown();
 }
 
+void MainWindow::start_servers_with_app()
+{
+    auto* queue = new start_with_app::StartQueue(this);
+    connect(queue, &start_with_app::StartQueue::finished, queue, &QObject::deleteLater);
+    try {
+        queue->run(server_manager::list_servers());
+    } catch (...) {
+        // An unreadable catalogue has been told about already.
+        queue->deleteLater();
+    }
+}
+
 void MainWindow::refresh_home()
 {
     try {
@@ -132,6 +171,7 @@ void MainWindow::refresh_home()
     btn_back->hide();
     btn_top_power->hide();
     btn_create->show();
+    chk_login_start->show();
 }
 
 void MainWindow::go_home() { refresh_home(); }
@@ -152,6 +192,7 @@ void MainWindow::open_server(const QString& server_id)
     stack->setCurrentWidget(page);
     btn_back->show();
     btn_create->hide();
+    chk_login_start->hide();
     btn_top_power->show();
 
     try {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
 class QPushButton;
 class QStackedLayout;
 class QTimer;
@@ -30,6 +31,8 @@ public:
     QPushButton* btn_back = nullptr;
     QPushButton* btn_top_power = nullptr;
     QPushButton* btn_create = nullptr;
+    // "Start Hearthyard when I log in": the platform's log-in entry, shown on the home page.
+    QCheckBox* chk_login_start = nullptr;
     QStackedLayout* stack = nullptr;
     ServerGrid* grid = nullptr;
     // One page per server id, made the first time it is opened and kept for the run.
@@ -49,6 +52,10 @@ public Q_SLOTS:
     // button. Nothing happens when the catalogue has no such server.
     void open_server(const QString& server_id);
     void open_wizard();
+
+    // Starts the servers whose "Start with the application" switch is on; called once,
+    // when the event loop runs.
+    void start_servers_with_app();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

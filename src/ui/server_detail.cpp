@@ -9,6 +9,7 @@
 #include "core/net.h"
 #include "core/runtime.h"
 #include "core/server_folder.h"
+#include "core/server_start.h"
 #include "core/server_stop.h"
 #include "core/text_io.h"
 #include "ui/message_box.h"
@@ -114,6 +115,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
 
     _build_header(root);
     _build_address_row(root);
+    _build_health_panel(root);
     _build_stats(root);
     _build_tabs(root);
 
@@ -396,6 +398,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
                                          : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
         theme::set_state(lbl_state_badge, "state", running ? QStringLiteral("online") : QStringLiteral("offline"));
+        _show_health_badge(running);
 
         if (running) {
             lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
@@ -573,8 +576,10 @@ void ServerDetail::_start_server()
     _power.start_begun();
     _show_power();
     try {
-        const auto row = runtime::REGISTRY.start(server_manager::id(entry), server_manager::launch_kind(entry), _path(),
-                                                 memory_limit::for_launch(entry));
+        // A pack's remembered RESTART may be written into the entry on the way.
+        auto started = server_start::start(entry);
+        entry = std::move(started.entry);
+        const auto& row = started.row;
         if (server_manager::launch_kind(entry) != QLatin1String("vanilla") && row && row->popen) {
             _watched_script = row->popen->pid();
             _script_java_seen = false;

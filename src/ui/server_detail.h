@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QSpinBox;
 class QTimeEdit;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -122,6 +123,18 @@ public:
     QPushButton* btn_wl_remove = nullptr;
     QLineEdit* in_op = nullptr;
     QPushButton* btn_op = nullptr;
+    QCheckBox* chk_restart = nullptr;        // "restart_on_crash" of the entry
+    QCheckBox* chk_start_with_app = nullptr; // "start_with_app" of the entry
+
+    // The health panel under the header: shown while the server is crashed or not
+    // responding, and after a restart, with the explanation and the restart's state.
+    QFrame* health_panel = nullptr;
+    QLabel* lbl_health_title = nullptr;
+    QLabel* lbl_health_sentence = nullptr;
+    QLabel* lbl_health_action = nullptr;
+    QLabel* lbl_health_details = nullptr;
+    QLabel* lbl_health_restart = nullptr;
+    QPushButton* btn_health_offer = nullptr; // the memory setting or the world backups
 
     // The advanced tab: world sizes, backups, regeneration and deletion.
     QLabel* lbl_world_size = nullptr;
@@ -218,6 +231,11 @@ private:
     // Takes a safety copy named for `reason` when asked to; false (after a critical
     // box titled `title`) when it failed.
     bool _safety_copy(bool wanted, const QString& reason, const QString& title);
+    void _build_health_panel(QVBoxLayout* root);
+    void _show_health();
+    void _show_health_badge(bool running);
+    void _build_health_switches(QVBoxLayout* layout);
+    void _connect_health_switches();
     bool _server_running() const;
     // True, after an "Error" box that says why, when the catalogue no longer holds
     // this server (or cannot be read): the action must not go ahead.

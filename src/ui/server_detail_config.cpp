@@ -107,6 +107,7 @@ void ServerDetail::_build_config_tab()
     auto* op_hint = hint(i18n::tr(QStringLiteral("OP = operator. Allows using administration commands in-game.")), tab_config);
     op_hint->setWordWrap(true);
     layout->addWidget(op_hint);
+    _build_health_switches(layout);
     layout->addStretch(1);
 }
 
@@ -114,6 +115,7 @@ void ServerDetail::_connect_config_tab()
 {
     // Enter in the text fields is deliberately left unconnected: only the buttons act.
     connect(chk_cracked, &QCheckBox::toggled, this, &ServerDetail::toggle_cracked);
+    _connect_health_switches();
     connect(btn_ram_apply, &QPushButton::clicked, this, &ServerDetail::save_ram);
     connect(chk_whitelist, &QCheckBox::toggled, this, &ServerDetail::toggle_whitelist);
     connect(btn_wl_add, &QPushButton::clicked, this, [this] { whitelist_edit(true); });

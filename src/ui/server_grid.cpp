@@ -1,12 +1,14 @@
 #include "ui/server_grid.h"
 
 #include "core/i18n.h"
+#include "core/health_monitor.h"
 #include "core/launch.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +41,26 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     header->addStretch(1);
 
     auto* status = new QLabel(this);
-    if (running) {
+    const auto health = health_monitor::HEALTH().health(server_manager::id(server));
+    QLabel* health_line = nullptr;
+    if (health.state == health_monitor::State::NotResponding
+        || (health.state == health_monitor::State::Crashed && !running)) {
+        // Coloured by the theme through the property.
+        const bool hung = health.state == health_monitor::State::NotResponding;
+        status->setText(hung                   ? QStringLiteral("⚠ ") + i18n::tr(QStringLiteral("Not responding"))
+                        : health.failed_start ? QStringLiteral("✖ ") + i18n::tr(QStringLiteral("Did not start"))
+                                              : QStringLiteral("✖ ") + i18n::tr(QStringLiteral("Crashed")));
+        status->setProperty("health", hung ? QStringLiteral("hung") : QStringLiteral("crashed"));
+        QString text = health.why ? health.why->sentence : QString();
+        if (const QString r = health_monitor::HealthMonitor::restart_text(health, QDateTime::currentMSecsSinceEpoch());
+            !r.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + r;
+        health_line = new QLabel(text, this);
+        health_line->setObjectName(QStringLiteral("CardHealth"));
+        health_line->setProperty("health", status->property("health"));
+        health_line->setWordWrap(true);
+        health_line->setTextFormat(Qt::PlainText);
+    } else if (running) {
         status->setText(QStringLiteral("● ") + i18n::tr(QStringLiteral("ONLINE")));
         status->setProperty("state", QStringLiteral("online"));
     } else {
@@ -68,6 +89,8 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     layout->addWidget(name);
     layout->addWidget(kind);
     layout->addWidget(lbl_backup);
+    if (health_line)
+        layout->addWidget(health_line);
     layout->addStretch(1);
 }
 

@@ -593,6 +593,81 @@ QPushButton[look="GuideCard"] {
 QPushButton[look="GuideCard"]:hover {
     border-color: #00d4aa;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722);
+QFrame#HealthPanel {
+    background: #1c1216;
+    border: 1px solid #6e2a2a;
+    border-radius: 10px;
+}
+QFrame#HealthPanel[health="hung"] {
+    background: #1c170e;
+    border-color: #7a6428;
+}
+QFrame#HealthPanel[health="restarted"] {
+    background: #0f1a17;
+    border-color: #1e5a48;
+}
+QLabel#HealthTitle {
+    font-size: 15px;
+    font-weight: 800;
+    color: #ff8080;
+    background: transparent;
+}
+QFrame#HealthPanel[health="hung"] QLabel#HealthTitle {
+    color: #ffc070;
+}
+QFrame#HealthPanel[health="restarted"] QLabel#HealthTitle {
+    color: #80ffb8;
+}
+QLabel#HealthSentence {
+    font-size: 14px;
+    font-weight: 700;
+    color: #ffffff;
+    background: transparent;
+}
+QLabel#HealthAction {
+    font-size: 13px;
+    color: #b8c2d4;
+    background: transparent;
+}
+QLabel#HealthDetails {
+    font-family: monospace;
+    font-size: 12px;
+    color: #8a94a8;
+    background: transparent;
+}
+QLabel#HealthRestart {
+    font-size: 13px;
+    font-weight: 700;
+    color: #ffc070;
+    background: transparent;
+}
+QLabel#StateBadge[health="crashed"] {
+    font-size: 14px;
+    font-weight: 700;
+    color: #ff6b6b;
+}
+QLabel#StateBadge[health="hung"] {
+    font-size: 14px;
+    font-weight: 700;
+    color: #ffc070;
+}
+QLabel#CardStatus[health="crashed"] {
+    color: #ff6b6b;
+}
+QLabel#CardStatus[health="hung"] {
+    color: #ffc070;
+}
+QLabel#CardHealth {
+    color: #ff9999;
+    font-size: 12px;
+    background: transparent;
+}
+QLabel#CardHealth[health="hung"] {
+    color: #ffd08a;
+}
+QCheckBox#LoginStart {
+    color: #7a8599;
+    font-size: 13px;
 }
 )QSS");
 

@@ -5,6 +5,7 @@
 #include "core/launch.h"
 #include "core/mc_control.h"
 #include "core/runtime.h"
+#include "core/server_stop.h"
 #include "core/platform/process_table.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
 
 using namespace hy;
 using namespace Qt::Literals::StringLiterals;
@@ -388,6 +391,62 @@ private Q_SLOTS:
             if (server)
                 QVERIFY(server->wait(std::chrono::seconds(5)));
         }
+    }
+
+    // ---- Why a server ended ----------------------------------------------------
+
+    void why_a_server_ended_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("exit_code"); // -1: any
+        using runtime::EndKind;
+        using runtime::StopReason;
+        QTest::addRow("the page's stop") << "page" << int(EndKind::Stopped) << int(StopReason::Page) << -1;
+        QTest::addRow("the close prompt") << "close" << int(EndKind::Stopped) << int(StopReason::ClosePrompt) << -1;
+        QTest::addRow("by itself, with a code") << "crash" << int(EndKind::Crashed) << int(StopReason::None) << 3;
+        QTest::addRow("killed from outside") << "kill" << int(EndKind::Crashed) << int(StopReason::None) << 128 + SIGKILL;
+        QTest::addRow("stop typed in the game") << "game" << int(EndKind::StoppedInGame) << int(StopReason::None) << 0;
+    }
+
+    void why_a_server_ended()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, kind);
+        QFETCH(int, reason);
+        QFETCH(int, exit_code);
+        auto& reg = runtime::REGISTRY;
+        const QString id = QStringLiteral("end-") + how;
+        const auto srv = test::make_fake_server_folder(new_folder());
+        RunningServerPtr row;
+        {
+            test::ScopedEnv env({how == QLatin1String("crash") ? u"HY_FAKE_EXIT_AFTER=0.3"_s : u"HY_FAKE_EXIT_AFTER="_s,
+                                 u"HY_FAKE_EXIT_CODE=3"_s});
+            row = reg.start(id, QStringLiteral("vanilla"), srv.dir, 2);
+        }
+        QVERIFY(ring_has(row, QStringLiteral("Done (")));
+        QCOMPARE(int(runtime::outcome(*row).kind), int(runtime::EndKind::Running));
+        QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
+
+        if (how == QLatin1String("page")) {
+            server_stop::StopTarget t{id, srv.dir, srv.rcon_port, srv.password};
+            server_stop::stop(t);
+        } else if (how == QLatin1String("close")) {
+            reg.stop(id, srv.dir);
+        } else if (how == QLatin1String("kill")) {
+            ::kill(static_cast<pid_t>(row->popen->pid()), SIGKILL);
+        } else if (how == QLatin1String("game")) {
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), srv.rcon_port, srv.password, u"stop"_s);
+        }
+        QVERIFY(test::wait_until([&] { return row->popen->exit_code().has_value() && row->output_ended.load(); }));
+        const auto o = runtime::outcome(*row);
+        QCOMPARE(int(o.kind), kind);
+        QCOMPARE(int(o.reason), reason);
+        if (exit_code >= 0)
+            QCOMPARE(o.exit_code.value_or(-1), exit_code);
+        if (reg.get(id))
+            reg.stop(id, srv.dir);
     }
 };
 

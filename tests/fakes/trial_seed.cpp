@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
         auto entry = server_manager::create_server_entry(name, QStringLiteral("vanilla"));
         entry["exposure"] = exposure.toStdString();
         entry["ram_gb"] = 2;
+        entry["restart_on_crash"] = true; // as the creation flow makes every new server
         const QString dir = json_io::text(entry, "path");
         installers::vanilla::install_vanilla(dir, 2, true, std::nullopt, [](const installers::Progress& p) {
             std::printf("%3.0f%%  %s\n", p.fraction * 100, qPrintable(p.detail));

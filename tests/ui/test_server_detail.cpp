@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
+#include "ui/server_grid.h"
 #include "ui/widgets/log_view.h"
 
 #include <QApplication>
@@ -873,6 +874,54 @@ private Q_SLOTS:
             if (mode != u"close-yes"_s)
                 QVERIFY2(took.elapsed() < 6000, "the exit waited for a worker"); // the lookup alone takes 8 s
         }
+    }
+
+    // ---- Health ---------------------------------------------------------------------
+
+    // A server that crashes after it came up: "Crashed" with the time and the
+    // explanation on the page and its card, and the restart that waits; back, it says so.
+    void a_crash_shown_and_restarted()
+    {
+        const auto srv = new_server(u"crash"_s);
+        set_member(u"crash"_s, "restart_on_crash", true);
+        test::ScopedEnv env({u"HY_FAKE_EXIT_AFTER=1"_s, u"HY_FAKE_CRASH_TIMES=1"_s});
+        ServerDetail page(u"crash"_s);
+        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        page.power_clicked();
+
+        QVERIFY(test::wait_until([&] { return page.lbl_state_badge->text() == u"✖  Crashed"_s; }, 15000));
+        QVERIFY(test::wait_until([&] { return page.lbl_health_sentence->text().contains(u"without being asked"_s); }));
+        QVERIFY(page.health_panel->isVisibleTo(&page));
+        QVERIFY2(page.lbl_health_title->text().startsWith(u"Crashed at "_s), qPrintable(page.lbl_health_title->text()));
+        QVERIFY(page.lbl_health_details->text().contains(u"Ticking entity"_s));
+        QVERIFY2(page.lbl_health_restart->text().startsWith(u"Restarting in "_s),
+                 qPrintable(page.lbl_health_restart->text()));
+
+        const ui::ServerCard card(*server_manager::get_server(u"crash"_s));
+        const auto* status = card.findChild<QLabel*>(u"CardStatus"_s);
+        QCOMPARE(status->text(), u"✖ Crashed"_s);
+        QVERIFY(card.findChild<QLabel*>(u"CardHealth"_s)->text().contains(u"Restarting in"_s));
+
+        // Back after the first restart (5 s), the panel says what happened.
+        QVERIFY(wait_for_state(page.btn_power, kRunning, 20000));
+        QVERIFY(test::wait_until([&] { return page.lbl_health_title->text().startsWith(u"Restarted after a crash"_s); }));
+        QVERIFY(page.lbl_state_badge->text().contains(u"ONLINE"_s));
+    }
+
+    // The two switches of the configuration tab write the entry and nothing else.
+    void health_switches_are_stored()
+    {
+        new_server(u"sw"_s);
+        set_member(u"sw"_s, "future", "kept");
+        ServerDetail page(u"sw"_s);
+        QVERIFY(!page.chk_restart->isChecked()); // an entry from before the switch
+        QVERIFY(!page.chk_start_with_app->isChecked());
+        page.chk_restart->setChecked(true);
+        page.chk_start_with_app->setChecked(true);
+        const auto stored = *server_manager::get_server(u"sw"_s);
+        QCOMPARE(stored["restart_on_crash"], Json(true));
+        QCOMPARE(stored["start_with_app"], Json(true));
+        QCOMPARE(stored["future"], Json("kept"));
     }
 };
 

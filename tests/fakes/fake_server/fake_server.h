@@ -6,6 +6,7 @@
 // form, and answers the status ping and the remote console (RCON) the way the vanilla
 // server does, quirks included. Plain C++ and POSIX.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -33,7 +34,15 @@ struct Options {
     long save_ms = 0;            // how long "save-all" takes
     std::string save_reply;      // "full" (default), "short" or "never"
     std::string command_log;     // every command run is appended here
+    double exit_after_s = 0;  // crash this long after "Done"
+    int exit_code = 1;
+    long crash_times = 0;     // with exit_after_s: only the first N starts in the folder crash
+    double ping_off_after_s = 0;
+    int java_too_old = 0;     // the runtime's feature version, too old for the server
 };
+
+// Set once the status ping is switched off: connections are closed unanswered.
+extern std::atomic<bool> g_ping_off;
 
 struct Properties {
     std::map<std::string, std::string> values;

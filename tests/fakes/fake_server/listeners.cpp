@@ -291,7 +291,7 @@ void status_connection(int fd)
     if (!hs.varint(protocol) || !hs.varint(host_len) || host_len < 0 || !hs.bytes(static_cast<size_t>(host_len), host)
         || !hs.bytes(2, port) || !hs.varint(next) || next != 1)
         return;
-    if (!server().props.get_bool("enable-status", true))
+    if (!server().props.get_bool("enable-status", true) || g_ping_off.load())
         return;
     if (!in.packet(id, data) || id != 0)
         return;

@@ -22,6 +22,15 @@
 //                                never ends
 //   HY_FAKE_COMMAND_LOG=PATH     append every command run to PATH
 //   HY_FAKE_LATEST_LOG=1         also write the console to logs/latest.log, as the game does
+//   HY_FAKE_EXIT_AFTER=S         crash S seconds after "Done": error lines, a crash report
+//                                in crash-reports/, exit code HY_FAKE_EXIT_CODE (default 1)
+//   HY_FAKE_CRASH_TIMES=N        with HY_FAKE_EXIT_AFTER: only the first N starts in this
+//                                folder crash (counted in fake_crash_count)
+//   HY_FAKE_PING_OFF_AFTER=S     stop answering the status ping S seconds after "Done"
+//   HY_FAKE_JAVA_TOO_OLD=N       act as a Java N too old for server.jar: print Java's
+//                                class-version error and exit 1
+//   HY_FAKE_FAULT_FILE=NAME      read further HY_FAKE_* settings as NAME=value lines
+//                                from the file NAME in the working folder (per server)
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
 // whitelist add|remove NAME, whitelist list, whitelist reload, whitelist on|off,
@@ -50,6 +59,8 @@
 namespace fs = std::filesystem;
 
 namespace fake {
+
+std::atomic<bool> g_ping_off{false};
 
 namespace {
 
@@ -229,6 +240,12 @@ Options read_options()
     o.save_ms = static_cast<long>(env_number("HY_FAKE_SAVE_MS"));
     o.save_reply = env("HY_FAKE_SAVE_REPLY");
     o.command_log = env("HY_FAKE_COMMAND_LOG");
+    o.exit_after_s = env_number("HY_FAKE_EXIT_AFTER");
+    if (!env("HY_FAKE_EXIT_CODE").empty())
+        o.exit_code = static_cast<int>(env_number("HY_FAKE_EXIT_CODE"));
+    o.crash_times = static_cast<long>(env_number("HY_FAKE_CRASH_TIMES"));
+    o.ping_off_after_s = env_number("HY_FAKE_PING_OFF_AFTER");
+    o.java_too_old = static_cast<int>(env_number("HY_FAKE_JAVA_TOO_OLD"));
     return o;
 }
 
@@ -237,6 +254,60 @@ Options read_options()
     std::lock_guard lock(g_out_mutex);
     std::fflush(stdout);
     ::_exit(code);
+}
+
+// Per-folder settings: NAME=value lines of the fault file, put into the environment.
+void load_fault_file()
+{
+    const std::string name = env("HY_FAKE_FAULT_FILE");
+    if (name.empty())
+        return;
+    std::ifstream in(name);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto eq = line.find('=');
+        if (eq != std::string::npos && line.rfind("HY_FAKE_", 0) == 0)
+            ::setenv(line.substr(0, eq).c_str(), line.substr(eq + 1).c_str(), 1);
+    }
+}
+
+// Whether this start crashes: counts the starts of the folder that crashed so far.
+bool crash_this_time(long times)
+{
+    if (times <= 0)
+        return true;
+    long count = 0;
+    std::ifstream("fake_crash_count") >> count;
+    if (count >= times)
+        return false;
+    std::ofstream("fake_crash_count") << count + 1 << "\n";
+    return true;
+}
+
+[[noreturn]] void crash(int code)
+{
+    log("Server thread", "ERROR", "Encountered an unexpected exception");
+    log("Server thread", "ERROR", "net.minecraft.ReportedException: Ticking entity");
+    {
+        std::lock_guard lock(g_out_mutex);
+        const char* trace = "\tat net.minecraft.server.MinecraftServer.tickChildren(MinecraftServer.java:1015)\n"
+                            "Caused by: java.lang.NullPointerException: Cannot invoke \"net.minecraft.world.entity.Entity.getId()\" because \"entity\" is null\n";
+        write_all(STDOUT_FILENO, trace, std::strlen(trace));
+    }
+    std::error_code ec;
+    fs::create_directories("crash-reports", ec);
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char name[64];
+    std::strftime(name, sizeof name, "crash-reports/crash-%Y-%m-%d_%H.%M.%S-server.txt", &tm);
+    std::ofstream(name) << "---- Minecraft Crash Report ----\n// Oops.\n\nTime: now\nDescription: Ticking entity\n\n"
+                           "java.lang.NullPointerException: Cannot invoke \"net.minecraft.world.entity.Entity.getId()\" because \"entity\" is null\n";
+    log("Server thread", "ERROR", std::string("This crash report has been saved to: ") + name);
+    log("Server thread", "INFO", "Stopping server");
+    finish(code);
 }
 
 } // namespace
@@ -314,7 +385,19 @@ int main(int argc, char** argv)
 {
     ::signal(SIGPIPE, SIG_IGN); // as the JVM does: a closed reader is a write error, not death
     Server& srv = server();
+    load_fault_file();
     srv.options = read_options();
+
+    if (srv.options.java_too_old > 0) {
+        const int have = srv.options.java_too_old + 44;
+        std::fprintf(stderr,
+                     "Error: LinkageError occurred while loading main class net.minecraft.bundler.Main\n"
+                     "\tjava.lang.UnsupportedClassVersionError: net/minecraft/bundler/Main has been compiled by a more "
+                     "recent version of the Java Runtime (class file version 65.0), this version of the Java Runtime "
+                     "only recognizes class file versions up to %d.0\n",
+                     have);
+        return 1;
+    }
 
     if (!srv.options.print_file.empty()) {
         std::ifstream in(srv.options.print_file, std::ios::binary);
@@ -434,6 +517,18 @@ int main(int argc, char** argv)
                 else
                     info(text);
             }
+        }).detach();
+    }
+    if (srv.options.ping_off_after_s > 0) {
+        std::thread([s = srv.options.ping_off_after_s] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(s));
+            g_ping_off.store(true);
+        }).detach();
+    }
+    if (srv.options.exit_after_s > 0 && crash_this_time(srv.options.crash_times)) {
+        std::thread([s = srv.options.exit_after_s, code = srv.options.exit_code] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(s));
+            crash(code);
         }).detach();
     }
     if (srv.options.flood_lines > 0 || srv.options.flood_s > 0)

@@ -1,0 +1,355 @@
+#include "core/health_monitor.h"
+
+#include "core/error.h"
+#include "core/health_settings.h"
+#include "core/i18n.h"
+#include "core/launch.h"
+#include "core/mc_control.h"
+#include "core/net.h"
+#include "core/server_manager.h"
+#include "core/server_start.h"
+#include "core/text_io.h"
+
+#include <QDir>
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+namespace hy::health_monitor {
+
+namespace {
+
+qint64 wall_now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+qint64 steady_now()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs `work` on a detached thread, or here when no thread can be had.
+template <typename F>
+void in_background(F work)
+{
+    try {
+        std::thread(work).detach();
+    } catch (const std::system_error&) {
+        work();
+    }
+}
+
+QStringList port_holders(int port)
+{
+    QStringList out;
+    for (const auto& l : net::find_listeners(port)) {
+        QString line = QStringLiteral("PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
+        if (l.pid && !l.name.isEmpty())
+            line += QStringLiteral(" (%1)").arg(l.name);
+        out.append(line);
+    }
+    return out;
+}
+
+} // namespace
+
+HealthMonitor& HEALTH()
+{
+    static HealthMonitor* monitor = new HealthMonitor; // lives to the end of the process
+    return *monitor;
+}
+
+HealthMonitor::HealthMonitor(QObject* parent) : QObject(parent)
+{
+    _timer = new QTimer(this);
+    _timer->setInterval(_timing.tick_ms);
+    connect(_timer, &QTimer::timeout, this, &HealthMonitor::check_now);
+    _timer->start();
+}
+
+HealthMonitor::~HealthMonitor() = default;
+
+void HealthMonitor::set_timing(const Timing& timing)
+{
+    _timing = timing;
+    _timer->setInterval(_timing.tick_ms);
+}
+
+Health HealthMonitor::health(const QString& id) const
+{
+    const auto it = _watches.constFind(id);
+    return it == _watches.constEnd() ? Health{} : it->health;
+}
+
+QString HealthMonitor::restart_text(const Health& h, qint64 now_ms)
+{
+    if (h.gave_up)
+        return i18n::tr(QStringLiteral("Crashed %1 times in 10 minutes — not restarting")).arg(h.crashes_in_window);
+    if (h.restart_at_ms) {
+        const qint64 s = std::max<qint64>(0, (*h.restart_at_ms - now_ms + 999) / 1000);
+        return i18n::tr(QStringLiteral("Restarting in %1 s")).arg(s);
+    }
+    return {};
+}
+
+void HealthMonitor::check_now()
+{
+    for (const QString& id : runtime::REGISTRY.list_running_ids()) {
+        if (const auto row = runtime::REGISTRY.get(id))
+            _look_at(id, row);
+    }
+}
+
+void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr& row)
+{
+    Watch& w = _watches[id];
+    if (w.row != row) {
+        // A new start of the server, by a restart or by the user.
+        w.row = row;
+        w.handled = false;
+        w.ping_inflight = false;
+        w.java_seen = false;
+        w.hang_reported = false;
+        w.hang = {};
+        _cancel_restart(w);
+        if (w.health.state != State::Fine || w.health.why) {
+            w.health.state = State::Fine;
+            w.health.restarted = true;
+            w.health.gave_up = false;
+        }
+        Q_EMIT changed(id);
+    }
+
+    const runtime::Outcome o = runtime::outcome(*row);
+    if (o.kind == runtime::EndKind::Running) {
+        _ping(id, w);
+        return;
+    }
+    if (w.handled)
+        return;
+    w.handled = true;
+    switch (o.kind) {
+    case runtime::EndKind::Crashed:
+        _crashed(id, w, o);
+        break;
+    case runtime::EndKind::Stopped:
+        if (o.reason == runtime::StopReason::Hang)
+            break; // the hang's own handling decides what follows
+        [[fallthrough]];
+    case runtime::EndKind::StoppedInGame:
+        w.history.push_back({steady_now(), restart_policy::EventKind::UserStop});
+        _cancel_restart(w);
+        w.health = Health{};
+        Q_EMIT changed(id);
+        break;
+    case runtime::EndKind::Running:
+        break;
+    }
+}
+
+void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome& o)
+{
+    bool came_up = w.hang.answered_once;
+    if (!came_up) {
+        const QStringList lines = w.row->log.copy();
+        came_up = std::any_of(lines.begin(), lines.end(),
+                              [](const QString& l) { return l.contains(QLatin1String("]: Done (")); });
+    }
+    w.health = Health{};
+    w.health.state = State::Crashed;
+    w.health.at_ms = wall_now();
+    w.health.exit_code = o.exit_code;
+    w.health.failed_start = !came_up;
+    if (came_up) {
+        w.history.push_back({steady_now(), restart_policy::EventKind::Crash});
+        _decide(id, w);
+    }
+
+    // The explanation comes from the files a moment later.
+    const auto row = w.row;
+    const bool pack = row->kind != QLatin1String("vanilla");
+    const bool java_seen = w.java_seen;
+    int port = 25565;
+    if (const auto entry = server_manager::get_server(id))
+        port = json_io::integer(*entry, "port", 25565);
+    in_background([box = _inbox.mailbox(), this, id, row, pack, java_seen, port] {
+        crash_explain::Evidence e = crash_explain::gather(row->server_dir, row->log.copy(), row->started_ms);
+        e.pack = pack;
+        e.java_seen = java_seen;
+        crash_explain::Explanation x = crash_explain::explain(e);
+        if (x.cause == crash_explain::Cause::PortInUse) {
+            e.port_holders = port_holders(port);
+            x = crash_explain::explain(e);
+        }
+        box->post([this, id, row, x] {
+            Watch& w = _watches[id];
+            if (w.row != row || w.health.state != State::Crashed)
+                return;
+            w.health.why = x;
+            Q_EMIT changed(id);
+        });
+    });
+    Q_EMIT changed(id);
+}
+
+void HealthMonitor::_decide(const QString& id, Watch& w)
+{
+    w.history = restart_policy::pruned(std::move(w.history));
+    const auto entry = server_manager::get_server(id);
+    if (!entry || !health_settings::restart_on_crash(*entry))
+        return;
+    const restart_policy::Decision d = restart_policy::decide(w.history);
+    w.health.crashes_in_window = d.crashes_in_window;
+    if (d.verdict == restart_policy::Verdict::GiveUp) {
+        w.health.gave_up = true;
+        return;
+    }
+    if (d.verdict != restart_policy::Verdict::Restart)
+        return;
+    const int delay = static_cast<int>(double(d.delay_ms) * _timing.delay_scale);
+    _cancel_restart(w);
+    w.restart_timer = new QTimer(this);
+    w.restart_timer->setSingleShot(true);
+    connect(w.restart_timer, &QTimer::timeout, this, [this, id] { _restart(id); });
+    w.restart_timer->start(delay);
+    w.health.restart_at_ms = wall_now() + delay;
+}
+
+void HealthMonitor::_cancel_restart(Watch& w)
+{
+    if (w.restart_timer) {
+        w.restart_timer->stop();
+        w.restart_timer->deleteLater();
+        w.restart_timer = nullptr;
+    }
+    w.health.restart_at_ms.reset();
+}
+
+void HealthMonitor::_restart(const QString& id)
+{
+    Watch& w = _watches[id];
+    _cancel_restart(w);
+    Q_EMIT changed(id);
+    if (runtime::REGISTRY.is_running(id))
+        return; // started meanwhile
+    const auto entry = server_manager::get_server(id);
+    if (!entry || !health_settings::restart_on_crash(*entry))
+        return;
+    try {
+        if (const auto proc = launch::find_server_proc(json_io::text(*entry, "path")); proc && proc->is_running())
+            return; // running already, from outside this run
+    } catch (...) {
+        // Process discovery failed: the start below finds out.
+    }
+    try {
+        const auto started = server_start::start(*entry);
+        if (started.entry != *entry)
+            Q_EMIT entry_changed(id);
+        _look_at(id, started.row);
+    } catch (const std::exception& e) {
+        crash_explain::Explanation x;
+        x.sentence = i18n::tr(QStringLiteral("The server could not be started again."));
+        x.action = error_text(e);
+        w.health.why = x;
+        w.health.gave_up = false;
+        Q_EMIT changed(id);
+    }
+}
+
+void HealthMonitor::_ping(const QString& id, Watch& w)
+{
+    if (w.ping_inflight)
+        return;
+    const auto entry = server_manager::get_server(id);
+    if (!entry)
+        return;
+    w.ping_inflight = true;
+    const int port = json_io::integer(*entry, "port", 25565);
+    const auto row = w.row;
+    in_background([box = _inbox.mailbox(), this, id, row, port] {
+        bool answered = false;
+        bool java = false;
+        try {
+            mc_control::query_status(QStringLiteral("127.0.0.1"), port);
+            answered = true;
+        } catch (...) {
+        }
+        try {
+            const auto proc = launch::find_server_proc(row->server_dir);
+            java = proc && proc->is_running();
+        } catch (...) {
+        }
+        box->post([this, id, row, answered, java] { _ping_result(id, row, answered, java); });
+    });
+}
+
+void HealthMonitor::_ping_result(const QString& id, const runtime::RunningServerPtr& row, bool answered,
+                                 bool java_running)
+{
+    Watch& w = _watches[id];
+    if (w.row != row)
+        return;
+    w.ping_inflight = false;
+    if (java_running)
+        w.java_seen = true;
+    // A server being stopped stops answering on purpose (it may take long to save).
+    if (runtime::outcome(*row).kind != runtime::EndKind::Running || w.hang_reported || row->stop_reason.load() != 0)
+        return;
+    w.hang = hang_watch::observe(w.hang, answered, steady_now());
+    if (answered && w.health.state == State::NotResponding) {
+        w.health.state = State::Fine;
+        Q_EMIT changed(id);
+    }
+    // Only while its Java runs: a pack's script between two Javas is not a hang.
+    if (java_running && hang_watch::not_responding(w.hang, steady_now(), _timing.hang_window_ms))
+        _hung(id, w);
+}
+
+void HealthMonitor::_hung(const QString& id, Watch& w)
+{
+    w.hang_reported = true;
+    w.health = Health{};
+    w.health.state = State::NotResponding;
+    w.health.at_ms = wall_now() - (steady_now() - w.hang.failing_since.value_or(steady_now()));
+    w.health.why = crash_explain::not_responding(static_cast<int>(_timing.hang_window_ms / 1000));
+    Q_EMIT changed(id);
+
+    const auto entry = server_manager::get_server(id);
+    if (!entry || !health_settings::restart_on_crash(*entry))
+        return; // shown until it answers again
+
+    server_stop::StopTarget target;
+    target.server_id = id;
+    target.server_dir = json_io::text(*entry, "path");
+    target.rcon_port = json_io::integer(*entry, "rcon_port", 25575);
+    target.reason = runtime::StopReason::Hang;
+    if (const QString pw = [&] {
+            try {
+                return text_io::read_ascii(QDir(target.server_dir).filePath(QStringLiteral("rcon_password.txt"))).trimmed();
+            } catch (...) {
+                return QString();
+            }
+        }();
+        !pw.isEmpty())
+        target.rcon_password = pw;
+    runtime::REGISTRY.mark_stop(id, runtime::StopReason::Hang);
+    const auto row = w.row;
+    const auto timing = _timing.stop;
+    in_background([box = _inbox.mailbox(), this, id, row, target, timing] {
+        server_stop::stop(target, timing);
+        box->post([this, id, row] {
+            Watch& w = _watches[id];
+            if (w.row != row)
+                return; // started again meanwhile
+            w.history.push_back({steady_now(), restart_policy::EventKind::Crash});
+            _decide(id, w);
+            Q_EMIT changed(id);
+        });
+    });
+}
+
+} // namespace hy::health_monitor

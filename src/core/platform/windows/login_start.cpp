@@ -1,0 +1,57 @@
+#include "core/platform/login_start.h"
+
+#include "core/platform/windows/win_util.h"
+
+#include <windows.h>
+
+namespace hy::platform {
+
+namespace {
+
+const wchar_t* const kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const wchar_t* const kValue = L"Hearthyard";
+
+std::string reason(LSTATUS status)
+{
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string out = text ? win::to_utf8(std::wstring(text)) : "error " + std::to_string(status);
+    if (text)
+        LocalFree(text);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+bool login_start_enabled()
+{
+    return RegGetValueW(HKEY_CURRENT_USER, kRunKey, kValue, RRF_RT_REG_SZ, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+void set_login_start(bool on, const std::string& program)
+{
+    HKEY key = nullptr;
+    LSTATUS s = RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+    if (s != ERROR_SUCCESS)
+        throw LoginStartError("Cannot open the Run key: " + reason(s));
+    if (on) {
+        // The whole path in quotes, so that one with blanks is not split.
+        const std::wstring command = L"\"" + win::to_wide(program) + L"\"";
+        s = RegSetValueExW(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                           static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    } else {
+        s = RegDeleteValueW(key, kValue);
+        if (s == ERROR_FILE_NOT_FOUND)
+            s = ERROR_SUCCESS;
+    }
+    RegCloseKey(key);
+    if (s != ERROR_SUCCESS)
+        throw LoginStartError("Cannot change the Run key: " + reason(s));
+}
+
+std::string login_start_location() { return "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Hearthyard"; }
+
+} // namespace hy::platform

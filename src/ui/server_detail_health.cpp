@@ -1,0 +1,200 @@
+// The server page's health: the panel that says a server crashed or stopped answering,
+// why, and what the restart after a crash does about it; the badge's word for it; and
+// the two switches of the configuration tab. The decisions are the health monitor's;
+// this only shows them.
+
+#include "ui/server_detail.h"
+
+#include "core/error.h"
+#include "core/health_monitor.h"
+#include "core/health_settings.h"
+#include "core/i18n.h"
+#include "core/pack_restart.h"
+#include "ui/message_box.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace hy::ui {
+
+namespace {
+
+using health_monitor::HEALTH;
+using health_monitor::State;
+
+// A dynamic property that the theme's rules key on; the widget and its children are
+// polished again so that the new rules apply.
+void set_health_property(QWidget* w, const char* value)
+{
+    if (w->property("health").toString() == QLatin1String(value))
+        return;
+    w->setProperty("health", QString::fromLatin1(value));
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.append(w);
+    for (QWidget* x : all) {
+        x->style()->unpolish(x);
+        x->style()->polish(x);
+    }
+}
+
+QString clock(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss")); }
+
+QLabel* panel_label(const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText); // log lines are never markup
+    return l;
+}
+
+} // namespace
+
+void ServerDetail::_build_health_panel(QVBoxLayout* root)
+{
+    health_panel = new QFrame(this);
+    health_panel->setObjectName(QStringLiteral("HealthPanel"));
+    auto* layout = new QVBoxLayout(health_panel);
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->setSpacing(4);
+    lbl_health_title = panel_label("HealthTitle", health_panel);
+    lbl_health_sentence = panel_label("HealthSentence", health_panel);
+    lbl_health_action = panel_label("HealthAction", health_panel);
+    lbl_health_details = panel_label("HealthDetails", health_panel);
+    lbl_health_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl_health_restart = panel_label("HealthRestart", health_panel);
+    btn_health_offer = new QPushButton(health_panel);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lbl_health_restart, 1);
+    bottom->addWidget(btn_health_offer);
+    for (QLabel* l : {lbl_health_title, lbl_health_sentence, lbl_health_action, lbl_health_details})
+        layout->addWidget(l);
+    layout->addLayout(bottom);
+    health_panel->hide();
+    root->addWidget(health_panel);
+
+    connect(btn_health_offer, &QPushButton::clicked, this, [this] {
+        const bool memory = btn_health_offer->property("offer").toString() == QLatin1String("memory");
+        tabs->setCurrentIndex(memory ? 1 : 2);
+        if (memory && spin_ram)
+            spin_ram->setFocus();
+    });
+    connect(&HEALTH(), &health_monitor::HealthMonitor::changed, this, [this](const QString& id) {
+        if (id == server_id)
+            _show_health();
+    });
+    connect(&HEALTH(), &health_monitor::HealthMonitor::entry_changed, this, [this](const QString& id) {
+        if (id != server_id)
+            return;
+        if (auto fresh = server_manager::get_server(server_id))
+            entry = std::move(*fresh);
+    });
+    _show_health(); // a page opened after the crash shows it at once
+}
+
+void ServerDetail::_show_health()
+{
+    const auto h = HEALTH().health(server_id);
+    const bool shown = h.state != State::Fine || (h.restarted && h.why);
+    health_panel->setVisible(shown);
+    if (!shown)
+        return;
+
+    QString title;
+    const char* look = "crashed";
+    if (h.state == State::Crashed) {
+        title = h.failed_start ? i18n::tr(QStringLiteral("Did not start (%1)")).arg(clock(h.at_ms))
+                               : i18n::tr(QStringLiteral("Crashed at %1")).arg(clock(h.at_ms));
+        if (h.exit_code)
+            title += i18n::tr(QStringLiteral(" (exit code %1)")).arg(*h.exit_code);
+    } else if (h.state == State::NotResponding) {
+        title = i18n::tr(QStringLiteral("Not responding since %1")).arg(clock(h.at_ms));
+        look = "hung";
+    } else {
+        const bool hung = h.why && h.why->cause == crash_explain::Cause::NotResponding;
+        title = (hung ? i18n::tr(QStringLiteral("Restarted: it stopped responding at %1"))
+                      : i18n::tr(QStringLiteral("Restarted after a crash at %1")))
+                    .arg(clock(h.at_ms));
+        look = "restarted";
+    }
+    lbl_health_title->setText(title);
+    lbl_health_sentence->setText(h.why ? h.why->sentence : i18n::tr(QStringLiteral("Reading its last output…")));
+    lbl_health_action->setText(h.why ? h.why->action : QString());
+    lbl_health_action->setVisible(h.why && !h.why->action.isEmpty());
+    lbl_health_details->setText(h.why ? h.why->details.join(QLatin1Char('\n')) : QString());
+    lbl_health_details->setVisible(h.why && !h.why->details.isEmpty());
+    const QString restart = health_monitor::HealthMonitor::restart_text(h, QDateTime::currentMSecsSinceEpoch());
+    lbl_health_restart->setText(restart);
+    lbl_health_restart->setVisible(!restart.isEmpty());
+
+    const auto offer = h.why ? h.why->offer : crash_explain::Offer::None;
+    btn_health_offer->setVisible(offer != crash_explain::Offer::None);
+    btn_health_offer->setProperty("offer", offer == crash_explain::Offer::MemorySetting ? QStringLiteral("memory")
+                                                                                       : QStringLiteral("world"));
+    btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting ? i18n::tr(QStringLiteral("Memory setting"))
+                                                                          : i18n::tr(QStringLiteral("World backups")));
+    set_health_property(health_panel, look);
+}
+
+void ServerDetail::_show_health_badge(bool running)
+{
+    const auto h = HEALTH().health(server_id);
+    if (h.state == State::NotResponding) {
+        lbl_state_badge->setText(QStringLiteral("⚠  ") + i18n::tr(QStringLiteral("Not responding")));
+        set_health_property(lbl_state_badge, "hung");
+    } else if (h.state == State::Crashed && !h.failed_start && !running) {
+        lbl_state_badge->setText(QStringLiteral("✖  ") + i18n::tr(QStringLiteral("Crashed")));
+        set_health_property(lbl_state_badge, "crashed");
+    } else {
+        set_health_property(lbl_state_badge, "");
+    }
+    _show_health(); // also the restart's countdown
+}
+
+// ---- The configuration tab's switches ---------------------------------------------
+
+void ServerDetail::_build_health_switches(QVBoxLayout* layout)
+{
+    layout->addSpacing(8);
+    layout->addWidget(_section(QStringLiteral("Health")));
+    chk_restart = new QCheckBox(i18n::tr(QStringLiteral("  Restart after a crash")), tab_config);
+    chk_restart->setChecked(health_settings::restart_on_crash(entry));
+    layout->addWidget(chk_restart);
+    chk_start_with_app = new QCheckBox(i18n::tr(QStringLiteral("  Start with the application")), tab_config);
+    chk_start_with_app->setChecked(health_settings::start_with_app(entry));
+    layout->addWidget(chk_start_with_app);
+}
+
+void ServerDetail::_connect_health_switches()
+{
+    connect(chk_restart, &QCheckBox::toggled, this, [this](bool on) {
+        try {
+            health_settings::set_restart_on_crash(entry, on);
+            // A pack's own restart loop follows at once, not only at the next start.
+            const QString kind = json_io::text(entry, "kind");
+            if (kind == QLatin1String("modpack") || kind == QLatin1String("bmc5"))
+                pack_restart::apply_to_folder(_path(), entry);
+            server_manager::update_server(entry);
+        } catch (const std::exception& e) {
+            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+        }
+    });
+    connect(chk_start_with_app, &QCheckBox::toggled, this, [this](bool on) {
+        try {
+            health_settings::set_start_with_app(entry, on);
+            server_manager::update_server(entry);
+        } catch (const std::exception& e) {
+            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+        }
+    });
+}
+
+} // namespace hy::ui
