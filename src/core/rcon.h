@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/error.h"
+
 #include <QString>
 
 #include <chrono>
@@ -16,8 +18,24 @@ struct Timeouts {
     std::chrono::milliseconds total{15000}; // the whole exchange after connecting
 };
 
+// What went wrong, for callers that explain a failure in their own words.
+class RconError : public Error {
+public:
+    enum class Kind {
+        Unreachable,   // nothing accepts connections on the port (or the connect failed)
+        WrongPassword, // the server refused the log-in
+        TimedOut,      // connected, but no answer within the time-limits
+        Other,         // the connection broke, a malformed packet, a command too long
+    };
+    RconError(Kind kind, const QString& message) : Error(message), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
 // Connects, logs in with `password`, sends `command` and returns the whole reply
-// (collected over as many packets as the server splits it into).
+// (collected over as many packets as the server splits it into). Throws RconError.
 QString command(const QString& host, int port, const QString& password, const QString& command,
                 const Timeouts& timeouts = {});
 

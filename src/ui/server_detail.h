@@ -2,6 +2,7 @@
 
 #include "core/server_manager.h"
 #include "core/server_poll.h"
+#include "core/stat_history.h"
 #include "core/ui_post.h"
 
 #include <QObject>
@@ -27,7 +28,11 @@ class QVBoxLayout;
 
 namespace hy::ui {
 
+class ConsoleInput;
+class ConsoleRunner;
+class FindBar;
 class LogView;
+class StatGraph;
 
 using server_manager::ServerEntry;
 using server_poll::StatusSnapshot;
@@ -109,6 +114,12 @@ public:
     QLabel* lbl_names = nullptr;
     QListWidget* list_players = nullptr;
     LogView* log_view = nullptr;
+    FindBar* find_bar = nullptr;          // under the console, shown by Ctrl+F
+    ConsoleInput* console_input = nullptr; // commands sent over RCON
+    // The last hour of figures from this page's polls, and their graphs' tab.
+    stat_history::StatHistory stats;
+    QWidget* tab_graphs = nullptr;
+    QList<StatGraph*> graphs;
     QTimer* timer = nullptr;
     _Poller* _poller = nullptr;
     bool _poll_inflight = false;
@@ -197,6 +208,10 @@ private:
     void _build_address_row(QVBoxLayout* root);
     void _build_stats(QVBoxLayout* root);
     void _build_tabs(QVBoxLayout* root);
+    void _build_console_tools(QVBoxLayout* layout, QWidget* console);
+    void _send_command(const QString& command);
+    void _build_graphs_tab();
+    void _record_stats(const StatusSnapshot& s);
     void _build_config_tab();
     void _connect_config_tab();
     void _build_advanced_tab();
@@ -216,6 +231,7 @@ private:
     quint64 _power_from_seq = 0;
     bool _refresh_after_update = false;
     ui_post::Inbox _inbox; // stop and address results
+    ConsoleRunner* _console_runner = nullptr;
 };
 
 } // namespace hy::ui
