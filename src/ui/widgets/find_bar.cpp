@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -54,13 +53,24 @@ FindBar::FindBar(QTextEdit* view, QWidget* parent) : QFrame(parent), _view(view)
     connect(_prev, &QPushButton::clicked, this, &FindBar::find_previous);
     connect(_next, &QPushButton::clicked, this, &FindBar::find_next);
     connect(_close, &QPushButton::clicked, this, &FindBar::close_bar);
-    auto* back = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), _field);
-    back->setContext(Qt::WidgetShortcut);
-    connect(back, &QShortcut::activated, this, &FindBar::find_previous);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &FindBar::close_bar);
+    _field->installEventFilter(this);
     hide();
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _field && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            close_bar();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
+            find_previous();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void FindBar::open()

@@ -37,6 +37,9 @@ public:
     QLineEdit* field() const { return _field; }
     QLabel* count_label() const { return _count; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void _search(bool keep_place);
     void _select(int index);
