@@ -356,27 +356,6 @@ QPushButton#WarnBtn:hover {
     border-color: #ff9f43;
     color: #ffe0a0;
 }
-)QSS");
-
-const QString STEP_INDICATOR_QSS = QStringLiteral(R"QSS(
-QLabel#StepActive {
-    color: #00d4aa;
-    font-weight: 800;
-    font-size: 13px;
-    background: transparent;
-}
-QLabel#StepInactive {
-    color: #2a3a55;
-    font-weight: 600;
-    font-size: 13px;
-    background: transparent;
-}
-QLabel#StepDivider {
-    color: #1e2a3d;
-    font-size: 13px;
-    background: transparent;
-}
-
 QPushButton#NewLinesButton {
     background: #00d4aa;
     color: #06221c;
@@ -413,6 +392,27 @@ QLabel#FindCount {
     color: #7a8599;
     background: transparent;
 }
+)QSS");
+
+const QString STEP_INDICATOR_QSS = QStringLiteral(R"QSS(
+QLabel#StepActive {
+    color: #00d4aa;
+    font-weight: 800;
+    font-size: 13px;
+    background: transparent;
+}
+QLabel#StepInactive {
+    color: #2a3a55;
+    font-weight: 600;
+    font-size: 13px;
+    background: transparent;
+}
+QLabel#StepDivider {
+    color: #1e2a3d;
+    font-size: 13px;
+    background: transparent;
+}
+
 )QSS");
 
 namespace paint {

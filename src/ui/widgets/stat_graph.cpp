@@ -6,9 +6,10 @@
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace hy::ui {
@@ -126,29 +127,45 @@ void StatGraph::paintEvent(QPaintEvent*)
 
     QColor fill = _colour;
     fill.setAlpha(48);
+    QPolygonF points;
     for (const auto& run : _history->runs(_series)) {
-        QPainterPath line;
+        // One point per pixel column, the column's largest value, so that an hour of
+        // polls costs what the width costs and a short peak still shows.
+        points.clear();
+        int column = INT_MIN;
         for (int i = run.first; i <= run.last; ++i) {
             const auto& s = _history->at(i);
-            const QPointF pt(x_of(s.t_ms), y_of(*stat_history::value_of(s, _series)));
-            if (i == run.first)
-                line.moveTo(pt);
-            else
-                line.lineTo(pt);
+            const double x = x_of(s.t_ms);
+            const double y = y_of(*stat_history::value_of(s, _series));
+            if (int(x) == column && !points.isEmpty()) {
+                points.back().setY(std::min(points.back().y(), y));
+                continue;
+            }
+            column = int(x);
+            points.append(QPointF(x, y));
         }
-        if (run.first == run.last) {
+        if (points.size() == 1) {
             // A lone sample between gaps: a dot, or it would not show at all.
             p.setPen(Qt::NoPen);
             p.setBrush(_colour);
-            p.drawEllipse(line.currentPosition(), 1.8, 1.8);
+            p.drawEllipse(points.front(), 1.8, 1.8);
             continue;
         }
-        QPainterPath area_path = line;
-        area_path.lineTo(x_of(_history->at(run.last).t_ms), area.bottom());
-        area_path.lineTo(x_of(_history->at(run.first).t_ms), area.bottom());
-        area_path.closeSubpath();
-        p.fillPath(area_path, fill);
-        p.strokePath(line, QPen(_colour, 1.6));
+        QPolygonF under = points;
+        under.append(QPointF(points.back().x(), area.bottom()));
+        under.append(QPointF(points.front().x(), area.bottom()));
+        p.setRenderHint(QPainter::Antialiasing, false); // a faint fill gains nothing from it
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(under);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        // A one-pixel pen takes the painter's fast path; a wider one goes through the
+        // stroker, which costs several times as much for an hour of points.
+        QPen pen(_colour, 1);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(points);
     }
 
     if (_hover) {
