@@ -116,6 +116,11 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     Window w;
     w.cpu_percent = (cpu_seconds() - cpu_before) / (double(t.nsecsElapsed()) / 1e9) * 100.0;
     w.rss_kib = status_kib("VmRSS:");
+    if (graphs) {
+        // The console is brought up to date when its tab is chosen again.
+        shown->tabs->setCurrentIndex(0);
+        QTest::qWait(1500);
+    }
     // What the shown page shows must be the ring's lines up to the newest one it has
     // seen (the ring may have one or two more by now).
     const QStringList shown_lines = shown->log_view->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);

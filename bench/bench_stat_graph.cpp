@@ -3,8 +3,8 @@
 // several rounds (A B, B A, ...). Each side holds a full hour (1800 samples per
 // series) and takes one new sample per "poll", then paints all three graphs once, as
 // the page does every two seconds while the graphs are on screen. Prints the CPU time
-// per poll, the share of one core that makes at one poll every two seconds, the
-// median ratio, and the memory each side added.
+// per poll, the share of one core that makes at one poll every two seconds, and the
+// median ratio.
 //
 //   bench_stat_graph [polls per round, default 300] [rounds, default 6]
 //   (offscreen unless QT_QPA_PLATFORM is set)
@@ -27,9 +27,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <vector>
 
 using namespace hy;
@@ -47,20 +45,6 @@ double cpu_seconds()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long rss_kib()
-{
-    std::ifstream in("/proc/self/status");
-    std::string k;
-    while (in >> k) {
-        if (k == "VmRSS:") {
-            long v = 0;
-            in >> v;
-            return v;
-        }
-    }
-    return -1;
 }
 
 // The figures of poll `i`: a slowly wandering CPU share, memory and players.
@@ -175,19 +159,16 @@ private:
 
 struct Result {
     double ms_per_poll = 0;
-    long rss_added_kib = 0;
     int points = 0;
 };
 
 Result run(bool charts, int polls, qint64& next)
 {
-    const long rss_before = rss_kib();
     std::unique_ptr<Side> side = charts ? std::unique_ptr<Side>(new ChartsSide) : std::unique_ptr<Side>(new PainterSide);
     for (int i = 0; i < StatHistory::CAPACITY; ++i)
         side->add(sample_at(next++)); // a full hour first
     side->paint();
     QCoreApplication::processEvents();
-    const long rss_full = rss_kib();
 
     const double before = cpu_seconds();
     for (int i = 0; i < polls; ++i) {
@@ -197,7 +178,6 @@ Result run(bool charts, int polls, qint64& next)
     }
     Result r;
     r.ms_per_poll = (cpu_seconds() - before) * 1000.0 / polls;
-    r.rss_added_kib = rss_full - rss_before;
     r.points = side->points();
     return r;
 }
@@ -214,7 +194,6 @@ int main(int argc, char* argv[])
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6;
 
     std::vector<double> ours, theirs, ratios;
-    std::vector<double> rss_ours, rss_theirs;
     bool same = true;
     qint64 next = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -232,15 +211,11 @@ int main(int argc, char* argv[])
         ours.push_back(a.ms_per_poll);
         theirs.push_back(b.ms_per_poll);
         ratios.push_back(a.ms_per_poll / b.ms_per_poll);
-        rss_ours.push_back(a.rss_added_kib / 1024.0);
-        rss_theirs.push_back(b.rss_added_kib / 1024.0);
     }
     const double a = bench::median(ours), b = bench::median(theirs);
     std::printf("three graphs of an hour, %d polls per round, %d rounds, medians:\n", polls, rounds);
-    std::printf("  StatGraph (QPainter): %.3f ms per poll = %.3f %% of one core at one poll per 2 s; +%.1f MiB\n", a,
-                a / 20.0, bench::median(rss_ours));
-    std::printf("  Qt Charts:            %.3f ms per poll = %.3f %% of one core at one poll per 2 s; +%.1f MiB\n", b,
-                b / 20.0, bench::median(rss_theirs));
+    std::printf("  StatGraph (QPainter): %.3f ms per poll = %.3f %% of one core at one poll per 2 s\n", a, a / 20.0);
+    std::printf("  Qt Charts:            %.3f ms per poll = %.3f %% of one core at one poll per 2 s\n", b, b / 20.0);
     std::printf("  ratio StatGraph / Qt Charts: %.2f (median of per-round ratios)%s\n", bench::median(ratios),
                 same ? "" : "  (the sides drew DIFFERENT numbers of points)");
     return same ? 0 : 1;
