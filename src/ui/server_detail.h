@@ -57,8 +57,8 @@ private:
 };
 
 // The page of one server: header with the state badge, the public address (for
-// port-forwarded servers), live figures, and the tabs (console, configuration,
-// advanced). It polls its server every two seconds while it is on screen; once hidden
+// port-forwarded servers), live figures, and the tabs (console with its command line,
+// configuration, advanced, graphs of the last hour). It polls its server every two seconds while it is on screen; once hidden
 // (another page shown, the window minimised) it does no work at all until it is shown
 // again, when it polls at once. Nothing else relies on a hidden page's polls: the home
 // cards and the exit prompt ask process discovery and the registry themselves, and the

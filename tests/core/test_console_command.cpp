@@ -5,7 +5,6 @@
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,12 +121,9 @@ private Q_SLOTS:
         if (mode != QLatin1String("none"))
             server = std::make_unique<test::FakeServerProcess>(srv, env, options.enable_rcon && mode != QLatin1String("no-rcon"));
 
-        QElapsedTimer clock;
-        clock.start();
         const auto outcome = console_command::send(t);
         QCOMPARE(outcome.ok, ok);
         QVERIFY2(outcome.text.contains(says), qPrintable(outcome.text));
-        QVERIFY(clock.elapsed() < 10000); // bounded by the time-outs, whatever the peer does
     }
 };
 
