@@ -70,6 +70,7 @@ void ServerDetail::_build_graphs_tab()
         new StatGraph(&stats, Series::Players, i18n::tr(QStringLiteral("PLAYERS")), count, theme::paint::GRAPH_PLAYERS, 5,
                       tab_graphs),
     };
+    graphs.at(1)->set_scale_unit(1024);
     for (StatGraph* g : graphs)
         layout->addWidget(g, 1);
     tabs->addTab(tab_graphs, i18n::tr(QStringLiteral("📈  Graphs")));

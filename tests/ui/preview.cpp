@@ -128,7 +128,9 @@ int main(int argc, char** argv)
         const auto mb = [](double v) { return QString::number(v / 1024, 'f', 2) + QStringLiteral(" GB"); };
         const auto n = [](double v) { return QString::number(v, 'f', 0); };
         layout->addWidget(new hy::ui::StatGraph(&history, Series::Cpu, QStringLiteral("CPU"), pct, hy::theme::paint::ACCENT, 5, &host));
-        layout->addWidget(new hy::ui::StatGraph(&history, Series::Ram, QStringLiteral("RAM"), mb, hy::theme::paint::GRAPH_RAM, 256, &host));
+        auto* ram = new hy::ui::StatGraph(&history, Series::Ram, QStringLiteral("RAM"), mb, hy::theme::paint::GRAPH_RAM, 256, &host);
+        ram->set_scale_unit(1024);
+        layout->addWidget(ram);
         layout->addWidget(
             new hy::ui::StatGraph(&history, Series::Players, QStringLiteral("PLAYERS"), n, hy::theme::paint::GRAPH_PLAYERS, 5, &host));
         host.show();

@@ -103,7 +103,7 @@ void StatGraph::paintEvent(QPaintEvent*)
     p.drawText(QRectF(MARGIN, 2, width() - 2 * MARGIN, TITLE_HEIGHT), Qt::AlignLeft | Qt::AlignVCenter, caption());
 
     const QRectF area = _plot_area();
-    const double top = nice_top(std::max(_floor, _history->peak(_series).value_or(0)));
+    const double top = nice_top(std::max(_floor, _history->peak(_series).value_or(0)) / _unit) * _unit;
     QFont small = font();
     small.setPixelSize(10);
     p.setFont(small);

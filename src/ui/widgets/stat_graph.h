@@ -26,6 +26,10 @@ public:
     StatGraph(const stat_history::StatHistory* history, stat_history::Series series, const QString& title,
               Format format, const QColor& colour, double floor, QWidget* parent = nullptr);
 
+    // The scale's top is a round number of this unit (1024 for memory in MB, so that
+    // the top reads as whole gigabytes).
+    void set_scale_unit(double unit) { _unit = unit; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -50,6 +54,7 @@ private:
     Format _format;
     QColor _colour;
     double _floor;
+    double _unit = 1;
     std::optional<QPoint> _hover;
 };
 
