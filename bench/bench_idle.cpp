@@ -6,7 +6,8 @@
 // same set-up with servers that print nothing after their start-up lines is run beside
 // it, the two alternating over the rounds.
 //
-//   bench_idle [seconds per window, default 60] [rounds, default 2]
+//   bench_idle [seconds per window, default 60] [rounds, default 2] [graphs]
+//   (with "graphs", the page on screen shows its Graphs tab instead of the console)
 //   (offscreen unless QT_QPA_PLATFORM is set; xcb under Xvfb paints as a desktop does)
 
 #include "bench_support.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -67,7 +69,7 @@ struct Window {
 };
 
 // One window: five servers started from their pages, then `seconds` of nothing.
-Window run(const QString& root, bool printing, double seconds, const QString& tag)
+Window run(const QString& root, bool printing, double seconds, const QString& tag, bool graphs)
 {
     test::TempHome home;
     config::ensure_dirs();
@@ -103,6 +105,8 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
         page->power_clicked();
     }
     auto* shown = window->_detail_widgets.value(last_id);
+    if (graphs)
+        shown->tabs->setCurrentWidget(shown->tab_graphs);
     // Let start-up settle: every server up and its first lines shown.
     QTest::qWait(8000);
 
@@ -114,6 +118,11 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     Window w;
     w.cpu_percent = (cpu_seconds() - cpu_before) / (double(t.nsecsElapsed()) / 1e9) * 100.0;
     w.rss_kib = status_kib("VmRSS:");
+    if (graphs) {
+        // The console is brought up to date when its tab is chosen again.
+        shown->tabs->setCurrentIndex(0);
+        QTest::qWait(1500);
+    }
     // What the shown page shows must be the ring's lines up to the newest one it has
     // seen (the ring may have one or two more by now).
     const QStringList shown_lines = shown->log_view->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -140,6 +149,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    const bool graphs = argc > 3 && std::string(argv[3]) == "graphs";
     QTemporaryDir tmp;
 
     std::vector<double> cpu_print, cpu_quiet, rss_print, rss_quiet;
@@ -147,7 +157,7 @@ int main(int argc, char* argv[])
     for (int r = 0; r < rounds; ++r) {
         for (int side = 0; side < 2; ++side) {
             const bool printing = (side == 0) == (r % 2 == 0);
-            const Window w = run(tmp.path(), printing, seconds, QStringLiteral("r%1%2").arg(r).arg(QLatin1String(printing ? "p" : "s")));
+            const Window w = run(tmp.path(), printing, seconds, QStringLiteral("r%1%2").arg(r).arg(QLatin1String(printing ? "p" : "s")), graphs);
             std::printf("round %d, %s: CPU %.2f %% of one core, RSS %.1f MiB, console %lld lines%s\n", r,
                         printing ? "printing" : "silent  ", w.cpu_percent, w.rss_kib / 1024.0,
                         static_cast<long long>(w.console_lines), w.console_right ? "" : " (NOT the ring's newest)");
@@ -157,7 +167,8 @@ int main(int argc, char* argv[])
             (printing ? rss_print : rss_quiet).push_back(w.rss_kib / 1024.0);
         }
     }
-    std::printf("5 pages, %.0f s windows, %d rounds, medians:\n", seconds, rounds);
+    std::printf("5 pages, %.0f s windows, %d rounds, the page on screen showing its %s, medians:\n", seconds, rounds,
+                graphs ? "graphs" : "console");
     std::printf("  servers printing a line a second: CPU %.2f %% of one core, RSS %.1f MiB (targets < 2 %%, < 100 MiB)\n",
                 bench::median(cpu_print), bench::median(rss_print));
     std::printf("  servers printing nothing:         CPU %.2f %% of one core, RSS %.1f MiB\n", bench::median(cpu_quiet),

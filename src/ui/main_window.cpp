@@ -270,7 +270,7 @@ void MainWindow::open_wizard()
                 this, i18n::tr(QStringLiteral("Installation stopped")),
                 i18n::tr(QStringLiteral("The installation of '%1' was stopped: the server is incomplete and "
                                         "cannot start yet."))
-                        .arg(json_io::text(entry, "name"))
+                        .arg(server_manager::name(entry))
                     + QStringLiteral("\n\n")
                     + i18n::tr(QStringLiteral("Its card stays in the list. Open it to delete the server "
                                               "(Advanced tab), then create it again.")));

@@ -297,6 +297,7 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     layout->addWidget(_section(QStringLiteral("Server output")));
     log_view = new LogView(console);
     layout->addWidget(log_view, 1);
+    _build_console_tools(layout, console);
     tabs->addTab(console, i18n::tr(QStringLiteral("📋  Console")));
 
     // The two tool tabs scroll when the window is too low for them, instead of
@@ -316,6 +317,7 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     new QVBoxLayout(tab_advanced);
     _build_advanced_tab();
     tabs->addTab(scrolling(tab_advanced), i18n::tr(QStringLiteral("🔧  Advanced")));
+    _build_graphs_tab();
     // Back on the console tab: bring the console up to date without waiting for a tick.
     connect(tabs, &QTabWidget::currentChanged, this, [this, console](int index) {
         if (tabs->widget(index) == console)
@@ -420,6 +422,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         }
         list_players->clear();
         list_players->addItems(s.names);
+        _record_stats(s);
 
         _show_power();
 

@@ -4,6 +4,7 @@
 #include "core/backup_job.h"
 #include "core/server_manager.h"
 #include "core/server_poll.h"
+#include "core/stat_history.h"
 #include "core/ui_post.h"
 
 #include <QObject>
@@ -33,8 +34,12 @@ class QVBoxLayout;
 
 namespace hy::ui {
 
+class ConsoleInput;
+class ConsoleRunner;
+class FindBar;
 class LogView;
 class ReachabilityPanel;
+class StatGraph;
 
 using server_manager::ServerEntry;
 using server_poll::StatusSnapshot;
@@ -59,8 +64,8 @@ private:
 };
 
 // The page of one server: header with the state badge, the public address (for
-// port-forwarded servers), live figures, and the tabs (console, configuration,
-// advanced). It polls its server every two seconds while it is on screen; once hidden
+// port-forwarded servers), live figures, and the tabs (console with its command line,
+// configuration, advanced, graphs of the last hour). It polls its server every two seconds while it is on screen; once hidden
 // (another page shown, the window minimised) it does no work at all until it is shown
 // again, when it polls at once. Nothing else relies on a hidden page's polls: the home
 // cards and the exit prompt ask process discovery and the registry themselves, and the
@@ -105,6 +110,12 @@ public:
     QLabel* lbl_names = nullptr;
     QListWidget* list_players = nullptr;
     LogView* log_view = nullptr;
+    FindBar* find_bar = nullptr;          // under the console, shown by Ctrl+F
+    ConsoleInput* console_input = nullptr; // commands sent over RCON
+    // The last hour of figures from this page's polls, and their graphs' tab.
+    stat_history::StatHistory stats;
+    QWidget* tab_graphs = nullptr;
+    QList<StatGraph*> graphs;
     _Poller* _poller = nullptr;
     bool _poll_inflight = false;
     // The console shown: up to line _log_end of ring _log_ring (0: none yet).
@@ -220,6 +231,10 @@ private:
     void _build_address_row(QVBoxLayout* root);
     void _build_stats(QVBoxLayout* root);
     void _build_tabs(QVBoxLayout* root);
+    void _build_console_tools(QVBoxLayout* layout, QWidget* console);
+    void _send_command(const QString& command);
+    void _build_graphs_tab();
+    void _record_stats(const StatusSnapshot& s);
     void _build_config_tab();
     void _connect_config_tab();
     void _build_advanced_tab();
@@ -258,6 +273,7 @@ private:
     bool _script_java_seen = false;
     void _watch_script(const StatusSnapshot& s);
     ui_post::Inbox _inbox; // stop and address results
+    ConsoleRunner* _console_runner = nullptr;
 };
 
 } // namespace hy::ui

@@ -179,7 +179,7 @@ void ServerDetail::_connect_health_switches()
         try {
             health_settings::set_restart_on_crash(entry, on);
             // A pack's own restart loop follows at once, not only at the next start.
-            const QString kind = json_io::text(entry, "kind");
+            const QString kind = server_manager::kind(entry);
             if (kind == QLatin1String("modpack") || kind == QLatin1String("bmc5"))
                 pack_restart::apply_to_folder(_path(), entry);
             server_manager::update_server(entry);

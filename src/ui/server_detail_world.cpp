@@ -523,7 +523,7 @@ void ServerDetail::delete_this_server()
         }
         // The router forgets the server too.
         if (const auto record = mapping_record::read(entry); record.enabled)
-            mapping_record::release_detached(json_io::integer(entry, "port", 25565),
+            mapping_record::release_detached(server_manager::port(entry),
                                              {record.lan_addr, address::_local_ip()});
         message_box::information(this, title,
                                  lines({i18n::tr(QStringLiteral("✅ Server deleted (moved to deleted folder).")),

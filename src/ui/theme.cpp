@@ -668,6 +668,42 @@ QLabel#CardHealth[health="hung"] {
 QCheckBox#LoginStart {
     color: #7a8599;
     font-size: 13px;
+
+QPushButton#NewLinesButton {
+    background: #00d4aa;
+    color: #06221c;
+    border: none;
+    border-radius: 12px;
+    padding: 4px 12px;
+    font-weight: 800;
+    font-size: 12px;
+}
+QPushButton#NewLinesButton:hover {
+    background: #33e0c0;
+}
+QLineEdit#ConsoleInput {
+    font-family: "Cascadia Code", "Consolas", "Courier New", monospace;
+    font-size: 12px;
+    background: #060a10;
+}
+QFrame#FindBar {
+    background: #0d1219;
+    border: 1px solid #1e2a3d;
+    border-radius: 8px;
+}
+QFrame#FindBar QPushButton {
+    padding: 3px 10px;
+    border-radius: 6px;
+}
+QFrame#FindBar QLineEdit {
+    padding: 3px 8px;
+}
+QFrame#FindBar QLineEdit[found="false"] {
+    border-color: #ff6b6b;
+}
+QLabel#FindCount {
+    color: #7a8599;
+    background: transparent;
 }
 )QSS");
 
@@ -689,6 +725,7 @@ QLabel#StepDivider {
     font-size: 13px;
     background: transparent;
 }
+
 )QSS");
 
 void set_state(QWidget* widget, const char* property, const QString& value)
@@ -702,5 +739,19 @@ void set_state(QWidget* widget, const char* property, const QString& value)
     widget->style()->polish(widget);
     widget->update();
 }
+
+namespace paint {
+const QColor ACCENT(0x00, 0xd4, 0xaa);          // #00d4aa
+const QColor CONSOLE_REPLY(0xdc, 0xe0, 0xe8);   // #dce0e8
+const QColor CONSOLE_FAILURE(0xff, 0x9f, 0x43); // #ff9f43
+const QColor FIND_MATCH(0x5c, 0x4a, 0x12);      // #5c4a12
+const QColor FIND_CURRENT(0xc0, 0x8a, 0x10);    // #c08a10
+const QColor GRAPH_BACKGROUND(0x0d, 0x12, 0x19); // #0d1219
+const QColor GRAPH_GRID(0x1e, 0x2a, 0x3d);      // #1e2a3d
+const QColor GRAPH_TEXT(0x7a, 0x85, 0x99);      // #7a8599
+const QColor GRAPH_VALUE(0xff, 0xff, 0xff);     // #ffffff
+const QColor GRAPH_RAM(0x6c, 0x9c, 0xff);       // #6c9cff
+const QColor GRAPH_PLAYERS(0xff, 0x9f, 0x43);   // #ff9f43
+} // namespace paint
 
 } // namespace hy::theme

@@ -24,4 +24,20 @@ inline const QColor LOG_DEFAULT{0x8a, 0x95, 0xa8};
 // that repeat the same state cost nothing.
 void set_state(QWidget* widget, const char* property, const QString& value);
 
+// Colours that widgets paint themselves, where no style sheet reaches: the console's
+// own lines (commands and replies), find highlights, and the graphs.
+namespace paint {
+extern const QColor ACCENT;          // commands echoed in the console, CPU graph
+extern const QColor CONSOLE_REPLY;   // a server's reply to a command
+extern const QColor CONSOLE_FAILURE; // why a command got no reply
+extern const QColor FIND_MATCH;      // background of every match
+extern const QColor FIND_CURRENT;    // background of the current match
+extern const QColor GRAPH_BACKGROUND;
+extern const QColor GRAPH_GRID;
+extern const QColor GRAPH_TEXT;
+extern const QColor GRAPH_VALUE;     // the figures above a graph
+extern const QColor GRAPH_RAM;
+extern const QColor GRAPH_PLAYERS;
+} // namespace paint
+
 } // namespace hy::theme

@@ -10,6 +10,8 @@
 //                                  home; the server ends by itself after a minute)
 //   hy_ui_preview grid [N]         the home grid of N fake servers (default 30), the
 //                                  first five of them running
+//   hy_ui_preview graphs           the three graphs holding an hour of made-up figures,
+//                                  with a restart of the server (a gap) in the middle
 //   hy_ui_preview install [vanilla|pack] [SECONDS]
 //                                  the installation dialog installing into a temporary
 //                                  folder from fake services on 127.0.0.1; the vanilla
@@ -41,9 +43,11 @@
 #include "ui/main_window.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
+#include "ui/widgets/stat_graph.h"
 #include "ui/wizard.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -54,6 +58,8 @@
 
 #include <memory>
 #include <vector>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -188,6 +194,36 @@ int main(int argc, char** argv)
             auto* page = window._detail_widgets.value(QStringLiteral("pv00"));
             QTimer::singleShot(300, page, [page] { page->power_clicked(); });
         }
+        return app.exec();
+    }
+
+    if (what == QLatin1String("graphs")) {
+        static hy::stat_history::StatHistory history;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (int i = 0; i < hy::stat_history::StatHistory::CAPACITY; ++i) {
+            hy::stat_history::Sample s;
+            s.t_ms = now - qint64(hy::stat_history::StatHistory::CAPACITY - 1 - i) * 2000;
+            const bool down = i > 900 && i < 960; // stopped for two minutes
+            if (!down) {
+                const int since = i > 900 ? i - 960 : i; // a restart starts low again
+                s.cpu = 4 + 3 * std::sin(i / 35.0) + (i % 9) / 4.0 + (since < 30 ? 25 - since * 0.8 : 0);
+                s.ram_mb = std::min(2900.0, 900 + since * 4.0) + 60 * std::sin(i / 20.0);
+                s.players = double((i / 120 + 1) % 5);
+            }
+            history.add(s);
+        }
+        auto* layout = new QVBoxLayout(&host);
+        using hy::stat_history::Series;
+        const auto pct = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral(" %"); };
+        const auto mb = [](double v) { return QString::number(v / 1024, 'f', 2) + QStringLiteral(" GB"); };
+        const auto n = [](double v) { return QString::number(v, 'f', 0); };
+        layout->addWidget(new hy::ui::StatGraph(&history, Series::Cpu, QStringLiteral("CPU"), pct, hy::theme::paint::ACCENT, 5, &host));
+        auto* ram = new hy::ui::StatGraph(&history, Series::Ram, QStringLiteral("RAM"), mb, hy::theme::paint::GRAPH_RAM, 256, &host);
+        ram->set_scale_unit(1024);
+        layout->addWidget(ram);
+        layout->addWidget(
+            new hy::ui::StatGraph(&history, Series::Players, QStringLiteral("PLAYERS"), n, hy::theme::paint::GRAPH_PLAYERS, 5, &host));
+        host.show();
         return app.exec();
     }
 

@@ -3,6 +3,7 @@
 
 #include "ui/widgets/log_view.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -235,23 +236,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("second");
-        QTest::addColumn<bool>("append"); // the second lines follow the first
         const QStringList shorts = numbered(400, QStringLiteral("%1"));
         const QStringList longs = numbered(400, QStringLiteral("[12:00:00] [Server thread/INFO]: %1 ") + QString(150, QLatin1Char('x')));
-        QTest::addRow("even lines") << numbered(300) << numbered(2500) << false;
-        QTest::addRow("long lines, then short") << (longs + shorts) << (shorts + longs) << false;
-        QTest::addRow("short lines, then long") << (shorts + longs) << (longs + shorts) << false;
-        QTest::addRow("appended to a full view") << numbered(2000) << longs << true;
-        QTest::addRow("appended to a few lines") << shorts.mid(0, 60) << (shorts + longs) << true;
+        QTest::addRow("even lines") << numbered(300) << numbered(2500);
+        QTest::addRow("long lines, then short") << (longs + shorts) << (shorts + longs);
+        QTest::addRow("short lines, then long") << (shorts + longs) << (longs + shorts);
     }
 
-    // After every call the newest line is in view, even after the user scrolled up and
-    // selected text, and it stays in view once the layout has settled.
+    // A replacement (a new run of the server) shows its newest line, even after the user
+    // scrolled up and selected text, and it stays in view once the layout has settled.
     void scrolled_to_the_bottom()
     {
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
-        QFETCH(bool, append);
         LogView view;
         view.resize(500, 300);
         view.show();
@@ -270,14 +267,111 @@ private Q_SLOTS:
         view.setTextCursor(selection);
         QVERIFY(view.textCursor().hasSelection());
 
-        if (append)
-            view.append_lines(second);
-        else
-            view.set_lines(second);
+        view.set_lines(second);
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(!view.textCursor().hasSelection());
+        QVERIFY(view.new_lines_button()->isHidden());
         QTest::qWait(100);
         QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // New lines while the user is at the bottom, scrolled up, or holding a selection.
+    // `before`: lines shown first; `scroll`: where the user scrolls to ("bottom", "up");
+    // `select`: a selection of three lines near the top of the view; `added`: lines
+    // appended next (enough to drop old ones when the view is full).
+    void reading_back_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("scroll");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<bool>("follows");
+        QTest::addRow("at the bottom: follows") << 300 << "bottom" << false << 50 << true;
+        QTest::addRow("at the bottom of a full view: follows") << 2000 << "bottom" << false << 300 << true;
+        QTest::addRow("scrolled up: stays") << 300 << "up" << false << 50 << false;
+        QTest::addRow("scrolled up in a full view: stays on its line") << 2000 << "up" << false << 300 << false;
+        QTest::addRow("selection at the bottom: kept") << 300 << "bottom" << true << 50 << false;
+        QTest::addRow("selection scrolled up in a full view: kept") << 2000 << "up" << true << 300 << false;
+        QTest::addRow("more new lines than the view holds") << 2000 << "up" << false << 2500 << false;
+    }
+
+    void reading_back()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, scroll);
+        QFETCH(bool, select);
+        QFETCH(int, added);
+        QFETCH(bool, follows);
+        LogView view;
+        view.resize(500, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QScrollBar* bar = view.verticalScrollBar();
+        const QStringList lines = numbered(before + added);
+        view.set_lines(lines.mid(0, before));
+
+        if (scroll == QLatin1String("up"))
+            bar->setValue(bar->maximum() / 2);
+        const auto first_visible = [&] { return view.cursorForPosition(QPoint(0, 0)).block().text(); };
+        const QString top_line = first_visible();
+        QString selected;
+        if (select) {
+            QTextCursor c = view.cursorForPosition(QPoint(0, 0));
+            c.movePosition(QTextCursor::Down);
+            c.movePosition(QTextCursor::StartOfBlock);
+            c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
+            view.setTextCursor(c);
+            selected = c.selectedText();
+            QVERIFY(!selected.isEmpty());
+        }
+        QVERIFY(view.new_lines_button()->isHidden());
+
+        view.append_lines(lines.mid(before));
+        QTest::qWait(50);
+        QCOMPARE(view.document()->blockCount() - 1, qMin(before + added, LogView::MAX_LINES));
+        if (follows) {
+            QCOMPARE(bar->value(), bar->maximum());
+            QVERIFY(view.new_lines_button()->isHidden());
+            return;
+        }
+        QVERIFY(bar->value() < bar->maximum());
+        QVERIFY(view.new_lines_button()->isVisible());
+        if (added < LogView::MAX_LINES)
+            QCOMPARE(first_visible(), top_line);
+        if (select)
+            QCOMPARE(view.textCursor().selectedText(), selected);
+
+        // The button brings the view back to the newest line, and it follows again.
+        QTest::mouseClick(view.new_lines_button(), Qt::LeftButton);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(view.new_lines_button()->isHidden());
+        QVERIFY(!view.textCursor().hasSelection());
+        view.append_lines({QStringLiteral("newest")});
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // A sent command brings the view down; its reply follows; failures read as such.
+    void commands_and_replies()
+    {
+        LogView view;
+        view.resize(500, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.set_lines(numbered(300));
+        view.verticalScrollBar()->setValue(0);
+        view.append_command(QStringLiteral("list"));
+        QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+        view.append_reply(true, QStringLiteral("There are 0 of a max of 20 players online: "));
+        view.append_reply(true, QString()); // an empty reply adds nothing
+        view.append_command(QStringLiteral("say hi"));
+        view.append_reply(false, QStringLiteral("No answer from the server within the time-out."));
+        QVERIFY(view.toPlainText().endsWith(QStringLiteral("line 299\n> list\nThere are 0 of a max of 20 players online: \n"
+                                                           "> say hi\nNo answer from the server within the time-out.\n")));
+        const auto blocks = looks(*view.document());
+        const Look& reply = blocks[blocks.size() - 2];
+        const Look& command = blocks[blocks.size() - 3];
+        QVERIFY(command.colour != GREY && command.colour != reply.colour);
+        QVERIFY(reply.colour != GREY);
     }
 
     void the_user_cannot_edit()

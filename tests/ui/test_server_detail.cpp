@@ -235,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(page.lbl_state_badge->text(), u"○  OFFLINE"_s);
         for (QLabel* v : {page.lbl_cpu_val, page.lbl_ram_val, page.lbl_players_val, page.lbl_pid_val})
             QCOMPARE(v->text(), u"—"_s);
-        QCOMPARE(tab_titles(page.tabs), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s}));
+        QCOMPARE(tab_titles(page.tabs), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
         QVERIFY(page.tab_config->isAncestorOf(page.chk_cracked));
         QVERIFY(page.tab_advanced->isAncestorOf(page.btn_delete_server));
         QCOMPARE(page.lbl_names->text(), u"Nobody online"_s);

@@ -1,15 +1,19 @@
 #include "ui/widgets/log_view.h"
 
+#include "core/i18n.h"
+#include "core/text_io.h"
 #include "ui/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextOption>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -79,6 +83,26 @@ void insert_line(QTextCursor& cursor, const QString& line)
     cursor.setBlockFormat(QTextBlockFormat()); // the new block would inherit it
 }
 
+// Inserts one echoed command: the prompt and the command as separate runs, so a find
+// that spans both still matches.
+void insert_command(QTextCursor& cursor, const QString& command)
+{
+    QTextCharFormat prompt;
+    prompt.setForeground(theme::paint::ACCENT);
+    prompt.setFontWeight(QFont::Bold);
+    QTextCharFormat text;
+    text.setForeground(theme::paint::ACCENT);
+    cursor.insertText(QStringLiteral("> "), prompt);
+    cursor.insertText(command + QLatin1Char('\n'), text);
+}
+
+void insert_plain(QTextCursor& cursor, const QString& line, const QColor& colour)
+{
+    QTextCharFormat format;
+    format.setForeground(colour);
+    cursor.insertText(line + QLatin1Char('\n'), format);
+}
+
 } // namespace
 
 LogView::LogView(QWidget* parent)
@@ -96,6 +120,48 @@ LogView::LogView(QWidget* parent)
     QTextOption option = document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
+
+    _new_lines = new QPushButton(QStringLiteral("↓ ") + i18n::tr(QStringLiteral("New lines")), this);
+    _new_lines->setObjectName(QStringLiteral("NewLinesButton"));
+    _new_lines->setCursor(Qt::PointingHandCursor);
+    _new_lines->setFocusPolicy(Qt::NoFocus);
+    _new_lines->hide();
+    connect(_new_lines, &QPushButton::clicked, this, &LogView::scroll_to_newest);
+    // Reaching the bottom by hand makes the button pointless.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= verticalScrollBar()->maximum())
+            _new_lines->hide();
+    });
+}
+
+bool LogView::following() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    return bar->value() >= bar->maximum() && !textCursor().hasSelection();
+}
+
+void LogView::scroll_to_newest()
+{
+    if (textCursor().hasSelection()) {
+        QTextCursor plain = textCursor();
+        plain.clearSelection();
+        setTextCursor(plain);
+    }
+    _scroll_to_bottom();
+    _new_lines->hide();
+}
+
+void LogView::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    _place_new_lines_button();
+}
+
+void LogView::_place_new_lines_button()
+{
+    _new_lines->adjustSize();
+    const QRect area = viewport()->geometry();
+    _new_lines->move(area.right() - _new_lines->width() - 12, area.bottom() - _new_lines->height() - 10);
 }
 
 void LogView::set_lines(const QStringList& lines)
@@ -117,24 +183,71 @@ void LogView::set_lines(const QStringList& lines)
     cursor.endEditBlock();
 
     _scroll_to_bottom();
+    _new_lines->hide();
+    Q_EMIT content_changed();
 }
 
 void LogView::append_lines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    if (lines.size() >= MAX_LINES) {
+    if (lines.size() >= MAX_LINES && following()) {
         set_lines(lines); // nothing shown now would stay
         return;
     }
+    const qsizetype first = qMax<qsizetype>(0, lines.size() - MAX_LINES);
+    _append(int(lines.size() - first), false, [&](QTextCursor& cursor) {
+        for (qsizetype i = first; i < lines.size(); ++i)
+            insert_line(cursor, lines[i]);
+    });
+}
+
+void LogView::append_command(const QString& command)
+{
+    _append(1, true, [&](QTextCursor& cursor) { insert_command(cursor, command); });
+}
+
+void LogView::append_reply(bool ok, const QString& text)
+{
+    QStringList lines = text_io::split_lines(text);
+    if (!ok && lines.isEmpty())
+        lines.append(i18n::tr(QStringLiteral("The command could not be sent.")));
+    if (lines.isEmpty())
+        return;
+    if (lines.size() > MAX_LINES)
+        lines.erase(lines.begin(), lines.end() - MAX_LINES);
+    const QColor& colour = ok ? theme::paint::CONSOLE_REPLY : theme::paint::CONSOLE_FAILURE;
+    _append(int(lines.size()), false, [&](QTextCursor& cursor) {
+        for (const QString& line : lines)
+            insert_plain(cursor, line, colour);
+    });
+}
+
+template <typename Insert>
+void LogView::_append(int count, bool to_bottom, Insert insert)
+{
     QTextDocument* doc = document();
+    const bool follow = to_bottom || following();
+
+    // Where the reader is: the first block in view and how far it is scrolled into it.
+    QScrollBar* bar = verticalScrollBar();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    int anchor = 0;
+    qreal anchor_offset = 0;
+    if (!follow) {
+        const QTextBlock top = cursorForPosition(QPoint(0, 0)).block();
+        anchor = top.blockNumber();
+        anchor_offset = bar->value() - layout->blockBoundingRect(top).top();
+    }
+
     // The document ends with an empty block after the last line's break; every other
     // block is one line.
-    const int excess = doc->blockCount() - 1 + int(lines.size()) - MAX_LINES;
+    const int excess = doc->blockCount() - 1 + count - MAX_LINES;
 
     // Two separate edits: the layout then redoes only the blocks each one touched and
     // moves the rest. Inside one edit block the change would span the whole document
-    // and everything would be laid out again.
+    // and everything would be laid out again. A selection in the kept lines stays on
+    // them: the editor's cursor follows the edits.
     if (excess > 0) {
         QTextCursor front(doc);
         front.beginEditBlock();
@@ -145,27 +258,45 @@ void LogView::append_lines(const QStringList& lines)
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    for (const QString& line : lines)
-        insert_line(cursor, line);
+    insert(cursor);
     cursor.endEditBlock();
 
-    // As after a rebuild, what the user had selected is gone.
-    if (textCursor().hasSelection()) {
-        QTextCursor plain = textCursor();
-        plain.clearSelection();
-        setTextCursor(plain);
+    if (follow) {
+        if (textCursor().hasSelection()) {
+            QTextCursor plain = textCursor();
+            plain.clearSelection();
+            setTextCursor(plain);
+        }
+        _scroll_to_bottom();
+        _new_lines->hide();
+    } else {
+        _finish_layout();
+        const int kept = anchor - qMax(0, excess);
+        if (kept >= 0) {
+            const QTextBlock top = doc->findBlockByNumber(kept);
+            bar->setValue(qRound(layout->blockBoundingRect(top).top() + anchor_offset));
+        } else {
+            bar->setValue(0); // the line in view is gone; the oldest kept takes its place
+        }
+        _place_new_lines_button();
+        _new_lines->show();
+        _new_lines->raise();
     }
-    _scroll_to_bottom();
+    Q_EMIT content_changed();
+}
+
+void LogView::_finish_layout()
+{
+    // Into an empty document the layout runs lazily, in steps from the event loop,
+    // and until it is done the editor's scroll range is an estimate that can fall
+    // short of the end. Finish the layout now and hand its real size to the editor.
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
 }
 
 void LogView::_scroll_to_bottom()
 {
-    // Into an empty document the layout runs lazily, in steps from the event loop,
-    // and until it is done the editor's scroll range is an estimate that can fall
-    // short of the end. Finish the layout now and hand its real size to the editor,
-    // so that the bottom set below is the real bottom.
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+    _finish_layout(); // so that the bottom set below is the real bottom
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

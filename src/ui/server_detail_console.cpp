@@ -1,0 +1,98 @@
+// The server page's console tools and graphs: the command line under the console with
+// its history, Ctrl+F find, and the last hour of CPU, memory and players.
+
+#include "ui/server_detail.h"
+
+#include "core/command_history.h"
+#include "core/i18n.h"
+#include "core/server_folder.h"
+#include "ui/console_runner.h"
+#include "ui/theme.h"
+#include "ui/widgets/console_input.h"
+#include "ui/widgets/find_bar.h"
+#include "ui/widgets/log_view.h"
+#include "ui/widgets/stat_graph.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace hy::ui {
+
+using stat_history::Series;
+
+void ServerDetail::_build_console_tools(QVBoxLayout* layout, QWidget* console)
+{
+    find_bar = new FindBar(log_view, console);
+    layout->addWidget(find_bar);
+    connect(log_view, &LogView::content_changed, find_bar, &FindBar::refresh);
+    auto* find = new QShortcut(QKeySequence::Find, console);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, find_bar, &FindBar::open);
+
+    console_input = new ConsoleInput(command_history::history_path(_path()), console);
+    layout->addWidget(console_input);
+    _console_runner = new ConsoleRunner(this);
+    connect(console_input, &ConsoleInput::command_entered, this, &ServerDetail::_send_command);
+    connect(_console_runner, &ConsoleRunner::finished, this,
+            [this](const QString&, bool ok, const QString& text) { log_view->append_reply(ok, text); });
+}
+
+void ServerDetail::_send_command(const QString& command)
+{
+    console_command::Target target;
+    target.server_dir = _path();
+    target.rcon_port = server_manager::rcon_port(entry);
+    target.password = server_folder::read_rcon_password(_path());
+    target.command = command;
+    log_view->append_command(command);
+    _console_runner->send(target);
+}
+
+void ServerDetail::_build_graphs_tab()
+{
+    tab_graphs = new QWidget(tabs);
+    auto* layout = new QVBoxLayout(tab_graphs);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(_section(QStringLiteral("Last hour")));
+
+    const auto percent = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral(" %"); };
+    const auto memory = [](double mb) {
+        return mb >= 1024 ? QString::number(mb / 1024, 'f', 2) + QStringLiteral(" GB")
+                          : QString::number(mb, 'f', 0) + QStringLiteral(" MB");
+    };
+    const auto count = [](double n) { return QString::number(n, 'f', 0); };
+    graphs = {
+        new StatGraph(&stats, Series::Cpu, i18n::tr(QStringLiteral("CPU")), percent, theme::paint::ACCENT, 5, tab_graphs),
+        new StatGraph(&stats, Series::Ram, i18n::tr(QStringLiteral("RAM")), memory, theme::paint::GRAPH_RAM, 256, tab_graphs),
+        new StatGraph(&stats, Series::Players, i18n::tr(QStringLiteral("PLAYERS")), count, theme::paint::GRAPH_PLAYERS, 5,
+                      tab_graphs),
+    };
+    graphs.at(1)->set_scale_unit(1024);
+    for (StatGraph* g : graphs)
+        layout->addWidget(g, 1);
+    tabs->addTab(tab_graphs, i18n::tr(QStringLiteral("📈  Graphs")));
+}
+
+void ServerDetail::_record_stats(const StatusSnapshot& s)
+{
+    const bool running = s.proc.value_or(false);
+    stat_history::Sample sample;
+    sample.t_ms = QDateTime::currentMSecsSinceEpoch();
+    if (running) {
+        sample.cpu = s.cpu;
+        sample.ram_mb = s.ram_mb;
+    }
+    if (s.online)
+        sample.players = double(*s.online);
+    stats.add(sample);
+    for (StatGraph* g : graphs) {
+        if (g->isVisible())
+            g->update();
+    }
+}
+
+} // namespace hy::ui

@@ -1,0 +1,56 @@
+#include "ui/widgets/console_input.h"
+
+#include "core/console_command.h"
+#include "core/i18n.h"
+
+#include <QKeyEvent>
+
+namespace hy::ui {
+
+ConsoleInput::ConsoleInput(const QString& history_file, QWidget* parent)
+    : QLineEdit(parent), _file(history_file), _history(command_history::load(history_file))
+{
+    setObjectName(QStringLiteral("ConsoleInput"));
+    setPlaceholderText(i18n::tr(QStringLiteral("Type a command (list, say hello, weather clear...) and press Enter")));
+    setMinimumHeight(32);
+}
+
+void ConsoleInput::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        _submit();
+        return;
+    case Qt::Key_Up:
+        if (const auto text = _history.older(this->text()))
+            setText(*text);
+        return;
+    case Qt::Key_Down:
+        if (const auto text = _history.newer())
+            setText(*text);
+        return;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void ConsoleInput::_submit()
+{
+    const auto command = console_command::prepare(text());
+    if (!command)
+        return;
+    _history.add(*command);
+    if (!_file.isEmpty()) {
+        try {
+            command_history::save(_file, _history.entries());
+        } catch (...) {
+            // The history is a convenience: the command is sent all the same, and the
+            // next command tries to write the file again.
+        }
+    }
+    clear();
+    Q_EMIT command_entered(*command);
+}
+
+} // namespace hy::ui
