@@ -593,6 +593,7 @@ QPushButton[look="GuideCard"] {
 QPushButton[look="GuideCard"]:hover {
     border-color: #00d4aa;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #141e30, stop:1 #0f1722);
+}
 QFrame#HealthPanel {
     background: #1c1216;
     border: 1px solid #6e2a2a;
@@ -668,7 +669,7 @@ QLabel#CardHealth[health="hung"] {
 QCheckBox#LoginStart {
     color: #7a8599;
     font-size: 13px;
-
+}
 QPushButton#NewLinesButton {
     background: #00d4aa;
     color: #06221c;
