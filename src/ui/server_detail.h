@@ -242,6 +242,7 @@ private:
     void _build_schedule(QVBoxLayout* layout);
     void _show_schedule_widgets();
     void _backup_running_world();
+    std::unique_ptr<backup_job::Busy> _take_world(const QString& title);
     backup_job::Server _backup_server() const;
     // Takes a safety copy named for `reason` when asked to; false (after a critical
     // box titled `title`) when it failed.

@@ -357,17 +357,25 @@ void ServerDetail::backup_world()
     });
 }
 
+// Held while an action of this page works on the world, so that no backup of the
+// server runs meanwhile; none, after a warning titled `title`, while one does.
+std::unique_ptr<backup_job::Busy> ServerDetail::_take_world(const QString& title)
+{
+    auto busy = backup_job::Busy::try_take(_path());
+    if (!busy)
+        message_box::warning(this, title,
+                             i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+    return busy;
+}
+
 // The running server's world, saved first through its console (save-off, save-all,
 // save-on around the archive). Blocks the window like every backup of the page.
 void ServerDetail::_backup_running_world()
 {
     const QString title = i18n::tr(QStringLiteral("Backup"));
-    const auto busy = backup_job::Busy::try_take(_path());
-    if (!busy) {
-        message_box::warning(this, title,
-                             i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+    const auto busy = _take_world(title);
+    if (!busy)
         return;
-    }
     QString path;
     try {
         const WaitCursor wait;
@@ -421,12 +429,9 @@ void ServerDetail::restore_selected_backup()
             i18n::tr(SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
             return;
-        const auto busy = backup_job::Busy::try_take(_path());
-        if (!busy) {
-            message_box::warning(this, title,
-                                 i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+        const auto busy = _take_world(title);
+        if (!busy)
             return;
-        }
         try {
             const WaitCursor wait;
             world_tools::restore_backup(_path(), archive, [&] {
@@ -470,12 +475,9 @@ void ServerDetail::regen_dimension(const QString& dimension)
             i18n::tr(SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
             return;
-        const auto busy = backup_job::Busy::try_take(_path());
-        if (!busy) {
-            message_box::warning(this, title,
-                                 i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+        const auto busy = _take_world(title);
+        if (!busy)
             return;
-        }
         if (!_safety_copy(safety, QStringLiteral("regen-") + target.label, title))
             return;
         const auto result = world_tools::regenerate(_path(), dimension);

@@ -262,13 +262,7 @@ void LogView::_append(int count, bool to_bottom, Insert insert)
     cursor.endEditBlock();
 
     if (follow) {
-        if (textCursor().hasSelection()) {
-            QTextCursor plain = textCursor();
-            plain.clearSelection();
-            setTextCursor(plain);
-        }
-        _scroll_to_bottom();
-        _new_lines->hide();
+        scroll_to_newest();
     } else {
         _finish_layout();
         const int kept = anchor - qMax(0, excess);
