@@ -33,13 +33,13 @@ struct Plan {
     std::vector<PlannedEntry> entries; // in archive order (ZIPs only)
 };
 
-// Extracts the archive of `plan` below `root` (an existing folder, canonical) with
-// several worker threads, each reading the entries it writes through a reader of its
-// own on the mapped archive. Applies only where the order of the entries cannot
-// matter: a ZIP of files and folders only, no two entries at one place, an empty
-// target folder, and enough files; returns false without writing anything otherwise.
-// Writes what the extraction on one thread writes (names, modes, times, folders) and
-// fails as it does: the error of the first failing entry in archive order.
+// Extracts the archive of `plan` below `root` (an existing folder, canonical), the
+// files written by worker threads while this thread reads the archive. Applies only
+// where the order of the entries cannot matter: a ZIP of files and folders only, no
+// two entries at one place, an empty target folder, at least two files; returns false
+// without writing anything otherwise. Writes what the extraction on one thread writes
+// (names, bytes, modes, times, folders) and fails as it does, with the error of the
+// first failing entry in archive order.
 bool extract_in_parallel(const QString& archive_path, const QString& root, const Plan& plan);
 
 } // namespace hy::archive::detail

@@ -52,15 +52,6 @@ Reader open_reader(const QString& archive_path)
     return a;
 }
 
-Reader open_memory_reader(const QString& archive_path, const uchar* data, qint64 size)
-{
-    Reader a = new_reader(archive_path);
-    // One block for the whole archive: the library then reads in place, never copying.
-    if (archive_read_open_memory2(a.get(), data, size_t(size), size_t(size)) != ARCHIVE_OK)
-        fail_read(archive_path, a.get());
-    return a;
-}
-
 bool next_header(struct archive* in, struct archive_entry*& entry, const QString& archive_path)
 {
     const int r = archive_read_next_header(in, &entry);

@@ -42,10 +42,6 @@ QString library_message(struct archive* a);
 // A reader for ZIP and (gzip-compressed) tar archives on the file at `archive_path`.
 Reader open_reader(const QString& archive_path);
 
-// The same reader on an archive already in memory (a mapped file): seeks and skips cost
-// nothing, so that several readers can walk one archive side by side.
-Reader open_memory_reader(const QString& archive_path, const uchar* data, qint64 size);
-
 // Moves to the next entry; false after the last. A damaged header fails as
 // fail_read() does.
 bool next_header(struct archive* in, struct archive_entry*& entry, const QString& archive_path);
