@@ -1,6 +1,5 @@
 #include "core/world_tools.h"
 
-#include "core/archive.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/launch.h"
@@ -103,9 +102,8 @@ BackupResult backup_world(const QString& server_dir)
 
 void restore_backup(const QString& server_dir, const QString& archive_path)
 {
-    // Every entry's data read through, checksums included, before anything is written.
-    archive::list_entries(archive_path);
-    // Unpacked beside world/ (space checked, every byte checked); a failure removes it.
+    // Unpacked beside world/ (space checked first, every entry's data read through with
+    // its checksum); a failure removes it, and world/ is touched only after all of it.
     const QString staging = staged_extract::extract_aside(archive_path, server_dir);
     const QString world = world_paths(server_dir).overworld;
     try {

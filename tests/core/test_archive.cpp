@@ -341,6 +341,8 @@ private Q_SLOTS:
             QTest::addRow("%s", d.label) << d.bytes << qint64(0);
         QTest::addRow("data past its declared size")
             << hy::test::handmade_zip({{"a.txt", "a"}, {"bomb.bin", {}, 64 << 20, true, {}, 1000}, {"z.txt", "z"}}) << qint64(0);
+        QTest::addRow("a bad CRC at the end of a file of several pieces")
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", noise, 0, true, 0x12345678u}, {"z.txt", "z"}}) << qint64(0);
         QTest::addRow("a write failing half-way")
             << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", {}, 4 << 20}, {"z.txt", "z"}}) << qint64(1 << 20);
     }
