@@ -3,19 +3,21 @@
 // The calling thread first makes every folder, in archive order: folder entries through
 // the library, so that their modes and times come out as on one thread (the library
 // sets folder times last, when the writer is closed, after the files inside have been
-// written). Then it reads the archive once, in order, as the extraction on one thread
-// does (the library decompresses and checks every entry), and hands each file's data
-// to the workers in pieces of at most PIECE bytes. A file of one piece is written by one
-// worker with one create, one write, one time-set and one close; a longer one is
-// created by the reader and its pieces written at their offsets by the workers, the
-// last one setting the time and closing it. At most IN_FLIGHT bytes wait for the
-// workers. A failure stops the reading; what was handed over before is finished, so
-// that the error reported is the one the extraction on one thread would meet first.
+// written). Then readers go through the archive (the library decompresses and checks
+// every entry, as on one thread) and hand each file's data to the workers in pieces of
+// at most PIECE bytes. A file of one piece is written by one worker with one create,
+// one write, one time-set and one close; a longer one is created by its reader and its
+// pieces written at their offsets by the workers, the last one setting the time and
+// closing it. At most IN_FLIGHT bytes wait for the workers. A failure stops the
+// reading of later entries; what was handed over before is finished, so that the error
+// reported is the one the extraction on one thread would meet first.
 //
-// Measured and left: several readers walking the archive side by side (each one
-// converts every header's time under the C library's time-zone lock, and the writing,
-// not the reading, sets the pace once the folders' locks are spread over the workers),
-// and more than a few workers (4 and 15 gave the same times).
+// Archives of large files (world backups) are read by a few readers, each decompressing
+// a range of the entries after walking the headers before it. Archives of many small
+// files (packs) are read by one: there the headers' walk costs as much as the data
+// (each header's time is converted under the C library's time-zone lock, which looks
+// at /etc/localtime every time) and the writing sets the pace; four and fifteen
+// workers gave the same times there.
 
 #include "core/archive_parallel.h"
 
@@ -50,6 +52,8 @@ constexpr int MAX_THREADS = 16;
 constexpr std::size_t MIN_FILES = 2;
 constexpr qint64 PIECE = 1 << 20;
 constexpr qint64 IN_FLIGHT = 64 << 20;
+constexpr int MAX_READERS = 4;
+constexpr qint64 LARGE_AVERAGE = 256 * 1024;
 
 QString system_text(const std::error_code& ec) { return QString::fromLocal8Bit(ec.message().c_str()); }
 
@@ -373,26 +377,50 @@ void make_folders(const Context& c, struct archive* out, const Plan& plan, const
     }
 }
 
-// Reads the archive in order and hands its files to the workers, until the end or
-// the first failure.
-void read_files(const Context& c, const Plan& plan, const QString& root, JobQueues& queues)
+// Reads the files of entries [begin, end) with a reader of its own (walking the
+// headers before `begin`) and hands them to the workers, until the end of the range or
+// a failure before it.
+void read_range(const Context& c, const Plan& plan, std::size_t begin, std::size_t end, const QString& root,
+                JobQueues& queues)
 {
     std::size_t i = 0;
     try {
         Reader in = open_reader(c.archive_path);
         struct archive_entry* entry = nullptr;
-        for (; i < plan.entries.size() && i < c.failure.limit(); ++i) {
+        for (; i < end && i < c.failure.limit(); ++i) {
             if (!next_header(in.get(), entry, c.archive_path))
                 throw Error(QStringLiteral("Cannot read the archive %1: it ends early").arg(native(c.archive_path)));
             const PlannedEntry& e = plan.entries[i];
-            if (e.name.isEmpty() || e.type != AE_IFREG)
+            if (i < begin || e.name.isEmpty() || e.type != AE_IFREG)
                 continue;
             if (!hand_over(c, in.get(), entry, i, e, root, queues))
                 return;
         }
     } catch (const std::exception& ex) {
         c.failure.record(i, 0, error_text(ex));
+    } catch (...) {
+        c.failure.record(i, 0, QStringLiteral("Cannot read the archive %1: unknown failure").arg(native(c.archive_path)));
     }
+}
+
+// Where the readers' ranges begin: about equal shares of the data, counting every
+// entry as some bytes too (its header and its file's creation).
+std::vector<std::size_t> range_starts(const Plan& plan, int readers)
+{
+    constexpr qint64 PER_ENTRY = 16 * 1024;
+    qint64 total = 0;
+    for (const PlannedEntry& e : plan.entries)
+        total += PER_ENTRY + (e.type == AE_IFREG ? std::max<qint64>(0, e.size) : 0);
+    std::vector<std::size_t> starts{0};
+    qint64 sum = 0;
+    for (std::size_t i = 0; i < plan.entries.size() && int(starts.size()) < readers; ++i) {
+        const PlannedEntry& e = plan.entries[i];
+        sum += PER_ENTRY + (e.type == AE_IFREG ? std::max<qint64>(0, e.size) : 0);
+        if (sum >= total / readers * qint64(starts.size()))
+            starts.push_back(i + 1);
+    }
+    starts.push_back(plan.entries.size());
+    return starts;
 }
 
 } // namespace
@@ -412,22 +440,35 @@ bool extract_in_parallel(const QString& archive_path, const QString& root, const
 
     const int threads = int(std::min<std::size_t>(
         {std::size_t(std::max(1, QThread::idealThreadCount())), std::size_t(MAX_THREADS), file_count}));
-    std::vector<std::thread> workers;
+    // Every reader decompresses on a core of its own but first walks the headers before
+    // its range: worth it where the data outweighs the headers.
+    qint64 data = 0;
+    for (const PlannedEntry& e : plan.entries)
+        data += e.type == AE_IFREG ? e.size : 0;
+    const bool large_files = data / qint64(std::max<std::size_t>(1, plan.entries.size())) >= LARGE_AVERAGE;
+    const int readers = large_files ? std::clamp(threads / 4, 1, MAX_READERS) : 1;
+    const std::vector<std::size_t> starts = range_starts(plan, readers);
+
+    std::vector<std::thread> workers, reader_threads;
     workers.reserve(std::size_t(threads));
+    reader_threads.reserve(starts.size());
     JobQueues queues(threads);
     // However the reading ends, the workers finish what they were handed.
     struct Join {
         JobQueues& queues;
+        std::vector<std::thread>& readers;
         std::vector<std::thread>& workers;
         ~Join()
         {
+            for (auto& r : readers)
+                r.join();
             queues.close();
             for (auto& w : workers)
                 w.join();
         }
     };
     {
-        const Join join{queues, workers};
+        const Join join{queues, reader_threads, workers};
         try {
             for (int t = 0; t < threads; ++t)
                 workers.emplace_back([&c, &queues, t] { work(c, queues, std::size_t(t)); });
@@ -436,7 +477,17 @@ bool extract_in_parallel(const QString& archive_path, const QString& root, const
             return false;
         }
         make_folders(c, out.get(), plan, root);
-        read_files(c, plan, root, queues);
+        for (std::size_t r = 1; r + 1 < starts.size(); ++r) {
+            try {
+                reader_threads.emplace_back(
+                    [&, r] { read_range(c, plan, starts[r], starts[r + 1], root, queues); });
+            } catch (const std::system_error&) {
+                // This thread reads the rest.
+                read_range(c, plan, starts[r], plan.entries.size(), root, queues);
+                break;
+            }
+        }
+        read_range(c, plan, 0, starts[1], root, queues);
     }
 
     failure.rethrow();

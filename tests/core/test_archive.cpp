@@ -322,6 +322,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("file_size_limit"); // 0: none
+        QTest::addColumn<Tree>("some");              // a few entries as they must come out
         QByteArray noise(3 * 1024 * 1024 + 17, Qt::Uninitialized);
         QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
         QList<ArchiveEntry> many{{ArchiveEntry::Dir, "conf/", {}, {}, 0500},
@@ -336,21 +337,42 @@ private Q_SLOTS:
                                  {ArchiveEntry::Dir, "conf/", {}, {}, 0711}};
         for (int i = 0; i < 200; ++i)
             many.append(plain("mods/m" + QByteArray::number(i) + ".jar", QByteArray(i * 37, char('a' + i % 26))));
-        QTest::addRow("files and folders") << hy::test::build_archive(ArchiveFormat::Zip, many) << qint64(0);
+        // Modes as on one thread: special bits dropped, the owner may write; a folder's
+        // entry after its contents still sets its time (not its mode).
+        QTest::addRow("files and folders") << hy::test::build_archive(ArchiveFormat::Zip, many) << qint64(0)
+                                           << Tree{{QStringLiteral("bin/run.sh"), "100755 1700000000.0 #!"},
+                                                   {QStringLiteral("conf/a.toml"), "100600 1700000000.0 a"},
+                                                   {QStringLiteral("late"), "40755 1700000000.0 /"}};
         for (const auto& d : hy::test::damaged_zips())
-            QTest::addRow("%s", d.label) << d.bytes << qint64(0);
+            QTest::addRow("%s", d.label) << d.bytes << qint64(0) << Tree{};
         QTest::addRow("data past its declared size")
-            << hy::test::handmade_zip({{"a.txt", "a"}, {"bomb.bin", {}, 64 << 20, true, {}, 1000}, {"z.txt", "z"}}) << qint64(0);
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"bomb.bin", {}, 64 << 20, true, {}, 1000}, {"z.txt", "z"}}) << qint64(0) << Tree{};
         QTest::addRow("a bad CRC at the end of a file of several pieces")
-            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", noise, 0, true, 0x12345678u}, {"z.txt", "z"}}) << qint64(0);
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", noise, 0, true, 0x12345678u}, {"z.txt", "z"}}) << qint64(0) << Tree{};
+        // Large files are read by several readers (on machines with the cores for them),
+        // each a range of the entries; the first failure in archive order still wins.
+        QList<ArchiveEntry> large;
+        QList<hy::test::HandmadeEntry> large_damaged;
+        for (int i = 0; i < 12; ++i) {
+            const QByteArray name = "region/r." + QByteArray::number(i) + ".mca";
+            const QByteArray data = noise.mid(i * 1000, 300 * 1024 + i);
+            large.append(plain(name, data));
+            large_damaged.append({name, data, 0, i % 2 == 0});
+        }
+        QTest::addRow("large files") << hy::test::build_archive(ArchiveFormat::Zip, large) << qint64(0) << Tree{};
+        large_damaged[9].crc = 1;
+        large_damaged[3].crc = 2;
+        QTest::addRow("large files, two of them damaged")
+            << hy::test::handmade_zip(large_damaged) << qint64(0) << Tree{};
         QTest::addRow("a write failing half-way")
-            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", {}, 4 << 20}, {"z.txt", "z"}}) << qint64(1 << 20);
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", {}, 4 << 20}, {"z.txt", "z"}}) << qint64(1 << 20) << Tree{};
     }
 
     void threads_change_nothing()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, file_size_limit);
+        QFETCH(Tree, some);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.zip"));
         hy::test::write_file(path, bytes);
@@ -372,10 +394,8 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(one + QLatin1Char('/') + ONE_THREAD_MARK));
         const Tree got = detailed_snapshot(several);
         QCOMPARE(got, detailed_snapshot(one));
-        // A folder's entry after its contents still sets its time (not its mode).
-        QCOMPARE(got.value(QStringLiteral("late")), QByteArray("40755 1700000000.0 /"));
-        QCOMPARE(got.value(QStringLiteral("bin/run.sh")), QByteArray("100755 1700000000.0 #!"));
-        QCOMPARE(got.value(QStringLiteral("conf/a.toml")), QByteArray("100600 1700000000.0 a"));
+        for (auto it = some.begin(); it != some.end(); ++it)
+            QCOMPARE(got.value(it.key()), it.value());
     }
 
     void pack_zip_round_trip()
