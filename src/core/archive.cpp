@@ -149,8 +149,30 @@ void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made
 // The name an entry is extracted under, relative to the target folder: separators
 // unified to "/", a leading drive letter and every empty, "." and ".." part dropped.
 // Empty when nothing remains.
+// Whether `stored` is already such a name (but for a folder's final "/"): no
+// backslash, no drive letter, no empty, "." or ".." part. Most names are, and need no
+// splitting.
+bool is_plain_name(const QString& stored, qsizetype length)
+{
+    if (length == 0 || stored.contains(QLatin1Char('\\')) || is_drive(stored.left(2)))
+        return false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= length; ++i) {
+        if (i < length && stored.at(i) != QLatin1Char('/'))
+            continue;
+        const qsizetype part = i - start;
+        if (part == 0 || (part <= 2 && stored.at(start) == QLatin1Char('.') && (part == 1 || stored.at(start + 1) == QLatin1Char('.'))))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 QString _confined_name(const QString& stored)
 {
+    const qsizetype length = stored.size() - (stored.endsWith(QLatin1Char('/')) ? 1 : 0);
+    if (is_plain_name(stored, length))
+        return stored.left(length);
     QString unified = stored;
     unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QStringList kept;
