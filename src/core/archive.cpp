@@ -1,18 +1,15 @@
 #include "core/archive.h"
 
+#include "core/archive_parallel.h"
 #include "core/disk_space.h"
 #include "core/error.h"
 #include "core/fs_paths.h"
 #include "core/platform/locale.h"
-#include "core/text_io.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,106 +24,29 @@ namespace hy::archive {
 
 namespace {
 
-constexpr size_t READ_BLOCK = 256 * 1024;
+using detail::EntryCopy;
+using detail::fail_read;
+using detail::library_message;
+using detail::native;
+using detail::next_header;
+using detail::open_reader;
+using detail::Plan;
+using detail::PlannedEntry;
+using detail::read_entry_data;
+using detail::Reader;
+using detail::stored_name;
+using detail::Writer;
 
-struct ReadDeleter {
-    void operator()(struct archive* a) const { archive_read_free(a); }
-};
-struct WriteDeleter {
-    void operator()(struct archive* a) const { archive_write_free(a); }
-};
-using Reader = std::unique_ptr<struct archive, ReadDeleter>;
-using Writer = std::unique_ptr<struct archive, WriteDeleter>;
+// What the headers say, read before anything is written: what the regular entries
+// take on disk by their declared sizes and, for a ZIP, every entry (for the extraction
+// on several threads).
+Plan read_plan(const QString& archive_path, const QString& root);
 
-QString native(const QString& p) { return QDir::toNativeSeparators(p); }
-
-// The library's text, with the system's reason when it gives one ("Write failed" says
-// nothing about a full disk by itself).
-QString library_message(struct archive* a)
+// Special bits never survive; the owner can always read and replace what was
+// written, and enter the folders.
+unsigned written_perm(struct archive_entry* entry)
 {
-    const char* m = archive_error_string(a);
-    QString text = m ? QString::fromUtf8(m).trimmed() : QStringLiteral("unknown archive error");
-    if (const int e = archive_errno(a); e > 0)
-        text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::generic_category().message(e).c_str()));
-    return text;
-}
-
-[[noreturn]] void fail_read(const QString& archive_path, struct archive* a)
-{
-    throw Error(QStringLiteral("Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
-}
-
-// A header read that did not give a usable entry. A warning still gives one (a name
-// that had to be converted, say); a retry does not.
-bool header_failed(int r) { return r == ARCHIVE_RETRY || r < ARCHIVE_WARN; }
-
-Reader open_reader(const QString& archive_path)
-{
-    Reader a(archive_read_new());
-    if (!a)
-        throw Error(QStringLiteral("Cannot read the archive %1: out of memory").arg(native(archive_path)));
-    archive_read_support_format_zip(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_format_gnutar(a.get());
-    archive_read_support_filter_gzip(a.get());
-    if (archive_read_open_filename(a.get(), QFile::encodeName(archive_path).constData(), READ_BLOCK) != ARCHIVE_OK)
-        fail_read(archive_path, a.get());
-    return a;
-}
-
-// Moves to the next entry; false after the last. A damaged header fails as
-// fail_read() does.
-bool next_header(const Reader& in, struct archive_entry*& entry, const QString& archive_path)
-{
-    const int r = archive_read_next_header(in.get(), &entry);
-    if (r == ARCHIVE_EOF)
-        return false;
-    if (header_failed(r))
-        fail_read(archive_path, in.get());
-    return true;
-}
-
-// Reads the current entry's data to its end, handing every block to `use(buf, size,
-// offset)`. Anything but a clean block fails through `fail(reason)`: a warning of the
-// reader (a bad CRC, data not of the declared size: the bytes are not the archive's),
-// data that runs past `limit` (the declared size, when there is one), and data that
-// ends short of a declared size (the reader may say nothing when compressed data is
-// cut short). Sparse entries may end in a hole and are not held to their size.
-template <typename Use, typename Fail>
-void read_entry_data(struct archive* in, struct archive_entry* entry, qint64 limit, const Use& use, const Fail& fail)
-{
-    const bool declared = archive_entry_size_is_set(entry) && archive_entry_sparse_count(entry) == 0;
-    const qint64 size = archive_entry_size(entry);
-    qint64 end = 0;
-    for (;;) {
-        const void* buf = nullptr;
-        size_t n = 0;
-        la_int64_t offset = 0;
-        const int d = archive_read_data_block(in, &buf, &n, &offset);
-        if (d == ARCHIVE_EOF)
-            break;
-        if (d != ARCHIVE_OK)
-            fail(library_message(in));
-        if (offset < 0 || qint64(n) > limit || offset > limit - qint64(n))
-            fail(QStringLiteral("its data runs past the %1 bytes declared").arg(limit));
-        use(buf, n, offset);
-        end = std::max<qint64>(end, offset + qint64(n));
-    }
-    if (declared && end != size)
-        fail(QStringLiteral("its data ends after %1 of the %2 bytes declared").arg(end).arg(size));
-}
-
-// What the regular entries of an archive take on disk by their declared sizes, read
-// from the headers alone before anything is written.
-qint64 declared_bytes(const QString& archive_path);
-
-// The entry's stored name as text; names the library cannot convert are decoded
-// from their raw bytes, dropping what is not UTF-8.
-QString stored_name(const char* utf8, const char* raw)
-{
-    if (utf8)
-        return QString::fromUtf8(utf8);
-    return raw ? text_io::decode_utf8_lossy(QByteArray(raw)) : QString();
+    return (archive_entry_perm(entry) & 0777) | (archive_entry_filetype(entry) == AE_IFDIR ? 0700 : 0600);
 }
 
 bool is_drive(const QString& part)
@@ -226,10 +146,32 @@ void drop_escaping_links(const fs::path& root, const std::vector<fs::path>& made
     }
 }
 
+// Whether `stored` is already such a name (but for a folder's final "/"): no
+// backslash, no drive letter, no empty, "." or ".." part. Most names are, and need no
+// splitting.
+bool is_plain_name(const QString& stored, qsizetype length)
+{
+    if (length == 0 || stored.contains(QLatin1Char('\\')) || is_drive(stored.left(2)))
+        return false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= length; ++i) {
+        if (i < length && stored.at(i) != QLatin1Char('/'))
+            continue;
+        const qsizetype part = i - start;
+        if (part == 0 || (part <= 2 && stored.at(start) == QLatin1Char('.') && (part == 1 || stored.at(start + 1) == QLatin1Char('.'))))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 QString _confined_name(const QString& stored)
 {
+    const qsizetype length = stored.size() - (stored.endsWith(QLatin1Char('/')) ? 1 : 0);
+    if (is_plain_name(stored, length))
+        return stored.left(length);
     QString unified = stored;
     unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QStringList kept;
@@ -316,8 +258,12 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
     // Refused before anything is written when the entries would not fit (an archive of
     // a few megabytes can declare gigabytes of zeros); entries are then held to their
     // declared sizes below.
-    const qint64 needed = declared_bytes(archive_path);
+    const Plan plan = read_plan(archive_path, root);
+    const qint64 needed = plan.declared;
     disk_space::require(root, needed);
+    // Names moved up out of a top folder are the one-thread path's business for now.
+    if (top_folder.isEmpty() && detail::extract_in_parallel(archive_path, root, plan))
+        return;
     qint64 unsized_budget = std::max<qint64>(
         0, disk_space::available_bytes(root).value_or(std::numeric_limits<qint64>::max() / 2) - disk_space::MARGIN - needed);
 
@@ -337,7 +283,7 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
     // Links that lead out are removed also when the extraction fails half-way.
     try {
         struct archive_entry* entry = nullptr;
-        while (next_header(in, entry, archive_path)) {
+        while (next_header(in.get(), entry, archive_path)) {
 
             const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
             const QString name = below_top_folder(_confined_name(stored), top_folder);
@@ -366,11 +312,7 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
             guard.check_way(name, stored, archive_path);
             guard.clear_link_at(name);
 
-            // Special bits never survive; the owner can always read and replace what was
-            // written, and enter the folders.
-            mode_t perm = archive_entry_perm(entry) & 0777;
-            perm |= type == AE_IFDIR ? 0700 : 0600;
-            archive_entry_set_perm(entry, perm);
+            archive_entry_set_perm(entry, written_perm(entry));
 
             if (archive_write_header(out.get(), entry) < ARCHIVE_WARN)
                 fail_entry(stored, out.get());
@@ -415,7 +357,7 @@ QStringList list_entries(const QString& archive_path)
     Reader in = open_reader(archive_path);
     QStringList names;
     struct archive_entry* entry = nullptr;
-    while (next_header(in, entry, archive_path)) {
+    while (next_header(in.get(), entry, archive_path)) {
         const QString name = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
         names.append(name);
         // Every entry's data is read through, checksums included: an archive that lists
@@ -432,19 +374,52 @@ QStringList list_entries(const QString& archive_path)
 
 namespace {
 
-qint64 declared_bytes(const QString& archive_path)
+Plan read_plan(const QString& archive_path, const QString& root)
 {
     Reader in = open_reader(archive_path);
-    qint64 total = 0;
+    Plan plan;
     struct archive_entry* entry = nullptr;
-    while (next_header(in, entry, archive_path)) {
-        const bool has_data = archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry);
+    while (next_header(in.get(), entry, archive_path)) {
+        if (plan.entries.empty())
+            plan.zip = (archive_format(in.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP;
+        const auto type = archive_entry_filetype(entry);
+        const bool hardlink = archive_entry_hardlink(entry) != nullptr;
+        const bool has_data = type == AE_IFREG && !hardlink;
         const qint64 add = disk_space::on_disk(has_data && archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0);
-        total = add > std::numeric_limits<qint64>::max() - total ? std::numeric_limits<qint64>::max() : total + add;
+        plan.declared = add > std::numeric_limits<qint64>::max() - plan.declared ? std::numeric_limits<qint64>::max()
+                                                                                   : plan.declared + add;
+        if (plan.zip) {
+            PlannedEntry e;
+            e.stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
+            e.name = _confined_name(e.stored);
+            e.type = int(type);
+            e.link = hardlink || type == AE_IFLNK;
+            e.size_set = archive_entry_size_is_set(entry);
+            e.sparse = archive_entry_sparse_count(entry) != 0;
+            e.size = archive_entry_size(entry);
+            e.perm = written_perm(entry);
+            e.atime_set = archive_entry_atime_is_set(entry);
+            e.atime = archive_entry_atime(entry);
+            e.atime_nsec = archive_entry_atime_nsec(entry);
+            e.mtime_set = archive_entry_mtime_is_set(entry);
+            e.mtime = archive_entry_mtime(entry);
+            e.mtime_nsec = archive_entry_mtime_nsec(entry);
+            if (type == AE_IFDIR && !e.name.isEmpty()) {
+                // Without a copy (a name that cannot be stored) the extraction stays on
+                // one thread, which fails at that entry.
+                e.folder.reset(archive_entry_clone(entry));
+                if (e.folder) {
+                    archive_entry_set_perm(e.folder.get(), e.perm);
+                    if (!archive_entry_update_pathname_utf8(e.folder.get(), (root + QLatin1Char('/') + e.name).toUtf8().constData()))
+                        e.folder.reset();
+                }
+            }
+            plan.entries.push_back(std::move(e));
+        }
         if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)
             fail_read(archive_path, in.get());
     }
-    return total;
+    return plan;
 }
 
 } // namespace

@@ -13,7 +13,10 @@ namespace hy::archive {
 // names and hard-link targets (backslashes count as separators), symbolic links that
 // would lead outside are not kept, and nothing is written through a link. Modes keep
 // their execute bits; set-user-id, set-group-id and sticky bits are dropped. Entries
-// that are neither files, folders nor links (devices, pipes) are skipped.
+// that are neither files, folders nor links (devices, pipes) are skipped. Refused
+// before anything is written when the declared sizes exceed the free space. A ZIP of
+// files and folders going into an empty folder has its files written by worker threads
+// (archive_parallel.cpp), with the same result and the same errors.
 // With `top_folder` (a folder name as _confined_name() gives it), the entries below
 // that folder land directly in `dest_dir` and the folder itself is not made: for
 // archives whose whole content lies in one top folder. Links are checked where they

@@ -110,14 +110,14 @@ BackupResult backup_world(const QString& server_dir)
 
 void restore_backup(const QString& server_dir, const QString& archive_path, const std::function<void()>& before_move)
 {
-    // Every entry's data read through, checksums included, before anything is written.
-    archive::list_entries(archive_path);
-    if (before_move)
-        before_move();
-    // Unpacked beside world/ (space checked, every byte checked); a failure removes it.
+    // Unpacked beside world/ (space checked first, every entry's data read through with
+    // its checksum); a failure removes it, and world/ is touched only after all of it.
     const QString staging = staged_extract::extract_aside(archive_path, server_dir);
     const QString world = world_paths(server_dir).overworld;
     try {
+        // The archive has proved whole: the safety copy of the current world, if any.
+        if (before_move)
+            before_move();
         std::optional<QString> moved_aside;
         if (QFileInfo::exists(world) || QFileInfo(world).isSymLink())
             moved_aside = fs_utils::safe_move(world, deleted_dir(server_dir));

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <optional>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -52,6 +53,27 @@ Tree snapshot(const QString& root)
     }
     return tree;
 }
+
+// Everything below `root` with each entry's type, permission bits and (for files, and
+// folders that carry the archive's time) modification time, links not followed.
+Tree detailed_snapshot(const QString& root)
+{
+    Tree tree = snapshot(root);
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+        struct stat st{};
+        if (::lstat(QFile::encodeName(root + QLatin1Char('/') + it.key()).constData(), &st) != 0)
+            qFatal("cannot stat %s", qPrintable(it.key()));
+        const bool archive_time = st.st_mtim.tv_sec == 1700000000;
+        QByteArray meta = QByteArray::number(st.st_mode, 8) + ' ';
+        meta += S_ISDIR(st.st_mode) && !archive_time ? QByteArray("now")
+                                                     : QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+        it.value() = meta + ' ' + it.value();
+    }
+    return tree;
+}
+
+// A target folder that already holds a file: the extraction then runs on one thread.
+const QString ONE_THREAD_MARK = QStringLiteral("keep.me");
 
 ArchiveEntry plain(const QByteArray& name, const QByteArray& data, int mode = 0644)
 {
@@ -292,6 +314,88 @@ private Q_SLOTS:
         const QString message = failure_of([&] { archive::extract(path, target); });
         QCOMPARE(message, QStringLiteral("Not enough free space: needs 0.56 GB, 0.02 GB free"));
         QVERIFY(QDir(target).isEmpty());
+    }
+
+    // On several threads (an empty target) and on one (a target that holds a file) an
+    // archive gives the same tree, modes and times, or the same error.
+    void threads_change_nothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("file_size_limit"); // 0: none
+        QTest::addColumn<Tree>("some");              // a few entries as they must come out
+        QByteArray noise(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        QList<ArchiveEntry> many{{ArchiveEntry::Dir, "conf/", {}, {}, 0500},
+                                 plain("conf/a.toml", "a", 0400),
+                                 plain("bin/run.sh", "#!", 06755),
+                                 plain("../outside/up.txt", "up"),
+                                 plain("/abs/name.txt", "abs"),
+                                 plain("Ñandú/ü.txt", "u"),
+                                 plain("empty.txt", ""),
+                                 plain("late/inner/big.bin", noise, 0600),
+                                 {ArchiveEntry::Dir, "late/", {}, {}, 0750},
+                                 {ArchiveEntry::Dir, "conf/", {}, {}, 0711}};
+        for (int i = 0; i < 200; ++i)
+            many.append(plain("mods/m" + QByteArray::number(i) + ".jar", QByteArray(i * 37, char('a' + i % 26))));
+        // Modes as on one thread: special bits dropped, the owner may write; a folder's
+        // entry after its contents still sets its time (not its mode).
+        QTest::addRow("files and folders") << hy::test::build_archive(ArchiveFormat::Zip, many) << qint64(0)
+                                           << Tree{{QStringLiteral("bin/run.sh"), "100755 1700000000.0 #!"},
+                                                   {QStringLiteral("conf/a.toml"), "100600 1700000000.0 a"},
+                                                   {QStringLiteral("late"), "40755 1700000000.0 /"}};
+        for (const auto& d : hy::test::damaged_zips())
+            QTest::addRow("%s", d.label) << d.bytes << qint64(0) << Tree{};
+        QTest::addRow("data past its declared size")
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"bomb.bin", {}, 64 << 20, true, {}, 1000}, {"z.txt", "z"}}) << qint64(0) << Tree{};
+        QTest::addRow("a bad CRC at the end of a file of several pieces")
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", noise, 0, true, 0x12345678u}, {"z.txt", "z"}}) << qint64(0) << Tree{};
+        // Large files are read by several readers (on machines with the cores for them),
+        // each a range of the entries; the first failure in archive order still wins.
+        QList<ArchiveEntry> large;
+        QList<hy::test::HandmadeEntry> large_damaged;
+        for (int i = 0; i < 12; ++i) {
+            const QByteArray name = "region/r." + QByteArray::number(i) + ".mca";
+            const QByteArray data = noise.mid(i * 1000, 300 * 1024 + i);
+            large.append(plain(name, data));
+            large_damaged.append({name, data, 0, i % 2 == 0});
+        }
+        QTest::addRow("large files") << hy::test::build_archive(ArchiveFormat::Zip, large) << qint64(0) << Tree{};
+        large_damaged[9].crc = 1;
+        large_damaged[3].crc = 2;
+        QTest::addRow("large files, two of them damaged")
+            << hy::test::handmade_zip(large_damaged) << qint64(0) << Tree{};
+        QTest::addRow("a write failing half-way")
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", {}, 4 << 20}, {"z.txt", "z"}}) << qint64(1 << 20) << Tree{};
+    }
+
+    void threads_change_nothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, file_size_limit);
+        QFETCH(Tree, some);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.zip"));
+        hy::test::write_file(path, bytes);
+        const QString several = dir.filePath(QStringLiteral("several"));
+        const QString one = dir.filePath(QStringLiteral("one"));
+        hy::test::write_file(one + QLatin1Char('/') + ONE_THREAD_MARK, "");
+
+        QString several_failure, one_failure;
+        {
+            std::optional<hy::test::FileSizeLimit> limit;
+            if (file_size_limit > 0)
+                limit.emplace(file_size_limit);
+            several_failure = failure_of([&] { archive::extract(path, several); });
+            one_failure = failure_of([&] { archive::extract(path, one); });
+        }
+        QCOMPARE(several_failure, one_failure);
+        if (!several_failure.isEmpty())
+            return; // what a failed extraction leaves is not kept (staged_extract)
+        QVERIFY(QFile::remove(one + QLatin1Char('/') + ONE_THREAD_MARK));
+        const Tree got = detailed_snapshot(several);
+        QCOMPARE(got, detailed_snapshot(one));
+        for (auto it = some.begin(); it != some.end(); ++it)
+            QCOMPARE(got.value(it.key()), it.value());
     }
 
     void pack_zip_round_trip()
