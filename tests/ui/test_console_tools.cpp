@@ -106,6 +106,10 @@ private Q_SLOTS:
         }
         ServerDetail page(u"r1"_s);
         page.show();
+        // A running server's console fills first (its first fill is a rebuild, which
+        // would take an earlier echo with it).
+        if (mode != u"stopped"_s)
+            QVERIFY(test::wait_until([&] { return console_text(page).contains(u"Done ("_s); }));
         type_command(page, u"list"_s);
         QVERIFY(test::wait_until([&] { return console_text(page).contains(reply); }));
         QVERIFY(console_text(page).indexOf(u"> list"_s) < console_text(page).indexOf(reply));
