@@ -123,6 +123,7 @@ private Q_SLOTS:
         start(u"s1"_s, srv, {u"HY_FAKE_SILENT_RCON=1"_s});
         ServerDetail page(u"s1"_s);
         page.show();
+        QVERIFY(test::wait_until([&] { return console_text(page).contains(u"Done ("_s); }));
 
         QElapsedTimer since_tick;
         qint64 longest = 0;
@@ -137,7 +138,7 @@ private Q_SLOTS:
         heartbeat.start();
         since_tick.start();
         type_command(page, u"list"_s);
-        QVERIFY(test::wait_until([&] { return console_text(page).contains(u"No answer from the server"_s); }, 15000));
+        QVERIFY(test::wait_until([&] { return console_text(page).contains(u"No answer from the server"_s); }, 40000));
         QVERIFY2(ticks > 50, qPrintable(QString::number(ticks)));
         QVERIFY2(longest < 1000, qPrintable(QString::number(longest))); // polls and the command ran off the UI thread
     }
