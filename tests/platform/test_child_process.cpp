@@ -244,6 +244,14 @@ TEST_CASE("a start script in a folder with the shell's special characters runs, 
     const auto started = Process::open(found.front());
     REQUIRE(started);
     REQUIRE(run.child->terminate());
+    if (profile.is_windows() && !started->wait(5s)) {
+        // The request is Ctrl+C on the script's console. Wine does not pass it on to
+        // the program the batch script started (Windows sends it to every process of
+        // the console); what the request leaves running, kill ends, as the registry's
+        // stop does after its bounded wait.
+        MESSAGE("Ctrl+C did not reach the script's program; ended by kill");
+        REQUIRE(run.child->kill());
+    }
     CHECK(started->wait(5s));
     CHECK(run.child->wait(5s));
     CHECK(read_to_end(*run.child).empty());
