@@ -2,10 +2,11 @@
 // server folder among its arguments. It ends by itself after HY_SLEEPER_SECONDS
 // (default 120) so that nothing outlives a crashed test for long.
 // HY_SLEEPER_IGNORE_TERM=1 makes it ignore the termination request (SIGTERM; Ctrl+C
-// on its console on Windows).
+// on its console on Windows) and print "ignoring" once it does.
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -20,6 +21,8 @@ int main()
 #ifdef _WIN32
         ::SetConsoleCtrlHandler(nullptr, TRUE);
 #endif
+        std::puts("ignoring");
+        std::fflush(stdout);
     }
     int seconds = 120;
     if (const char* v = std::getenv("HY_SLEEPER_SECONDS"))

@@ -176,7 +176,12 @@ TEST_CASE("a child that ignores the termination request ends with kill")
     auto child = ChildProcess::start({sleeper});
     hy::test_os::set_env("HY_SLEEPER_IGNORE_TERM", nullptr);
     Reaper guard{child};
-    std::this_thread::sleep_for(100ms); // let it install its handler
+    // Its handler is in place once it says so (a fixed pause was too short under Wine).
+    std::string said;
+    char c;
+    while (said.find('\n') == std::string::npos && child->read_output(&c, 1) == 1)
+        said += c;
+    REQUIRE(said.rfind("ignoring", 0) == 0);
     REQUIRE(child->terminate());
     CHECK_FALSE(child->wait(300ms));
     REQUIRE(child->kill());
