@@ -15,9 +15,9 @@ QString tr_latin(const char* s) { return QString::fromLatin1(s); }
 
 // "25565", "25560:25570" or "25560-25570", several joined by commas: whether `port`
 // is among them. Anything else does not name ports.
-bool port_list_has(const QString& spec, int port)
+bool port_list_has(const QString& list, int port)
 {
-    for (const QString& part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString p = part.trimmed();
         const qsizetype sep = p.indexOf(QRegularExpression(QStringLiteral("[:-]")));
         bool ok1 = false, ok2 = false;

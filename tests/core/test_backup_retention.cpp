@@ -13,20 +13,20 @@ const QDateTime NOW = QDateTime(QDate(2026, 6, 30), QTime(12, 0), Qt::UTC);
 constexpr qint64 MB = 1 << 20;
 
 // One archive per line: "S-3h" is a scheduled one three hours old, "M-2d" a manual one
-// two days old, "F-1d" a safety copy; every archive is 10 MB unless the spec says
-// "S-3h:40" (40 MB). The name is the spec itself.
-QList<Archive> archives(const QStringList& specs)
+// two days old, "F-1d" a safety copy; every archive is 10 MB unless its text says
+// "S-3h:40" (40 MB). The name is that text itself.
+QList<Archive> archives(const QStringList& texts)
 {
     QList<Archive> out;
-    for (const QString& spec : specs) {
-        const QStringList parts = spec.split(u':');
+    for (const QString& text : texts) {
+        const QStringList parts = text.split(u':');
         const QString head = parts[0];
         const Kind kind = head[0] == u'S' ? Kind::Scheduled : head[0] == u'M' ? Kind::Manual : Kind::Safety;
         const int n = head.mid(2, head.size() - 3).toInt();
         const QChar unit = head.back();
         const qint64 secs = unit == u'h' ? n * 3600LL : unit == u'd' ? n * 86400LL : n * 60LL;
         const qint64 size = parts.size() > 1 ? parts[1].toLongLong() * MB : 10 * MB;
-        out.append({spec, NOW.addSecs(-secs), size, kind});
+        out.append({text, NOW.addSecs(-secs), size, kind});
     }
     return out;
 }
@@ -52,7 +52,7 @@ private Q_SLOTS:
 
 void TestBackupRetention::to_remove_data()
 {
-    QTest::addColumn<QStringList>("specs");
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("keep_last");
     QTest::addColumn<qint64>("budget_mb");
     QTest::addColumn<QStringList>("removed");
@@ -89,14 +89,14 @@ void TestBackupRetention::to_remove_data()
 
 void TestBackupRetention::to_remove()
 {
-    QFETCH(QStringList, specs);
+    QFETCH(QStringList, texts);
     QFETCH(int, keep_last);
     QFETCH(qint64, budget_mb);
     QFETCH(QStringList, removed);
     Policy p;
     p.keep_last = keep_last;
     p.budget_bytes = budget_mb * MB;
-    QCOMPARE(hy::backup_retention::to_remove(archives(specs), p, NOW), removed);
+    QCOMPARE(hy::backup_retention::to_remove(archives(texts), p, NOW), removed);
 }
 
 // A month of hourly backups with the defaults, at noon: 24 by count (today's 12 and

@@ -12,10 +12,10 @@ constexpr qint64 S = 1000;
 constexpr qint64 MIN = 60 * S;
 
 // "c@0 u@30" : a crash at 0 s, a user stop at 30 s.
-std::vector<Event> history(const QString& spec)
+std::vector<Event> history(const QString& text)
 {
     std::vector<Event> out;
-    for (const QString& item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto parts = item.split(QLatin1Char('@'));
         Event e;
         e.kind = parts[0] == QLatin1String("c") ? EventKind::Crash : EventKind::UserStop;
