@@ -10,6 +10,8 @@ cd "$(dirname "$0")"
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  # The translations: lupdate and lrelease, their CMake files, and Qt's own Spanish texts.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   nlohmann-json3-dev libarchive-dev libminizip-dev zlib1g-dev
   libcpp-httplib-dev doctest-dev
   # The fonts the window's texts are drawn with (the package depends on the same).

@@ -68,9 +68,9 @@ int main(int argc, char* argv[])
         if (!hy::http::tls_available()) {
             hy::message_box::warning(
                 window, QStringLiteral("Hearthyard"),
-                QStringLiteral("Secure connections (TLS) are not available on this computer, so servers, Java "
-                               "and the Playit agent cannot be downloaded.\n\nInstall the system's OpenSSL "
-                               "library (on Debian and Ubuntu: libssl3) and start Hearthyard again."));
+                hy::i18n::tr("main", "Secure connections (TLS) are not available on this computer, so servers, "
+                                     "Java and the Playit agent cannot be downloaded.\n\nInstall the system's "
+                                     "OpenSSL library (on Debian and Ubuntu: libssl3) and start Hearthyard again."));
         }
     });
     // Servers switched to start with the application, once the window is up.
