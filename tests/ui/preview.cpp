@@ -27,7 +27,10 @@
 //                                  clicked once; with "tab1" or "tab2", the configuration
 //                                  or advanced tab shown (seed the home with hy_trial_seed
 //                                  first)
+// The window's language follows the system's locale, as in the application
+// (LANG=es_ES.UTF-8 shows it in Spanish).
 
+#include "core/i18n.h"
 #include "core/http.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
@@ -129,6 +132,7 @@ std::vector<hy::test::FakeServerFolder> seed_home(const QString& root, int count
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    hy::i18n::init_language();
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("wizard");
 
     if (what == QLatin1String("window")) {
