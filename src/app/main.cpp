@@ -31,9 +31,13 @@ int main(int argc, char* argv[])
 {
     // --version and --help are answered before Qt starts, so that they work without a
     // display.
-    const hy::command_line::Decision decision = hy::command_line::decide(arguments_of(argc, argv));
-    if (!decision.run) {
-        std::fputs(decision.output.toLocal8Bit().constData(), stdout);
+    const QStringList args = arguments_of(argc, argv);
+    if (!hy::command_line::decide(args).run) {
+        // The answer is given in the window's language, for which a core application
+        // (and no display) is enough.
+        QCoreApplication core(argc, argv);
+        hy::i18n::init_language();
+        std::fputs(hy::command_line::decide(args).output.toLocal8Bit().constData(), stdout);
         return 0;
     }
 

@@ -1,12 +1,14 @@
 #include "core/command_line.h"
 
+#include "core/i18n.h"
+
 namespace hy::command_line {
 
 QString version_text() { return QStringLiteral("Hearthyard " HY_VERSION "\n"); }
 
 QString help_text()
 {
-    return QStringLiteral(
+    return i18n::tr("command_line",
         "Usage: hearthyard [OPTION]\n"
         "Create, run and look after Minecraft Java Edition servers on this computer.\n"
         "\n"

@@ -13,7 +13,8 @@ struct Decision {
 };
 
 // Decides from the whole argument list (program name first). Read before the Qt
-// application is made, so that --version and --help need no display.
+// application is made, so that --version and --help need no display; the help is
+// translated when a translation is installed.
 Decision decide(const QStringList& args);
 
 QString version_text();

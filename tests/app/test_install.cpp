@@ -123,13 +123,20 @@ private Q_SLOTS:
     void options_answer_without_a_display_data()
     {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("lang");
         QTest::addColumn<QByteArray>("first_line");
         const QByteArray version("Hearthyard " HY_VERSION);
         const QByteArray usage("Usage: hearthyard [OPTION]");
-        QTest::addRow("--version") << QStringList{QStringLiteral("--version")} << version;
-        QTest::addRow("-v") << QStringList{QStringLiteral("-v")} << version;
-        QTest::addRow("--help") << QStringList{QStringLiteral("--help")} << usage;
-        QTest::addRow("-h after a Qt option") << QStringList{QStringLiteral("-reverse"), QStringLiteral("-h")} << usage;
+        const QString english = QStringLiteral("en_US.UTF-8");
+        QTest::addRow("--version") << QStringList{QStringLiteral("--version")} << english << version;
+        QTest::addRow("-v") << QStringList{QStringLiteral("-v")} << english << version;
+        QTest::addRow("--help") << QStringList{QStringLiteral("--help")} << english << usage;
+        QTest::addRow("-h after a Qt option") << QStringList{QStringLiteral("-reverse"), QStringLiteral("-h")} << english
+                                              << usage;
+        QTest::addRow("--help, a C locale") << QStringList{QStringLiteral("--help")} << QStringLiteral("C") << usage;
+        QTest::addRow("--help on a Spanish system")
+            << QStringList{QStringLiteral("--help")} << QStringLiteral("es_ES.UTF-8")
+            << QByteArray("Uso: hearthyard [OPCI\xc3\x93N]");
     }
 
     // With the X11 platform and no display, Qt could not start: only an answer given
@@ -137,8 +144,12 @@ private Q_SLOTS:
     void options_answer_without_a_display()
     {
         QFETCH(QStringList, args);
+        QFETCH(QString, lang);
         QFETCH(QByteArray, first_line);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
