@@ -1,5 +1,6 @@
 // The fonts the window draws its texts with cover every character those texts use:
-// the characters are gathered from the string literals of the sources, the fonts are
+// the characters are gathered from the string literals of the sources and from the
+// translations, the fonts are
 // the families the theme names (those installed) plus the colour emoji font.
 
 #include "ui/theme.h"
@@ -114,6 +115,19 @@ private Q_SLOTS:
                     used.insert(c);
         }
         QVERIFY2(files > 20, "the sources were not found");
+        // The translations: every character of their files (the XML around them is
+        // plain ASCII).
+        QDirIterator ts(QStringLiteral(HY_SOURCE_DIR "/translations"), {QStringLiteral("*.ts")}, QDir::Files);
+        int translations = 0;
+        while (ts.hasNext()) {
+            QFile f(ts.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            ++translations;
+            for (char32_t c : QString::fromUtf8(f.readAll()).toUcs4())
+                if (is_drawn(c))
+                    used.insert(c);
+        }
+        QVERIFY2(translations >= 2, "the translations were not found");
         QVERIFY2(used.contains(U'＋') && used.contains(U'ó'), "the literals were not read");
 
         // The families the window's font falls back through, as the theme sets them.
