@@ -1,7 +1,7 @@
 // The fonts the window draws its texts with cover every character those texts use:
 // the characters are gathered from the string literals of the sources and from the
-// translations, the fonts are
-// the families the theme names (those installed) plus the colour emoji font.
+// translations, the fonts are the families the theme names (those installed) plus the
+// colour emoji font.
 
 #include "ui/theme.h"
 
