@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>All checks</source>
-        <translation>Todas las comprobaciones</translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <source>Close the port on my router</source>

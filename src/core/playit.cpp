@@ -49,14 +49,14 @@ QString published_sha256(http::Client& client, const QString& asset)
                                                                                 : QString();
             if (!is_sha256_hex(hex)) {
                 throw Error(i18n::tr("playit", "Cannot check the Playit agent: the release at %1 publishes no SHA-256 "
-                                           "digest for %2. Nothing was downloaded.")
+                                               "digest for %2. Nothing was downloaded.")
                                 .arg(api, asset));
             }
             return hex;
         }
     }
     throw Error(i18n::tr("playit", "Cannot check the Playit agent: the release at %1 lists no file named %2. "
-                               "Nothing was downloaded.")
+                                   "Nothing was downloaded.")
                     .arg(api, asset));
 }
 
@@ -86,7 +86,7 @@ QString ensure_playit(const QString& server_dir, const platform::PlatformProfile
     const QString actual = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
     if (actual != expected) {
         throw Error(i18n::tr("playit", "The Playit agent downloaded from %1 does not match the SHA-256 digest that "
-                                   "its release publishes. Nothing was written.")
+                                       "its release publishes. Nothing was written.")
                         .arg(url));
     }
     text_io::write_bytes(path, body, profile.is_windows() ? text_io::Access::Default : text_io::Access::Executable);

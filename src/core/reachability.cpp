@@ -88,7 +88,7 @@ Check lan_check(const Facts& f)
     if (!f.forwarded_for.isEmpty() && f.forwarded_for != f.lan_address)
         return {CheckId::LanAddress, Result::Failed,
                 i18n::tr("reachability", "This computer's address changed from %1 to %2 since the port was forwarded, so the "
-                               "router still sends players to %1.")
+                                         "router still sends players to %1.")
                     .arg(f.forwarded_for, f.lan_address),
                 i18n::tr("reachability", "Open the port on your router again, or change the rule's destination IP to %1.")
                     .arg(f.lan_address),
@@ -170,7 +170,7 @@ Check router_check(const Facts& f)
     if (g.no_public_address)
         return {CheckId::Router, Result::Failed,
                 i18n::tr("reachability", "The router (%1) answers, but says it has no public address of its own, so it cannot "
-                               "forward port %2.")
+                                         "forward port %2.")
                     .arg(proto, port),
                 i18n::tr("reachability", kTunnelAction), {}};
     if (g.protocol == port_mapping::Protocol::NatPmp)
@@ -199,20 +199,20 @@ Check nat_check(const Facts& f)
         return {CheckId::Nat, Result::Failed,
                 ext.isEmpty()
                     ? i18n::tr("reachability", "Port forwarding cannot work on this network: the router has no public address "
-                                     "of its own, so your provider shares the public address %1 among many customers.")
+                                               "of its own, so your provider shares the public address %1 among many customers.")
                           .arg(pub)
                 : ipv4(ext) && in_net(*ipv4(ext), ip(100, 64, 0, 0), 10)
                     ? i18n::tr("reachability", "Port forwarding cannot work on this network: your provider shares one public "
-                                     "address among many customers (the router's external address is %1).")
+                                               "address among many customers (the router's external address is %1).")
                           .arg(ext)
                     : i18n::tr("reachability", "Port forwarding cannot work on this network: the router's external address %1 "
-                                     "is not the public address %2, so your provider shares it among many customers.")
+                                               "is not the public address %2, so your provider shares it among many customers.")
                           .arg(ext, pub),
                 i18n::tr("reachability", kTunnelAction), {}};
     case NatVerdict::DoubleNat:
         return {CheckId::Nat, Result::Failed,
                 i18n::tr("reachability", "Port forwarding cannot work on this network: the router is itself behind another "
-                               "router (its external address %1 is private).")
+                                         "router (its external address %1 is private).")
                     .arg(ext),
                 i18n::tr("reachability", kTunnelAction), {}};
     case NatVerdict::Unknown:
@@ -220,9 +220,9 @@ Check nat_check(const Facts& f)
     }
     return {CheckId::Nat, Result::Unknown,
             ext.isEmpty() ? i18n::tr("reachability", "The router's external address is unknown, so a shared public address "
-                                           "(CGNAT) cannot be ruled out.")
+                                                     "(CGNAT) cannot be ruled out.")
                           : i18n::tr("reachability", "The public address is unknown, so it cannot be compared with the "
-                                           "router's external address %1.")
+                                                     "router's external address %1.")
                                 .arg(ext),
             {}, {}};
 }
@@ -240,7 +240,7 @@ Check loopback_check(const Facts& f)
                 i18n::tr("reachability", "Connecting from this computer to %1 worked, so the forward works.").arg(where), {}, {}};
     return {CheckId::Loopback, Result::Unknown,
             i18n::tr("reachability", "Connecting from this computer to %1 failed. That alone proves nothing: many routers do not "
-                           "connect their own network to their public address.")
+                                     "connect their own network to their public address.")
                 .arg(where),
             i18n::tr("reachability", "Ask a friend to try joining."), {}};
 }

@@ -291,7 +291,7 @@ void ExposureWizard::_build_playit()
     v->addWidget(_step_number(1, 3));
     v->addWidget(_title(i18n::tr("exposure_wizard", "🌐  Install playit.gg"),
                         i18n::tr("exposure_wizard", "Playit is a free service that creates a secure tunnel so your "
-                                                  "friends can connect without touching the router.")));
+                                                    "friends can connect without touching the router.")));
     v->addWidget(_info_block(
         i18n::tr("exposure_wizard", 
             "<b>What is playit.gg?</b><br><br>"
@@ -358,9 +358,9 @@ void ExposureWizard::_build_playit()
     const QString running_line = agent_window
         ? i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (don't close the Playit window)<br>")
         : i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (in the background, without a window; "
-                                  "its messages go to its log, below)<br>");
+                                      "its messages go to its log, below)<br>");
     v->addWidget(_info_block(i18n::tr("exposure_wizard", "<b>Checklist:</b><br><br>"
-                                                     "☑️ <b>The server is running</b> (green button in the app)<br>")
+                                                         "☑️ <b>The server is running</b> (green button in the app)<br>")
                              + running_line
                              + i18n::tr("exposure_wizard", 
                                  "☑️ <b>The tunnel is created</b> in the Playit dashboard<br><br>"
@@ -408,11 +408,11 @@ void ExposureWizard::_refresh_claim()
     const QString log = i18n::tr("exposure_wizard", "The agent's log: %1").arg(playit::log_path(params.server_dir));
     if (m_claim_link)
         lbl_playit_claim->setText(i18n::tr("exposure_wizard", "🔗 To tie this agent to your Playit account, open its claim "
-                                                          "link:")
+                                                              "link:")
                                   + QLatin1Char('\n') + *m_claim_link + QStringLiteral("\n\n") + log);
     else
         lbl_playit_claim->setText(i18n::tr("exposure_wizard", "The agent has printed no claim link yet. Once it runs, "
-                                                          "read the log again.")
+                                                              "read the log again.")
                                   + QStringLiteral("\n\n") + log);
     btn_open_claim->setEnabled(m_claim_link.has_value());
 }
@@ -428,7 +428,7 @@ void ExposureWizard::_build_portforward()
     v->addWidget(_step_number(1, 2));
     v->addWidget(_title(i18n::tr("exposure_wizard", "🔧  Set up Port Forwarding"),
                         i18n::tr("exposure_wizard", "Port forwarding allows your friends to connect directly through "
-                                                  "your router.")));
+                                                    "your router.")));
     v->addWidget(_info_block(
         i18n::tr("exposure_wizard", 
             "<b>What is Port Forwarding?</b><br><br>"

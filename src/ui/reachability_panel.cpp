@@ -260,7 +260,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
     const char* result = "failed";
     if (!a.gateway) {
         text = i18n::tr("reachability_panel", "No router answered by UPnP or NAT-PMP: forward port %1 by hand in your "
-                                       "router's settings.")
+                                              "router's settings.")
                    .arg(port);
     } else if (a.removing) {
         if (a.removed) {
@@ -277,7 +277,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
             mapping_record::set_mapping(_entry, true, a.lan);
             changed = true;
             text = i18n::tr("reachability_panel", "The router forwards port %1 to this computer (%2). The mapping is renewed "
-                                           "while the server runs.")
+                                                  "while the server runs.")
                        .arg(port, a.lan);
             result = "passed";
             break;
@@ -289,10 +289,10 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
         case port_mapping::Outcome::HeldByOther:
             text = a.result.holder.isEmpty()
                        ? i18n::tr("reachability_panel", "Port %1 is already forwarded to another computer; that forward was "
-                                                 "left as it is.")
+                                                        "left as it is.")
                              .arg(port)
                        : i18n::tr("reachability_panel", "Port %1 is already forwarded to another computer (%2); that forward "
-                                                 "was left as it is.")
+                                                        "was left as it is.")
                              .arg(port, a.result.holder);
             break;
         }
