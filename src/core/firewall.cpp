@@ -1,5 +1,6 @@
 #include "core/firewall.h"
 
+#include "core/i18n.h"
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -266,7 +267,7 @@ Verdict parse_netsh(const QString& state_output, const QString& rules_output, in
                                              QRegularExpression::MultilineOption);
     const auto st = state_re.match(state_output);
     if (!st.hasMatch())
-        return unknown(tool, command, QStringLiteral("netsh did not tell whether the firewall is on"));
+        return unknown(tool, command, i18n::tr("firewall", "netsh did not tell whether the firewall is on"));
     if (st.captured(1) == QLatin1String("OFF"))
         return {State::Inactive, tool, {}, {}};
 
@@ -322,7 +323,7 @@ Verdict parse_ufw_status(const QString& output, int exit_code, int port)
     const QString tool = tr_latin("ufw");
     const QString command = ufw_command(port);
     if (exit_code != 0 || output.contains(QLatin1String("need to be root"), Qt::CaseInsensitive))
-        return unknown(tool, command, QStringLiteral("ufw shows its rules only to an administrator"));
+        return unknown(tool, command, i18n::tr("firewall", "ufw shows its rules only to an administrator"));
     const QStringList lines = output.split(QLatin1Char('\n'));
     bool active = false, seen_status = false, in_rules = false;
     std::optional<State> fallback;
@@ -344,7 +345,7 @@ Verdict parse_ufw_status(const QString& output, int exit_code, int port)
         }
     }
     if (!seen_status)
-        return unknown(tool, command, QStringLiteral("the output of ufw was not understood"));
+        return unknown(tool, command, i18n::tr("firewall", "the output of ufw was not understood"));
     if (!active)
         return {State::Inactive, tool, {}, {}};
     // Plain "ufw status" leaves the default out; ufw's own default denies incoming.
@@ -360,7 +361,7 @@ Verdict parse_firewalld(const QString& state_output, int state_exit_code, const 
     if (state_output.trimmed() == QLatin1String("not running"))
         return {State::Inactive, tool, {}, {}};
     if (state_exit_code != 0 || state_output.trimmed() != QLatin1String("running"))
-        return unknown(tool, command, QStringLiteral("firewalld did not tell whether it runs"));
+        return unknown(tool, command, i18n::tr("firewall", "firewalld did not tell whether it runs"));
     bool understood = false;
     for (const QString& raw : list_all.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
@@ -386,7 +387,7 @@ Verdict parse_firewalld(const QString& state_output, int state_exit_code, const 
         }
     }
     if (!understood)
-        return unknown(tool, command, QStringLiteral("the zone's settings could not be read"));
+        return unknown(tool, command, i18n::tr("firewall", "the zone's settings could not be read"));
     return {State::Blocks, tool, command, {}};
 }
 
@@ -395,7 +396,7 @@ Verdict parse_nft_ruleset(const QString& output, int exit_code, int port)
     const QString tool = tr_latin("nftables");
     if (exit_code != 0 || output.contains(QLatin1String("Operation not permitted")))
         return unknown(tool, QStringLiteral("sudo nft insert rule inet filter input tcp dport %1 accept").arg(port),
-                       QStringLiteral("nft shows the rules only to an administrator"));
+                       i18n::tr("firewall", "nft shows the rules only to an administrator"));
     QHash<QString, NftChain> chains;
     std::vector<QString> order;
     QString family, table;
@@ -447,7 +448,7 @@ Verdict parse_nft_ruleset(const QString& output, int exit_code, int port)
                                     .arg(port);
         if (dropped) {
             if (e.maybe_accept)
-                return unknown(tool, command, QStringLiteral("some firewall rules could not be judged"));
+                return unknown(tool, command, i18n::tr("firewall", "some firewall rules could not be judged"));
             return {State::Blocks, tool, command, {}};
         }
         unsure = unsure || e.maybe_drop;
@@ -455,7 +456,7 @@ Verdict parse_nft_ruleset(const QString& output, int exit_code, int port)
     if (!any)
         return {State::Inactive, tool, {}, {}};
     if (unsure)
-        return unknown(tool, {}, QStringLiteral("some firewall rules could not be judged"));
+        return unknown(tool, {}, i18n::tr("firewall", "some firewall rules could not be judged"));
     return {State::Allows, tool, {}, {}};
 }
 

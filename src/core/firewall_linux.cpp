@@ -1,6 +1,7 @@
 // Reading the firewall on Linux: ufw when it is installed and active, else firewalld
 // when it runs, else the nftables ruleset that both of them build on.
 #include "core/firewall.h"
+#include "core/i18n.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -73,7 +74,7 @@ Verdict read_local_firewall(int port, const QString& /*java*/, const QStringList
     if (const QString nft = find_tool(QStringLiteral("nft"), tool_dirs); !nft.isEmpty()) {
         if (const auto r = run(nft, {QStringLiteral("list"), QStringLiteral("ruleset")}))
             return parse_nft_ruleset(r->output, r->exit_code, port);
-        return {State::Unknown, QStringLiteral("nftables"), {}, QStringLiteral("nft could not be run")};
+        return {State::Unknown, QStringLiteral("nftables"), {}, i18n::tr("firewall_linux", "nft could not be run")};
     }
     return {State::NotInstalled, {}, {}, {}};
 }

@@ -1,6 +1,7 @@
 // Reading the firewall on Windows: Windows Defender Firewall's state for the active
 // profile and its inbound rules, as netsh prints them.
 #include "core/firewall.h"
+#include "core/i18n.h"
 
 #include <QProcess>
 
@@ -35,7 +36,7 @@ Verdict read_local_firewall(int port, const QString& java, const QStringList& /*
                               QStringLiteral("verbose")});
     if (!state || !rules)
         return {State::Unknown, QStringLiteral("Windows Defender Firewall"), netsh_open_command(port),
-                QStringLiteral("netsh did not answer")};
+                i18n::tr("firewall_windows", "netsh did not answer")};
     return parse_netsh(*state, *rules, port, java);
 }
 

@@ -53,15 +53,15 @@ bool is_port_free(int port) { return find_listeners(port).empty(); }
 
 QString port_in_use_text(int port, const std::vector<Listener>& listeners)
 {
-    QStringList lines{i18n::tr(QStringLiteral("I cannot start because port %1 is already in use.")).arg(port),
-                      QString(), i18n::tr(QStringLiteral("Listening processes:"))};
+    QStringList lines{i18n::tr("net", "I cannot start because port %1 is already in use.").arg(port),
+                      QString(), i18n::tr("net", "Listening processes:")};
     for (const auto& l : listeners) {
         QString line = QStringLiteral("- PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
         if (l.pid && !l.name.isEmpty())
             line += QStringLiteral(" (%1)").arg(l.name);
         lines.append(line);
     }
-    lines << QString() << i18n::tr(QStringLiteral("Solution: stop the other server or change the port."));
+    lines << QString() << i18n::tr("net", "Solution: stop the other server or change the port.");
     return lines.join(QLatin1Char('\n'));
 }
 

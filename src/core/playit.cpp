@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/http.h"
+#include "core/i18n.h"
 #include "core/processes.h"
 #include "core/text_io.h"
 
@@ -47,15 +48,15 @@ QString published_sha256(http::Client& client, const QString& asset)
             const QString hex = digest.startsWith(prefix, Qt::CaseInsensitive) ? digest.mid(prefix.size()).toLower()
                                                                                 : QString();
             if (!is_sha256_hex(hex)) {
-                throw Error(QStringLiteral("Cannot check the Playit agent: the release at %1 publishes no SHA-256 "
-                                           "digest for %2. Nothing was downloaded.")
+                throw Error(i18n::tr("playit", "Cannot check the Playit agent: the release at %1 publishes no SHA-256 "
+                                               "digest for %2. Nothing was downloaded.")
                                 .arg(api, asset));
             }
             return hex;
         }
     }
-    throw Error(QStringLiteral("Cannot check the Playit agent: the release at %1 lists no file named %2. "
-                               "Nothing was downloaded.")
+    throw Error(i18n::tr("playit", "Cannot check the Playit agent: the release at %1 lists no file named %2. "
+                                   "Nothing was downloaded.")
                     .arg(api, asset));
 }
 
@@ -84,8 +85,8 @@ QString ensure_playit(const QString& server_dir, const platform::PlatformProfile
     const QByteArray body = client.get_body(url);
     const QString actual = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
     if (actual != expected) {
-        throw Error(QStringLiteral("The Playit agent downloaded from %1 does not match the SHA-256 digest that "
-                                   "its release publishes. Nothing was written.")
+        throw Error(i18n::tr("playit", "The Playit agent downloaded from %1 does not match the SHA-256 digest that "
+                                       "its release publishes. Nothing was written.")
                         .arg(url));
     }
     text_io::write_bytes(path, body, profile.is_windows() ? text_io::Access::Default : text_io::Access::Executable);

@@ -1,6 +1,7 @@
 #include "core/port_mapping.h"
 
 #include "core/endpoints.h"
+#include "core/i18n.h"
 
 #include <QHostAddress>
 #include <QStringList>
@@ -222,7 +223,7 @@ MapResult natpmp_map(const Gateway& g, int port, int lease)
     natpmpresp_t r{};
     int code = 0;
     if (!natpmp_request(g, port, lease, &r, &code))
-        return {Outcome::Refused, {}, QStringLiteral("the router did not grant the mapping"), 0};
+        return {Outcome::Refused, {}, i18n::tr("port_mapping", "the router did not grant the mapping"), 0};
     if (r.pnu.newportmapping.mappedpublicport != port) {
         // The router offered another public port: this one is taken. Give that back.
         natpmpresp_t ignored{};
@@ -262,7 +263,7 @@ MapResult map_port(const Gateway& gateway, int port, const QString& lan_address,
                    int lease_seconds, const QString& previous_address)
 {
     if (port < 1 || port > 65535)
-        return {Outcome::Refused, {}, QStringLiteral("invalid port"), 0};
+        return {Outcome::Refused, {}, i18n::tr("port_mapping", "invalid port"), 0};
     if (gateway.protocol == Protocol::Upnp)
         return upnp_map(gateway, port, lan_address, description, lease_seconds, previous_address);
     return natpmp_map(gateway, port, lease_seconds);

@@ -34,9 +34,9 @@ namespace hy::ui {
 
 namespace {
 
-const QString NEXT_TEXT = QStringLiteral("Next  →");
-const QString FINISH_TEXT = QStringLiteral("✅  Finish");
-const QString COPIED_TEXT = QStringLiteral("✅ Copied");
+const char* const NEXT_TEXT = QT_TRANSLATE_NOOP("exposure_wizard", "Next  →");
+const char* const FINISH_TEXT = QT_TRANSLATE_NOOP("exposure_wizard", "✅  Finish");
+const char* const COPIED_TEXT = QT_TRANSLATE_NOOP("exposure_wizard", "✅ Copied");
 constexpr int COPY_RESTORE_MS = 1500;
 constexpr int COPY_MAX_WIDTH = 120;
 
@@ -143,98 +143,56 @@ struct FirewallHelp {
 };
 
 // Section 4 of the help: the firewall of the platform the server runs on.
-HelpSection firewall_section(bool spanish, const QString& port, const FirewallHelp& f)
+HelpSection firewall_section(const QString& port, const FirewallHelp& f)
 {
-    if (f.windows) {
-        if (spanish)
-            return {QStringLiteral("4. Firewall de Windows"),
-                    {QStringLiteral("Busca \"Firewall\" en el menú Inicio"),
-                     QStringLiteral("Permite las conexiones entrantes para ") + bold(QStringLiteral("Java"))
-                         + QStringLiteral(" (java.exe / javaw.exe)"),
-                     QStringLiteral("O crea una regla para el puerto ") + code(port) + QStringLiteral(" TCP")}};
-        return {QStringLiteral("4. Windows Firewall"),
-                {QStringLiteral("Search for \"Firewall\" in the start menu"),
-                 QStringLiteral("Allow incoming connections for ") + bold(QStringLiteral("Java"))
-                     + QStringLiteral(" (java.exe / javaw.exe)"),
-                 QStringLiteral("Or create a rule for port ") + code(port) + QStringLiteral(" TCP")}};
-    }
+    if (f.windows)
+        return {i18n::tr("exposure_wizard", "4. Windows Firewall"),
+                {i18n::tr("exposure_wizard", "Search for \"Firewall\" in the start menu"),
+                 i18n::tr("exposure_wizard", "Allow incoming connections for <b>Java</b> (java.exe / javaw.exe)"),
+                 i18n::tr("exposure_wizard", "Or create a rule for port %1 TCP").arg(code(port))}};
     const QString ufw = code(QStringLiteral("sudo ufw allow ") + port + QStringLiteral("/tcp"));
-    const QString firewalld = code(QStringLiteral("sudo firewall-cmd --permanent --add-port=") + port
-                                   + QStringLiteral("/tcp")) + QStringLiteral(" + ")
-                              + code(QStringLiteral("sudo firewall-cmd --reload"));
+    const QString add_port = code(QStringLiteral("sudo firewall-cmd --permanent --add-port=") + port + QStringLiteral("/tcp"));
+    const QString reload = code(QStringLiteral("sudo firewall-cmd --reload"));
     const QString java = f.java.isEmpty() ? code(QStringLiteral("runtime/java/…/bin/java")) : code(f.java.toHtmlEscaped());
-    if (spanish)
-        return {QStringLiteral("4. Firewall de Linux"),
-                {QStringLiteral("Con ") + bold(QStringLiteral("ufw")) + QStringLiteral(": ") + ufw,
-                 QStringLiteral("Con ") + bold(QStringLiteral("firewalld")) + QStringLiteral(": ") + firewalld,
-                 QStringLiteral("Sin ninguno de los dos, el firewall está apagado o es nftables a mano: abre el "
-                                "puerto ") + code(port) + QStringLiteral(" TCP"),
-                 QStringLiteral("La regla es para el puerto, no para un programa: el server usa el ")
-                     + bold(QStringLiteral("Java")) + QStringLiteral(" de su propio runtime (") + java
-                     + QStringLiteral(")")}};
-    return {QStringLiteral("4. Linux firewall"),
-            {QStringLiteral("With ") + bold(QStringLiteral("ufw")) + QStringLiteral(": ") + ufw,
-             QStringLiteral("With ") + bold(QStringLiteral("firewalld")) + QStringLiteral(": ") + firewalld,
-             QStringLiteral("With neither, the firewall is off or plain nftables: open port ") + code(port)
-                 + QStringLiteral(" TCP"),
-             QStringLiteral("The rule is for the port, not for a program: the server runs the ")
-                 + bold(QStringLiteral("Java")) + QStringLiteral(" of its own runtime (") + java
-                 + QStringLiteral(")")}};
+    return {i18n::tr("exposure_wizard", "4. Linux firewall"),
+            {i18n::tr("exposure_wizard", "With <b>ufw</b>: %1").arg(ufw),
+             i18n::tr("exposure_wizard", "With <b>firewalld</b>: %1 + %2").arg(add_port, reload),
+             i18n::tr("exposure_wizard", "With neither, the firewall is off or plain nftables: open port %1 TCP")
+                 .arg(code(port)),
+             i18n::tr("exposure_wizard",
+                      "The rule is for the port, not for a program: the server runs the <b>Java</b> of its own "
+                      "runtime (%1)")
+                 .arg(java)}};
 }
 
-// The router, firewall and sharing help for `port` forwarded to `local_ip`, in its
-// Spanish and English variants.
+// The router, firewall and sharing help for `port` forwarded to `local_ip`.
 QString port_forward_help(const QString& port, const QString& local_ip, const FirewallHelp& firewall)
 {
     const QString example = code(EXAMPLE_PUBLIC_IP + QStringLiteral(":") + port);
-    const QString spanish = help_html(
+    return help_html(
         {
-            {QStringLiteral("1. Acceder al router"),
-             {QStringLiteral("Abre un navegador y ve a ") + code(QStringLiteral("192.168.1.1"))
-                  + QStringLiteral(" (o la dirección de tu router)"),
-              QStringLiteral("Inicia sesión (las credenciales suelen estar en una pegatina del router)")}},
-            {QStringLiteral("2. Buscar la sección de Port Forwarding"),
-             {QStringLiteral("Busca: \"Port Forwarding\", \"NAT\", \"Virtual Servers\" o \"Port redirection\""),
-              QStringLiteral("Cada marca de router lo llama de forma distinta")}},
-            {QStringLiteral("3. Crear una nueva regla"),
-             {bold(QStringLiteral("Puerto externo:")) + QStringLiteral(" ") + code(port),
-              bold(QStringLiteral("Puerto interno:")) + QStringLiteral(" ") + code(port),
-              bold(QStringLiteral("IP de destino:")) + QStringLiteral(" ") + code(local_ip),
-              bold(QStringLiteral("Protocolo:")) + QStringLiteral(" ") + code(QStringLiteral("TCP"))
-                  + QStringLiteral(" (o TCP+UDP)")}},
-            firewall_section(true, port, firewall),
-            {QStringLiteral("5. Compartir tu IP pública"),
-             {QStringLiteral("Busca \"mi IP pública\" en Google"),
-              QStringLiteral("Envíala a tus amigos junto con el puerto"), QStringLiteral("Ejemplo: ") + example}},
+            {i18n::tr("exposure_wizard", "1. Access your router"),
+             {i18n::tr("exposure_wizard", "Open a browser and go to %1 (or your router address)")
+                  .arg(code(QStringLiteral("192.168.1.1"))),
+              i18n::tr("exposure_wizard", "Log in (credentials are often on a sticker on the router)")}},
+            {i18n::tr("exposure_wizard", "2. Find the Port Forwarding section"),
+             {i18n::tr("exposure_wizard",
+                       "Look for: \"Port Forwarding\", \"NAT\", \"Virtual Servers\" or \"Port redirection\""),
+              i18n::tr("exposure_wizard", "Each router brand names it differently")}},
+            {i18n::tr("exposure_wizard", "3. Create a new rule"),
+             {i18n::tr("exposure_wizard", "<b>External port:</b> %1").arg(code(port)),
+              i18n::tr("exposure_wizard", "<b>Internal port:</b> %1").arg(code(port)),
+              i18n::tr("exposure_wizard", "<b>Destination IP:</b> %1").arg(code(local_ip)),
+              i18n::tr("exposure_wizard", "<b>Protocol:</b> <code>TCP</code> (or TCP+UDP)")}},
+            firewall_section(port, firewall),
+            {i18n::tr("exposure_wizard", "5. Share your public IP"),
+             {i18n::tr("exposure_wizard", "Search \"my public IP\" on Google"),
+              i18n::tr("exposure_wizard", "Send it to your friends together with the port"),
+              i18n::tr("exposure_wizard", "Example: %1").arg(example)}},
         },
-        bold(QStringLiteral("💡 Consejo:")) + QStringLiteral(" Si tu IP pública cambia a menudo, usa un servicio ")
-            + bold(QStringLiteral("DDNS")) + QStringLiteral(" (DNS dinámico) como ") + bold(QStringLiteral("No-IP"))
-            + QStringLiteral(" o ") + bold(QStringLiteral("DuckDNS"))
-            + QStringLiteral(" para obtener un dominio fijo gratuito."));
-    const QString english = help_html(
-        {
-            {QStringLiteral("1. Access your router"),
-             {QStringLiteral("Open a browser and go to ") + code(QStringLiteral("192.168.1.1"))
-                  + QStringLiteral(" (or your router address)"),
-              QStringLiteral("Log in (credentials are often on a sticker on the router)")}},
-            {QStringLiteral("2. Find the Port Forwarding section"),
-             {QStringLiteral("Look for: \"Port Forwarding\", \"NAT\", \"Virtual Servers\" or \"Port redirection\""),
-              QStringLiteral("Each router brand names it differently")}},
-            {QStringLiteral("3. Create a new rule"),
-             {bold(QStringLiteral("External port:")) + QStringLiteral(" ") + code(port),
-              bold(QStringLiteral("Internal port:")) + QStringLiteral(" ") + code(port),
-              bold(QStringLiteral("Destination IP:")) + QStringLiteral(" ") + code(local_ip),
-              bold(QStringLiteral("Protocol:")) + QStringLiteral(" ") + code(QStringLiteral("TCP"))
-                  + QStringLiteral(" (or TCP+UDP)")}},
-            firewall_section(false, port, firewall),
-            {QStringLiteral("5. Share your public IP"),
-             {QStringLiteral("Search \"my public IP\" on Google"),
-              QStringLiteral("Send it to your friends together with the port"), QStringLiteral("Example: ") + example}},
-        },
-        bold(QStringLiteral("💡 Tip:")) + QStringLiteral(" If your public IP changes often, use a ")
-            + bold(QStringLiteral("DDNS")) + QStringLiteral(" service (Dynamic DNS) like ") + bold(QStringLiteral("No-IP"))
-            + QStringLiteral(" or ") + bold(QStringLiteral("DuckDNS")) + QStringLiteral(" to get a free fixed domain."));
-    return i18n::t(spanish, english);
+        i18n::tr("exposure_wizard",
+                 "<b>💡 Tip:</b> If your public IP changes often, use a <b>DDNS</b> service (Dynamic DNS) like "
+                 "<b>No-IP</b> or <b>DuckDNS</b> to get a free fixed domain."));
 }
 
 } // namespace
@@ -254,10 +212,10 @@ ExposureParams exposure_params_for(const json_io::Json& entry)
 ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent)
     : QDialog(parent), params(p)
 {
-    WizardFrame frame(this, i18n::tr(QStringLiteral("Connect friends — Access setup")), 14);
+    WizardFrame frame(this, i18n::tr("exposure_wizard", "Connect friends — Access setup"), 14);
     stack = new QStackedWidget(this);
     frame.root->addWidget(stack, 1);
-    frame.add_nav(this, QStringLiteral("GuideCancel"), i18n::tr(NEXT_TEXT));
+    frame.add_nav(this, QStringLiteral("GuideCancel"), i18n::tr("exposure_wizard", NEXT_TEXT));
     btn_cancel = frame.close;
     btn_back = frame.back;
     btn_next = frame.next;
@@ -294,7 +252,7 @@ QWidget* ExposureWizard::_title(const QString& title, const QString& subtitle)
 
 QLabel* ExposureWizard::_step_number(int step, int steps)
 {
-    auto* label = new QLabel(QStringLiteral("Step %1 of %2").arg(step).arg(steps));
+    auto* label = new QLabel(i18n::tr("exposure_wizard", "Step %1 of %2").arg(step).arg(steps));
     label->setObjectName(QStringLiteral("StepNumber"));
     return label;
 }
@@ -312,11 +270,11 @@ QLabel* ExposureWizard::_info_block(const QString& html)
 
 QPushButton* ExposureWizard::_copy_button(const QString& text, const QString& label)
 {
-    auto* button = new CopyButton(i18n::tr(label));
+    auto* button = new CopyButton(label);
     button->setProperty("look", QStringLiteral("CopyButton"));
     connect(button, &QPushButton::clicked, button, [button, text, label] {
         QGuiApplication::clipboard()->setText(text);
-        button->setText(COPIED_TEXT);
+        button->setText(i18n::tr("exposure_wizard", COPIED_TEXT));
         // Every click restores on its own; with the button as context a restore
         // whose button has gone with its page is dropped.
         QTimer::singleShot(COPY_RESTORE_MS, button, [button, label] { button->setText(label); });
@@ -331,11 +289,11 @@ void ExposureWizard::_build_playit()
     QWidget* install = nullptr;
     QVBoxLayout* v = new_page(install);
     v->addWidget(_step_number(1, 3));
-    v->addWidget(_title(i18n::tr(QStringLiteral("🌐  Install playit.gg")),
-                        i18n::tr(QStringLiteral("Playit is a free service that creates a secure tunnel so your "
-                                                  "friends can connect without touching the router."))));
+    v->addWidget(_title(i18n::tr("exposure_wizard", "🌐  Install playit.gg"),
+                        i18n::tr("exposure_wizard", "Playit is a free service that creates a secure tunnel so your "
+                                                    "friends can connect without touching the router.")));
     v->addWidget(_info_block(
-        i18n::tr(QStringLiteral(
+        i18n::tr("exposure_wizard", 
             "<b>What is playit.gg?</b><br><br>"
             "Playit is a <b>free</b> service that creates a \"tunnel\" between your PC and the Internet. "
             "This allows anyone to connect to your Minecraft server without opening ports on your router.<br><br>"
@@ -343,14 +301,14 @@ void ExposureWizard::_build_playit()
             "• Playit runs on your PC alongside the server<br>"
             "• It gives you a public address (e.g. <code>%1</code>)<br>"
             "• Your friends use that address to connect<br>"
-            "• All traffic goes through the tunnel securely"))
+            "• All traffic goes through the tunnel securely")
             .arg(EXAMPLE_TUNNEL)));
     // "&&" shows one ampersand: a single one would mark a keyboard mnemonic.
     auto* install_button =
-        action_card(i18n::tr(QStringLiteral("⬇️  Install && open Playit")), 56, QStringLiteral("PlayitInstall"));
+        action_card(i18n::tr("exposure_wizard", "⬇️  Install && open Playit"), 56, QStringLiteral("PlayitInstall"));
     connect(install_button, &QPushButton::clicked, this, &ExposureWizard::_playit_install_run);
     v->addWidget(install_button);
-    auto* hint = new QLabel(i18n::tr(QStringLiteral("💡 If you already have Playit installed, it will open directly.")));
+    auto* hint = new QLabel(i18n::tr("exposure_wizard", "💡 If you already have Playit installed, it will open directly."));
     hint->setObjectName(QStringLiteral("GuideHint"));
     v->addWidget(hint);
     v->addStretch(1);
@@ -359,10 +317,10 @@ void ExposureWizard::_build_playit()
     QWidget* tunnel = nullptr;
     v = new_page(tunnel);
     v->addWidget(_step_number(2, 3));
-    v->addWidget(_title(i18n::tr(QStringLiteral("🔗  Create a Minecraft tunnel")),
-                        i18n::tr(QStringLiteral("Now you need to create a tunnel in Playit that points to your server."))));
+    v->addWidget(_title(i18n::tr("exposure_wizard", "🔗  Create a Minecraft tunnel"),
+                        i18n::tr("exposure_wizard", "Now you need to create a tunnel in Playit that points to your server.")));
     v->addWidget(_info_block(
-        i18n::tr(QStringLiteral(
+        i18n::tr("exposure_wizard", 
             "<b>Steps in Playit (web or app):</b><br><br>"
             "<b>1.</b> Open Playit and go to the <b>Tunnels</b> section<br>"
             "<b>2.</b> Click <b>\"Create Tunnel\"</b><br>"
@@ -373,16 +331,16 @@ void ExposureWizard::_build_playit()
             "<b>5.</b> Confirm and wait for it to be created<br><br>"
             "<b>Result:</b> Playit will give you an address like:<br>"
             "<code>%2</code><br><br>"
-            "That address is what you give your friends to connect."))
+            "That address is what you give your friends to connect.")
             .arg(port, EXAMPLE_TUNNEL)));
     auto* port_row = new QHBoxLayout;
-    auto* port_label = new QLabel(i18n::tr(QStringLiteral("Local port: ")) + port);
+    auto* port_label = new QLabel(i18n::tr("exposure_wizard", "Local port: %1").arg(port));
     port_label->setObjectName(QStringLiteral("PortLabel"));
     port_row->addWidget(port_label);
-    port_row->addWidget(_copy_button(port, QStringLiteral("📋 Copy port")));
+    port_row->addWidget(_copy_button(port, i18n::tr("exposure_wizard", "📋 Copy port")));
     port_row->addStretch(1);
     v->addLayout(port_row);
-    auto* web_button = action_card(i18n::tr(QStringLiteral("🌐  Open Playit dashboard (web)")), 48,
+    auto* web_button = action_card(i18n::tr("exposure_wizard", "🌐  Open Playit dashboard (web)"), 48,
                                    QStringLiteral("PlayitDashboard"));
     connect(web_button, &QPushButton::clicked, this, &ExposureWizard::_open_playit_web);
     v->addWidget(web_button);
@@ -392,25 +350,25 @@ void ExposureWizard::_build_playit()
     QWidget* test = nullptr;
     v = new_page(test);
     v->addWidget(_step_number(3, 3));
-    v->addWidget(_title(i18n::tr(QStringLiteral("✅  Test the connection")),
-                        i18n::tr(QStringLiteral("Almost done! Check that everything works."))));
+    v->addWidget(_title(i18n::tr("exposure_wizard", "✅  Test the connection"),
+                        i18n::tr("exposure_wizard", "Almost done! Check that everything works.")));
     // On Windows the agent has a window of its own; elsewhere it runs without one and
     // what it says (the claim link above all) is in its log.
     const bool agent_window = platform::PlatformProfile::host().is_windows();
     const QString running_line = agent_window
-        ? i18n::tr(QStringLiteral("☑️ <b>Playit is running</b> (don't close the Playit window)<br>"))
-        : i18n::tr(QStringLiteral("☑️ <b>Playit is running</b> (in the background, without a window; "
-                                  "its messages go to its log, below)<br>"));
-    v->addWidget(_info_block(i18n::tr(QStringLiteral("<b>Checklist:</b><br><br>"
-                                                     "☑️ <b>The server is running</b> (green button in the app)<br>"))
+        ? i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (don't close the Playit window)<br>")
+        : i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (in the background, without a window; "
+                                      "its messages go to its log, below)<br>");
+    v->addWidget(_info_block(i18n::tr("exposure_wizard", "<b>Checklist:</b><br><br>"
+                                                         "☑️ <b>The server is running</b> (green button in the app)<br>")
                              + running_line
-                             + i18n::tr(QStringLiteral(
+                             + i18n::tr("exposure_wizard", 
                                  "☑️ <b>The tunnel is created</b> in the Playit dashboard<br><br>"
                                  "<b>Your friend can't connect?</b><br>"
                                  "• Make sure the server finished loading (check the logs)<br>"
                                  "• Verify Playit shows <b>\"Connected\"</b><br>"
                                  "• Check the address is correct (copy it from the Playit dashboard)<br>"
-                                 "• If using cracked mode, verify it's enabled in settings"))));
+                                 "• If using cracked mode, verify it's enabled in settings")));
     if (!agent_window) {
         // Read from a file the agent writes: plain text, never markup.
         lbl_playit_claim = new QLabel;
@@ -420,8 +378,8 @@ void ExposureWizard::_build_playit()
         lbl_playit_claim->setTextInteractionFlags(Qt::TextSelectableByMouse);
         v->addWidget(lbl_playit_claim);
         auto* claim_row = new QHBoxLayout;
-        btn_open_claim = new QPushButton(i18n::tr(QStringLiteral("🔗  Open the claim link")));
-        btn_read_log = new QPushButton(i18n::tr(QStringLiteral("🔄  Read the log again")));
+        btn_open_claim = new QPushButton(i18n::tr("exposure_wizard", "🔗  Open the claim link"));
+        btn_read_log = new QPushButton(i18n::tr("exposure_wizard", "🔄  Read the log again"));
         claim_row->addWidget(btn_open_claim);
         claim_row->addWidget(btn_read_log);
         claim_row->addStretch(1);
@@ -447,14 +405,14 @@ void ExposureWizard::_refresh_claim()
     if (!lbl_playit_claim)
         return;
     m_claim_link = playit::read_claim_link(params.server_dir);
-    const QString log = i18n::tr(QStringLiteral("The agent's log: %1")).arg(playit::log_path(params.server_dir));
+    const QString log = i18n::tr("exposure_wizard", "The agent's log: %1").arg(playit::log_path(params.server_dir));
     if (m_claim_link)
-        lbl_playit_claim->setText(i18n::tr(QStringLiteral("🔗 To tie this agent to your Playit account, open its claim "
-                                                          "link:"))
+        lbl_playit_claim->setText(i18n::tr("exposure_wizard", "🔗 To tie this agent to your Playit account, open its claim "
+                                                              "link:")
                                   + QLatin1Char('\n') + *m_claim_link + QStringLiteral("\n\n") + log);
     else
-        lbl_playit_claim->setText(i18n::tr(QStringLiteral("The agent has printed no claim link yet. Once it runs, "
-                                                          "read the log again."))
+        lbl_playit_claim->setText(i18n::tr("exposure_wizard", "The agent has printed no claim link yet. Once it runs, "
+                                                              "read the log again.")
                                   + QStringLiteral("\n\n") + log);
     btn_open_claim->setEnabled(m_claim_link.has_value());
 }
@@ -468,23 +426,23 @@ void ExposureWizard::_build_portforward()
     QWidget* values = nullptr;
     QVBoxLayout* v = new_page(values);
     v->addWidget(_step_number(1, 2));
-    v->addWidget(_title(i18n::tr(QStringLiteral("🔧  Set up Port Forwarding")),
-                        i18n::tr(QStringLiteral("Port forwarding allows your friends to connect directly through "
-                                                  "your router."))));
+    v->addWidget(_title(i18n::tr("exposure_wizard", "🔧  Set up Port Forwarding"),
+                        i18n::tr("exposure_wizard", "Port forwarding allows your friends to connect directly through "
+                                                    "your router.")));
     v->addWidget(_info_block(
-        i18n::tr(QStringLiteral(
+        i18n::tr("exposure_wizard", 
             "<b>What is Port Forwarding?</b><br><br>"
             "Port forwarding is a router setting that allows connections from the Internet to reach your PC.<br><br>"
             "<b>Your server details:</b><br><br>"
             "&nbsp;&nbsp;📍 <b>Your PC local IP:</b> <code>%1</code><br>"
             "&nbsp;&nbsp;🔌 <b>Server port:</b> <code>%2</code><br>"
             "&nbsp;&nbsp;📡 <b>Protocol:</b> <code>TCP</code> (you can also add UDP)<br><br>"
-            "<b>You will need these values in your router configuration.</b>"))
+            "<b>You will need these values in your router configuration.</b>")
             .arg(local_ip, port)));
     auto* copy_row = new QHBoxLayout;
     copy_row->setSpacing(10);
-    copy_row->addWidget(_copy_button(local_ip, QStringLiteral("📋 Copy IP (") + local_ip + QStringLiteral(")")));
-    copy_row->addWidget(_copy_button(port, QStringLiteral("📋 Copy port (") + port + QStringLiteral(")")));
+    copy_row->addWidget(_copy_button(local_ip, i18n::tr("exposure_wizard", "📋 Copy IP (%1)").arg(local_ip)));
+    copy_row->addWidget(_copy_button(port, i18n::tr("exposure_wizard", "📋 Copy port (%1)").arg(port)));
     copy_row->addStretch(1);
     v->addLayout(copy_row);
     v->addStretch(1);
@@ -493,18 +451,18 @@ void ExposureWizard::_build_portforward()
     QWidget* guide = nullptr;
     v = new_page(guide);
     v->addWidget(_step_number(2, 2));
-    v->addWidget(_title(i18n::tr(QStringLiteral("📋  Step-by-step guide")),
-                        i18n::tr(QStringLiteral("Follow these steps to set up public access."))));
-    lbl_public_ip_title = new QLabel(i18n::tr(QStringLiteral("Your public IP")));
+    v->addWidget(_title(i18n::tr("exposure_wizard", "📋  Step-by-step guide"),
+                        i18n::tr("exposure_wizard", "Follow these steps to set up public access.")));
+    lbl_public_ip_title = new QLabel(i18n::tr("exposure_wizard", "Your public IP"));
     lbl_public_ip_title->setObjectName(QStringLiteral("PublicIpTitle"));
     v->addWidget(lbl_public_ip_title);
     auto* address_row = new QHBoxLayout;
-    lbl_public_ip = new QLabel(i18n::tr(QStringLiteral("Detecting...")));
+    lbl_public_ip = new QLabel(i18n::tr("exposure_wizard", "Detecting..."));
     lbl_public_ip->setObjectName(QStringLiteral("PublicIp"));
     // The address is the echo service's text as it came: never taken as markup.
     lbl_public_ip->setTextFormat(Qt::PlainText);
     lbl_public_ip->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btn_copy_public_ip = _copy_button(QString(), QStringLiteral("📋 Copy address"));
+    btn_copy_public_ip = _copy_button(QString(), i18n::tr("exposure_wizard", "📋 Copy address"));
     address_row->addWidget(lbl_public_ip);
     address_row->addStretch(1);
     address_row->addWidget(btn_copy_public_ip);
@@ -549,7 +507,7 @@ void ExposureWizard::apply(const std::optional<QString>& address)
     if (reach_panel)
         reach_panel->set_public_address(address);
     if (!address) {
-        lbl_public_ip->setText(i18n::tr(QStringLiteral("Unavailable")));
+        lbl_public_ip->setText(i18n::tr("exposure_wizard", "Unavailable"));
         return; // the copy button goes on copying its empty text
     }
     const QString shown = *address + QStringLiteral(":") + QString::number(params.port);
@@ -564,7 +522,7 @@ void ExposureWizard::_update_nav()
 {
     const int index = stack->currentIndex();
     btn_back->setEnabled(index > 0);
-    btn_next->setText(index >= stack->count() - 1 ? i18n::tr(FINISH_TEXT) : i18n::tr(NEXT_TEXT));
+    btn_next->setText(index >= stack->count() - 1 ? i18n::tr("exposure_wizard", FINISH_TEXT) : i18n::tr("exposure_wizard", NEXT_TEXT));
 }
 
 void ExposureWizard::back()

@@ -66,11 +66,10 @@ public:
     QWidget* _title(const QString& title, const QString& subtitle);
     QLabel* _step_number(int step, int steps);
     QLabel* _info_block(const QString& html);
-    // Copies `text` when clicked and shows "✅ Copied" for 1500 ms. The label passes
-    // through the translation hook; the restore sets the label as given. At most 120
-    // px wide, or as wide as its label needs when that is wider, so that no label
-    // is cut off.
-    QPushButton* _copy_button(const QString& text, const QString& label = QStringLiteral("📋 Copy"));
+    // Copies `text` when clicked and shows "✅ Copied" for 1500 ms, then `label` (the
+    // text as shown, translated by the caller) again. At most 120 px wide, or as wide
+    // as its label needs when that is wider, so that no label is cut off.
+    QPushButton* _copy_button(const QString& text, const QString& label);
 
 public Q_SLOTS:
     void back();

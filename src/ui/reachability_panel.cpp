@@ -77,14 +77,14 @@ ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QW
 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    lbl_summary = new QLabel(i18n::tr(QStringLiteral("Friends can join? Not checked yet.")), this);
+    lbl_summary = new QLabel(i18n::tr("reachability_panel", "Friends can join? Not checked yet."), this);
     lbl_summary->setObjectName(QStringLiteral("ReachSummary"));
     lbl_summary->setWordWrap(true);
     lbl_summary->setTextFormat(Qt::PlainText);
     lbl_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _set_result(lbl_summary, "unknown");
-    btn_check = new QPushButton(i18n::tr(QStringLiteral("🔍 Check again")), this);
-    btn_details = new QPushButton(i18n::tr(QStringLiteral("All checks")), this);
+    btn_check = new QPushButton(i18n::tr("reachability_panel", "🔍 Check again"), this);
+    btn_details = new QPushButton(i18n::tr("reachability_panel", "All checks"), this);
     btn_details->setEnabled(false);
     btn_map = new QPushButton(this);
     btn_map->setObjectName(QStringLiteral("ReachMapButton"));
@@ -128,8 +128,8 @@ void ReachabilityPanel::_set_result(QWidget* w, const char* result)
 void ReachabilityPanel::_show_map_button()
 {
     const bool on = mapping_record::read(_entry).enabled;
-    btn_map->setText(on ? i18n::tr(QStringLiteral("Close the port on my router"))
-                        : i18n::tr(QStringLiteral("Open the port on my router")));
+    btn_map->setText(on ? i18n::tr("reachability_panel", "Close the port on my router")
+                        : i18n::tr("reachability_panel", "Open the port on my router"));
     btn_map->setEnabled(!_map_busy);
 }
 
@@ -138,7 +138,7 @@ void ReachabilityPanel::run_check()
     if (_checking)
         return;
     _checking = true;
-    lbl_summary->setText(i18n::tr(QStringLiteral("Checking whether friends can join…")));
+    lbl_summary->setText(i18n::tr("reachability_panel", "Checking whether friends can join…"));
     _set_result(lbl_summary, "unknown");
     btn_check->setEnabled(false);
 
@@ -203,8 +203,8 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
     _map_busy = true;
     _show_map_button();
     if (!renewing) {
-        lbl_mapping->setText(removing ? i18n::tr(QStringLiteral("Asking the router to close the port…"))
-                                      : i18n::tr(QStringLiteral("Asking the router to open the port…")));
+        lbl_mapping->setText(removing ? i18n::tr("reachability_panel", "Asking the router to close the port…")
+                                      : i18n::tr("reachability_panel", "Asking the router to open the port…"));
         _set_result(lbl_mapping, "unknown");
         lbl_mapping->show();
     }
@@ -259,40 +259,40 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
     QString text;
     const char* result = "failed";
     if (!a.gateway) {
-        text = i18n::tr(QStringLiteral("No router answered by UPnP or NAT-PMP: forward port %1 by hand in your "
-                                       "router's settings."))
+        text = i18n::tr("reachability_panel", "No router answered by UPnP or NAT-PMP: forward port %1 by hand in your "
+                                              "router's settings.")
                    .arg(port);
     } else if (a.removing) {
         if (a.removed) {
             mapping_record::set_mapping(_entry, false, QString());
             changed = true;
-            text = i18n::tr(QStringLiteral("The router no longer forwards port %1 to this computer.")).arg(port);
+            text = i18n::tr("reachability_panel", "The router no longer forwards port %1 to this computer.").arg(port);
             result = "unknown";
         } else {
-            text = i18n::tr(QStringLiteral("The router did not remove the forward of port %1.")).arg(port);
+            text = i18n::tr("reachability_panel", "The router did not remove the forward of port %1.").arg(port);
         }
     } else {
         switch (a.result.outcome) {
         case port_mapping::Outcome::Mapped:
             mapping_record::set_mapping(_entry, true, a.lan);
             changed = true;
-            text = i18n::tr(QStringLiteral("The router forwards port %1 to this computer (%2). The mapping is renewed "
-                                           "while the server runs."))
+            text = i18n::tr("reachability_panel", "The router forwards port %1 to this computer (%2). The mapping is renewed "
+                                                  "while the server runs.")
                        .arg(port, a.lan);
             result = "passed";
             break;
         case port_mapping::Outcome::Refused:
             text = a.result.detail.isEmpty()
-                       ? i18n::tr(QStringLiteral("The router refused to open port %1.")).arg(port)
-                       : i18n::tr(QStringLiteral("The router refused to open port %1 (%2).")).arg(port, a.result.detail);
+                       ? i18n::tr("reachability_panel", "The router refused to open port %1.").arg(port)
+                       : i18n::tr("reachability_panel", "The router refused to open port %1 (%2).").arg(port, a.result.detail);
             break;
         case port_mapping::Outcome::HeldByOther:
             text = a.result.holder.isEmpty()
-                       ? i18n::tr(QStringLiteral("Port %1 is already forwarded to another computer; that forward was "
-                                                 "left as it is."))
+                       ? i18n::tr("reachability_panel", "Port %1 is already forwarded to another computer; that forward was "
+                                                        "left as it is.")
                              .arg(port)
-                       : i18n::tr(QStringLiteral("Port %1 is already forwarded to another computer (%2); that forward "
-                                                 "was left as it is."))
+                       : i18n::tr("reachability_panel", "Port %1 is already forwarded to another computer (%2); that forward "
+                                                        "was left as it is.")
                              .arg(port, a.result.holder);
             break;
         }
@@ -321,7 +321,7 @@ QDialog* ReachabilityPanel::open_details()
     auto* dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("ReachDetails"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(i18n::tr(QStringLiteral("Can my friends join?")));
+    dialog->setWindowTitle(i18n::tr("reachability_panel", "Can my friends join?"));
     dialog->setMinimumWidth(640);
     auto* v = new QVBoxLayout(dialog);
     v->setSpacing(10);
@@ -345,7 +345,7 @@ QDialog* ReachabilityPanel::open_details()
             auto* command = new QLineEdit(c.command, dialog);
             command->setObjectName(QStringLiteral("ReachCommand"));
             command->setReadOnly(true);
-            auto* copy = new QPushButton(i18n::tr(QStringLiteral("📋 Copy")), dialog);
+            auto* copy = new QPushButton(i18n::tr("reachability_panel", "📋 Copy"), dialog);
             connect(copy, &QPushButton::clicked, dialog,
                     [text = c.command] { QGuiApplication::clipboard()->setText(text); });
             row->addWidget(command, 1);
@@ -353,7 +353,7 @@ QDialog* ReachabilityPanel::open_details()
             v->addLayout(row);
         }
     }
-    auto* close = new QPushButton(i18n::tr(QStringLiteral("Close")), dialog);
+    auto* close = new QPushButton(i18n::tr("reachability_panel", "Close"), dialog);
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

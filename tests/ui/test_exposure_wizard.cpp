@@ -340,6 +340,62 @@ private Q_SLOTS:
                                     u"  • Protocol: TCP (or TCP+UDP)"_s, QString()}));
     }
 
+    // The router help as markup, whole: its texts are assembled from translatable
+    // pieces, and with no translation installed they must add up to exactly this.
+    void router_help_markup_data()
+    {
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QString>("firewall");
+        QTest::addRow("linux")
+            << false
+            << u"<b>4. Linux firewall</b><br>"
+               "&nbsp;&nbsp;• With <b>ufw</b>: <code>sudo ufw allow 25570/tcp</code><br>"
+               "&nbsp;&nbsp;• With <b>firewalld</b>: <code>sudo firewall-cmd --permanent --add-port=25570/tcp</code>"
+               " + <code>sudo firewall-cmd --reload</code><br>"
+               "&nbsp;&nbsp;• With neither, the firewall is off or plain nftables: open port <code>25570</code> TCP<br>"
+               "&nbsp;&nbsp;• The rule is for the port, not for a program: the server runs the <b>Java</b> of its own "
+               "runtime (<code>runtime/java/…/bin/java</code>)<br><br>"_s;
+        QTest::addRow("windows") << true
+                                 << u"<b>4. Windows Firewall</b><br>"
+                                    "&nbsp;&nbsp;• Search for \"Firewall\" in the start menu<br>"
+                                    "&nbsp;&nbsp;• Allow incoming connections for <b>Java</b> (java.exe / javaw.exe)<br>"
+                                    "&nbsp;&nbsp;• Or create a rule for port <code>25570</code> TCP<br><br>"_s;
+    }
+    void router_help_markup()
+    {
+        QFETCH(bool, windows);
+        QFETCH(QString, firewall);
+        message_box::Seam seam;
+        ExposureParams p{u"Friends"_s, QString(), u"portforward"_s, 25570};
+        p.profile = windows ? platform::PlatformProfile::windows() : platform::PlatformProfile::linux();
+        ExposureWizard w(p);
+        const QString expected =
+            u"<div style=\"line-height: 150%;\">"
+            "<b>1. Access your router</b><br>"
+            "&nbsp;&nbsp;• Open a browser and go to <code>192.168.1.1</code> (or your router address)<br>"
+            "&nbsp;&nbsp;• Log in (credentials are often on a sticker on the router)<br><br>"
+            "<b>2. Find the Port Forwarding section</b><br>"
+            "&nbsp;&nbsp;• Look for: \"Port Forwarding\", \"NAT\", \"Virtual Servers\" or \"Port redirection\"<br>"
+            "&nbsp;&nbsp;• Each router brand names it differently<br><br>"
+            "<b>3. Create a new rule</b><br>"
+            "&nbsp;&nbsp;• <b>External port:</b> <code>25570</code><br>"
+            "&nbsp;&nbsp;• <b>Internal port:</b> <code>25570</code><br>"
+            "&nbsp;&nbsp;• <b>Destination IP:</b> <code>127.0.0.1</code><br>"
+            "&nbsp;&nbsp;• <b>Protocol:</b> <code>TCP</code> (or TCP+UDP)<br><br>"_s
+            + firewall
+            + u"<b>5. Share your public IP</b><br>"
+              "&nbsp;&nbsp;• Search \"my public IP\" on Google<br>"
+              "&nbsp;&nbsp;• Send it to your friends together with the port<br>"
+              "&nbsp;&nbsp;• Example: <code>203.0.113.45:25570</code><br><br>"
+              "<b>💡 Tip:</b> If your public IP changes often, use a <b>DDNS</b> service (Dynamic DNS) like "
+              "<b>No-IP</b> or <b>DuckDNS</b> to get a free fixed domain.</div>"_s;
+        QStringList help;
+        for (const auto* label : w.stack->widget(1)->findChildren<QLabel*>(u"InfoBlock"_s))
+            if (label->text().contains(u"1. Access your router"_s))
+                help << label->text();
+        QCOMPARE(help, QStringList{expected});
+    }
+
     void copy_buttons_fit_their_labels_data()
     {
         QTest::addColumn<QString>("exposure");
