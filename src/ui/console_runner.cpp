@@ -34,7 +34,7 @@ void ConsoleRunner::_next()
             });
         }).detach();
     } catch (const std::system_error&) {
-        Q_EMIT finished(target.command, false, i18n::tr(QStringLiteral("The command could not be sent.")));
+        Q_EMIT finished(target.command, false, i18n::tr("console_runner", "The command could not be sent."));
         _busy = false;
         _next();
     }

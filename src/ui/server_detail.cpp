@@ -106,7 +106,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
 {
     auto found = server_manager::get_server(server_id);
     if (!found)
-        throw Error(i18n::tr(QStringLiteral("Server not found")));
+        throw Error(i18n::tr("server_detail", "Server not found"));
     entry = std::move(*found);
     setObjectName(QStringLiteral("ServerDetail"));
     auto* root = new QVBoxLayout(this);
@@ -196,7 +196,7 @@ void ServerDetail::_build_header(QVBoxLayout* root)
     title->setObjectName(QStringLiteral("PageTitle"));
     auto* kind = new QLabel(_format_kind(server_manager::kind(entry)), this);
     kind->setObjectName(QStringLiteral("PageKind"));
-    lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")), this);
+    lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr("server_detail", "OFFLINE"), this);
     lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
     theme::set_state(lbl_state_badge, "state", QStringLiteral("offline"));
     header->addWidget(title);
@@ -208,13 +208,13 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 
 void ServerDetail::_build_address_row(QVBoxLayout* root)
 {
-    public_ip_title = new QLabel(i18n::tr(QStringLiteral("Server address:")), this);
+    public_ip_title = new QLabel(i18n::tr("server_detail", "Server address:"), this);
     public_ip_title->setObjectName(QStringLiteral("AddressTitle"));
-    public_ip_value = new QLabel(i18n::tr(QStringLiteral("Detecting...")), this);
+    public_ip_value = new QLabel(i18n::tr("server_detail", "Detecting..."), this);
     public_ip_value->setObjectName(QStringLiteral("AddressValue"));
     public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     public_ip_value->setTextFormat(Qt::PlainText); // an echo service's answer is never markup
-    btn_copy_addr = new QPushButton(i18n::tr(QStringLiteral("📋 Copy")), this);
+    btn_copy_addr = new QPushButton(i18n::tr("server_detail", "📋 Copy"), this);
     btn_copy_addr->setObjectName(QStringLiteral("CopyAddress"));
     btn_copy_addr->setEnabled(false);
     connect(btn_copy_addr, &QPushButton::clicked, this, [this] {
@@ -251,7 +251,7 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
         col->setSpacing(2);
         auto* value = new QLabel(dash(), frame);
         value->setObjectName(QStringLiteral("StatValue"));
-        auto* label = new QLabel(i18n::tr(caption), frame);
+        auto* label = new QLabel(caption, frame);
         label->setObjectName(QStringLiteral("StatLabel"));
         col->addWidget(value);
         col->addWidget(label);
@@ -264,13 +264,13 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
         line->setObjectName(QStringLiteral("StatsSeparator"));
         bar->addWidget(line);
     };
-    lbl_cpu_val = column(QStringLiteral("CPU"));
+    lbl_cpu_val = column(i18n::tr("server_detail", "CPU"));
     separator();
-    lbl_ram_val = column(QStringLiteral("RAM"));
+    lbl_ram_val = column(i18n::tr("server_detail", "RAM"));
     separator();
-    lbl_players_val = column(QStringLiteral("PLAYERS"));
+    lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"));
     separator();
-    lbl_pid_val = column(QStringLiteral("PID"));
+    lbl_pid_val = column(i18n::tr("server_detail", "PID"));
     bar->addStretch(1);
     root->addWidget(frame);
 }
@@ -284,8 +284,8 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     auto* layout = new QVBoxLayout(console);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    layout->addWidget(_section(QStringLiteral("Players online")));
-    lbl_names = new QLabel(i18n::tr(QStringLiteral("Nobody online")), console);
+    layout->addWidget(_section(i18n::tr("server_detail", "Players online")));
+    lbl_names = new QLabel(i18n::tr("server_detail", "Nobody online"), console);
     lbl_names->setWordWrap(true);
     lbl_names->setTextFormat(Qt::PlainText); // player names are free text in offline mode
     lbl_names->setObjectName(QStringLiteral("PlayerNames"));
@@ -294,11 +294,11 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     list_players = new QListWidget(console);
     list_players->setMaximumHeight(100);
     layout->addWidget(list_players);
-    layout->addWidget(_section(QStringLiteral("Server output")));
+    layout->addWidget(_section(i18n::tr("server_detail", "Server output")));
     log_view = new LogView(console);
     layout->addWidget(log_view, 1);
     _build_console_tools(layout, console);
-    tabs->addTab(console, i18n::tr(QStringLiteral("📋  Console")));
+    tabs->addTab(console, i18n::tr("server_detail", "📋  Console"));
 
     // The two tool tabs scroll when the window is too low for them, instead of
     // making the whole window taller than a small screen.
@@ -312,11 +312,11 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     tab_config = new QWidget;
     new QVBoxLayout(tab_config);
     _build_config_tab();
-    tabs->addTab(scrolling(tab_config), i18n::tr(QStringLiteral("⚙️  Configuración")));
+    tabs->addTab(scrolling(tab_config), i18n::tr("server_detail", "⚙️  Configuración"));
     tab_advanced = new QWidget;
     new QVBoxLayout(tab_advanced);
     _build_advanced_tab();
-    tabs->addTab(scrolling(tab_advanced), i18n::tr(QStringLiteral("🔧  Advanced")));
+    tabs->addTab(scrolling(tab_advanced), i18n::tr("server_detail", "🔧  Advanced"));
     _build_graphs_tab();
     // Back on the console tab: bring the console up to date without waiting for a tick.
     connect(tabs, &QTabWidget::currentChanged, this, [this, console](int index) {
@@ -327,7 +327,7 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
 
 QLabel* ServerDetail::_section(const QString& title)
 {
-    auto* label = new QLabel(i18n::tr(title), this);
+    auto* label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("SectionHeader"));
     return label;
 }
@@ -341,7 +341,7 @@ bool ServerDetail::_refuse_missing_entry()
     const auto why = server_manager::entry_problem(server_id);
     if (!why)
         return false;
-    message_box::critical(this, i18n::tr(QStringLiteral("Error")), *why);
+    message_box::critical(this, i18n::tr("server_detail", "Error"), *why);
     return true;
 }
 
@@ -397,8 +397,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
     // A start script that runs without its Java (a restart loop) can be stopped too.
     const bool poll_again = _power.poll_result(launcher_watch::offers_stop(s), _power.poll_seq);
     try {
-        lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr(QStringLiteral("ONLINE"))
-                                         : QStringLiteral("○  ") + i18n::tr(QStringLiteral("OFFLINE")));
+        lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr("server_detail", "ONLINE")
+                                         : QStringLiteral("○  ") + i18n::tr("server_detail", "OFFLINE"));
         theme::set_state(lbl_state_badge, "state", running ? QStringLiteral("online") : QStringLiteral("offline"));
         _show_health_badge(running);
 
@@ -417,7 +417,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
             lbl_names->setText(QStringLiteral("🟢  ") + s.names.join(QStringLiteral(", ")));
             theme::set_state(lbl_names, "state", QStringLiteral("some"));
         } else {
-            lbl_names->setText(i18n::tr(QStringLiteral("Nobody online")));
+            lbl_names->setText(i18n::tr("server_detail", "Nobody online"));
             theme::set_state(lbl_names, "state", QStringLiteral("none"));
         }
         list_players->clear();
@@ -460,7 +460,7 @@ void ServerDetail::_watch_script(const StatusSnapshot& s)
     _start_timer->stop();
     _power.script_ended();
     _show_power();
-    message_box::critical(this, i18n::tr(QStringLiteral("Error")), *text);
+    message_box::critical(this, i18n::tr("server_detail", "Error"), *text);
 }
 
 void ServerDetail::_show_console(const StatusSnapshot& s)
@@ -495,7 +495,7 @@ void ServerDetail::apply(const std::optional<QString>& address)
         public_ip_value->setText(*address + QStringLiteral(":") + QString::number(server_manager::port(entry)));
         btn_copy_addr->setEnabled(true);
     } else {
-        public_ip_value->setText(QStringLiteral("No disponible"));
+        public_ip_value->setText(i18n::tr("server_detail", "No disponible"));
         btn_copy_addr->setEnabled(false);
     }
     if (reach_panel)
@@ -572,7 +572,7 @@ void ServerDetail::_start_server()
     const int port = server_manager::port(entry);
     const auto listeners = net::find_listeners(port);
     if (!listeners.empty()) {
-        message_box::warning(this, i18n::tr(QStringLiteral("Port in use")), net::port_in_use_text(port, listeners));
+        message_box::warning(this, i18n::tr("server_detail", "Port in use"), net::port_in_use_text(port, listeners));
         return;
     }
 
@@ -588,7 +588,7 @@ void ServerDetail::_start_server()
             _script_java_seen = false;
         }
     } catch (const std::exception& e) {
-        message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+        message_box::critical(this, i18n::tr("server_detail", "Error"), error_text(e));
         _power.start_failed(); // text and style stay until the next update
         _show_power();
     }

@@ -210,8 +210,9 @@ private:
     void save_schedule();
     void show_last_backup(const hy::backup_store::LastBackup& last);
 
-    // A section title for the tabs: a label with the object name "SectionHeader".
-    QLabel* _section(const QString& text);
+    // A section title for the tabs (already translated): a label with the object name
+    // "SectionHeader".
+    QLabel* _section(const QString& title);
     static QString _format_kind(const QString& kind);
     void _sync_power_buttons();
     // The overworld folder (world, which holds the nether) and the nether's.

@@ -35,7 +35,7 @@ QLabel* hint(const QString& text, QWidget* parent)
 QLineEdit* name_field(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
-    field->setPlaceholderText(i18n::tr(QStringLiteral("Player nickname")));
+    field->setPlaceholderText(i18n::tr("server_detail_config", "Player nickname"));
     field->setMinimumHeight(32);
     return field;
 }
@@ -60,51 +60,51 @@ void ServerDetail::_build_config_tab()
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
 
-    layout->addWidget(_section(QStringLiteral("General")));
-    chk_cracked = new QCheckBox(i18n::tr(QStringLiteral("  Allow non-premium (online-mode=false)")), tab_config);
+    layout->addWidget(_section(i18n::tr("server_detail_config", "General")));
+    chk_cracked = new QCheckBox(i18n::tr("server_detail_config", "  Allow non-premium (online-mode=false)"), tab_config);
     chk_cracked->setChecked(server_manager::allow_non_premium(entry));
     layout->addWidget(chk_cracked);
 
     auto* ram_row = new QHBoxLayout;
     ram_row->setSpacing(8);
-    ram_row->addWidget(new QLabel(i18n::tr(QStringLiteral("RAM (GB):")), tab_config));
+    ram_row->addWidget(new QLabel(i18n::tr("server_detail_config", "RAM (GB):"), tab_config));
     spin_ram = new QLineEdit(memory_limit::field_text(entry), tab_config);
     spin_ram->setPlaceholderText(QStringLiteral("8"));
     spin_ram->setMaximumWidth(80);
     spin_ram->setMinimumHeight(32);
     ram_row->addWidget(spin_ram);
-    btn_ram_apply = new QPushButton(i18n::tr(QStringLiteral("💾  Save")), tab_config);
+    btn_ram_apply = new QPushButton(i18n::tr("server_detail_config", "💾  Save"), tab_config);
     btn_ram_apply->setMaximumWidth(120);
     ram_row->addWidget(btn_ram_apply);
     ram_row->addStretch(1);
     layout->addLayout(ram_row);
-    layout->addWidget(hint(i18n::tr(QStringLiteral("Range: 2-24 GB. Applies on next server restart.")), tab_config));
+    layout->addWidget(hint(i18n::tr("server_detail_config", "Range: 2-24 GB. Applies on next server restart."), tab_config));
     layout->addSpacing(8);
 
-    layout->addWidget(_section(QStringLiteral("Whitelist")));
-    chk_whitelist = new QCheckBox(i18n::tr(QStringLiteral("  Enable whitelist")), tab_config);
+    layout->addWidget(_section(i18n::tr("server_detail_config", "Whitelist")));
+    chk_whitelist = new QCheckBox(i18n::tr("server_detail_config", "  Enable whitelist"), tab_config);
     chk_whitelist->setChecked(server_config::whitelist_enabled(_path()));
     layout->addWidget(chk_whitelist);
     auto* wl_row = new QHBoxLayout;
     wl_row->setSpacing(8);
     in_wl = name_field(tab_config);
     wl_row->addWidget(in_wl);
-    btn_wl_add = new QPushButton(i18n::tr(QStringLiteral("＋ Add")), tab_config);
+    btn_wl_add = new QPushButton(i18n::tr("server_detail_config", "＋ Add"), tab_config);
     wl_row->addWidget(btn_wl_add);
-    btn_wl_remove = new QPushButton(i18n::tr(QStringLiteral("− Remove")), tab_config);
+    btn_wl_remove = new QPushButton(i18n::tr("server_detail_config", "− Remove"), tab_config);
     wl_row->addWidget(btn_wl_remove);
     layout->addLayout(wl_row);
     layout->addSpacing(8);
 
-    layout->addWidget(_section(QStringLiteral("Operators (OP)")));
+    layout->addWidget(_section(i18n::tr("server_detail_config", "Operators (OP)")));
     auto* op_row = new QHBoxLayout;
     op_row->setSpacing(8);
     in_op = name_field(tab_config);
     op_row->addWidget(in_op);
-    btn_op = new QPushButton(i18n::tr(QStringLiteral("⭐  Grant OP")), tab_config);
+    btn_op = new QPushButton(i18n::tr("server_detail_config", "⭐  Grant OP"), tab_config);
     op_row->addWidget(btn_op);
     layout->addLayout(op_row);
-    auto* op_hint = hint(i18n::tr(QStringLiteral("OP = operator. Allows using administration commands in-game.")), tab_config);
+    auto* op_hint = hint(i18n::tr("server_detail_config", "OP = operator. Allows using administration commands in-game."), tab_config);
     op_hint->setWordWrap(true);
     layout->addWidget(op_hint);
     _build_health_switches(layout);

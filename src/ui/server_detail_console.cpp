@@ -57,7 +57,7 @@ void ServerDetail::_build_graphs_tab()
     auto* layout = new QVBoxLayout(tab_graphs);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    layout->addWidget(_section(QStringLiteral("Last hour")));
+    layout->addWidget(_section(i18n::tr("server_detail_console", "Last hour")));
 
     const auto percent = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral(" %"); };
     const auto memory = [](double mb) {
@@ -66,15 +66,15 @@ void ServerDetail::_build_graphs_tab()
     };
     const auto count = [](double n) { return QString::number(n, 'f', 0); };
     graphs = {
-        new StatGraph(&stats, Series::Cpu, i18n::tr(QStringLiteral("CPU")), percent, theme::paint::ACCENT, 5, tab_graphs),
-        new StatGraph(&stats, Series::Ram, i18n::tr(QStringLiteral("RAM")), memory, theme::paint::GRAPH_RAM, 256, tab_graphs),
-        new StatGraph(&stats, Series::Players, i18n::tr(QStringLiteral("PLAYERS")), count, theme::paint::GRAPH_PLAYERS, 5,
+        new StatGraph(&stats, Series::Cpu, i18n::tr("server_detail_console", "CPU"), percent, theme::paint::ACCENT, 5, tab_graphs),
+        new StatGraph(&stats, Series::Ram, i18n::tr("server_detail_console", "RAM"), memory, theme::paint::GRAPH_RAM, 256, tab_graphs),
+        new StatGraph(&stats, Series::Players, i18n::tr("server_detail_console", "PLAYERS"), count, theme::paint::GRAPH_PLAYERS, 5,
                       tab_graphs),
     };
     graphs.at(1)->set_scale_unit(1024);
     for (StatGraph* g : graphs)
         layout->addWidget(g, 1);
-    tabs->addTab(tab_graphs, i18n::tr(QStringLiteral("📈  Graphs")));
+    tabs->addTab(tab_graphs, i18n::tr("server_detail_console", "📈  Graphs"));
 }
 
 void ServerDetail::_record_stats(const StatusSnapshot& s)

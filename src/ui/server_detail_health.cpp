@@ -111,22 +111,26 @@ void ServerDetail::_show_health()
     QString title;
     const char* look = "crashed";
     if (h.state == State::Crashed) {
-        title = h.failed_start ? i18n::tr(QStringLiteral("Did not start (%1)")).arg(clock(h.at_ms))
-                               : i18n::tr(QStringLiteral("Crashed at %1")).arg(clock(h.at_ms));
-        if (h.exit_code)
-            title += i18n::tr(QStringLiteral(" (exit code %1)")).arg(*h.exit_code);
+        const QString at = clock(h.at_ms);
+        if (!h.exit_code)
+            title = h.failed_start ? i18n::tr("server_detail_health", "Did not start (%1)").arg(at)
+                                   : i18n::tr("server_detail_health", "Crashed at %1").arg(at);
+        else
+            title = (h.failed_start ? i18n::tr("server_detail_health", "Did not start (%1) (exit code %2)")
+                                    : i18n::tr("server_detail_health", "Crashed at %1 (exit code %2)"))
+                        .arg(at, QString::number(*h.exit_code));
     } else if (h.state == State::NotResponding) {
-        title = i18n::tr(QStringLiteral("Not responding since %1")).arg(clock(h.at_ms));
+        title = i18n::tr("server_detail_health", "Not responding since %1").arg(clock(h.at_ms));
         look = "hung";
     } else {
         const bool hung = h.why && h.why->cause == crash_explain::Cause::NotResponding;
-        title = (hung ? i18n::tr(QStringLiteral("Restarted: it stopped responding at %1"))
-                      : i18n::tr(QStringLiteral("Restarted after a crash at %1")))
+        title = (hung ? i18n::tr("server_detail_health", "Restarted: it stopped responding at %1")
+                      : i18n::tr("server_detail_health", "Restarted after a crash at %1"))
                     .arg(clock(h.at_ms));
         look = "restarted";
     }
     lbl_health_title->setText(title);
-    lbl_health_sentence->setText(h.why ? h.why->sentence : i18n::tr(QStringLiteral("Reading its last output…")));
+    lbl_health_sentence->setText(h.why ? h.why->sentence : i18n::tr("server_detail_health", "Reading its last output…"));
     lbl_health_action->setText(h.why ? h.why->action : QString());
     lbl_health_action->setVisible(h.why && !h.why->action.isEmpty());
     lbl_health_details->setText(h.why ? h.why->details.join(QLatin1Char('\n')) : QString());
@@ -139,8 +143,8 @@ void ServerDetail::_show_health()
     btn_health_offer->setVisible(offer != crash_explain::Offer::None);
     btn_health_offer->setProperty("offer", offer == crash_explain::Offer::MemorySetting ? QStringLiteral("memory")
                                                                                        : QStringLiteral("world"));
-    btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting ? i18n::tr(QStringLiteral("Memory setting"))
-                                                                          : i18n::tr(QStringLiteral("World backups")));
+    btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting ? i18n::tr("server_detail_health", "Memory setting")
+                                                                          : i18n::tr("server_detail_health", "World backups"));
     set_health_property(health_panel, look);
 }
 
@@ -148,10 +152,10 @@ void ServerDetail::_show_health_badge(bool running)
 {
     const auto h = HEALTH().health(server_id);
     if (h.state == State::NotResponding) {
-        lbl_state_badge->setText(QStringLiteral("⚠  ") + i18n::tr(QStringLiteral("Not responding")));
+        lbl_state_badge->setText(QStringLiteral("⚠  ") + i18n::tr("server_detail_health", "Not responding"));
         set_health_property(lbl_state_badge, "hung");
     } else if (h.state == State::Crashed && !h.failed_start && !running) {
-        lbl_state_badge->setText(QStringLiteral("✖  ") + i18n::tr(QStringLiteral("Crashed")));
+        lbl_state_badge->setText(QStringLiteral("✖  ") + i18n::tr("server_detail_health", "Crashed"));
         set_health_property(lbl_state_badge, "crashed");
     } else {
         set_health_property(lbl_state_badge, "");
@@ -164,11 +168,11 @@ void ServerDetail::_show_health_badge(bool running)
 void ServerDetail::_build_health_switches(QVBoxLayout* layout)
 {
     layout->addSpacing(8);
-    layout->addWidget(_section(QStringLiteral("Health")));
-    chk_restart = new QCheckBox(i18n::tr(QStringLiteral("  Restart after a crash")), tab_config);
+    layout->addWidget(_section(i18n::tr("server_detail_health", "Health")));
+    chk_restart = new QCheckBox(i18n::tr("server_detail_health", "  Restart after a crash"), tab_config);
     chk_restart->setChecked(health_settings::restart_on_crash(entry));
     layout->addWidget(chk_restart);
-    chk_start_with_app = new QCheckBox(i18n::tr(QStringLiteral("  Start with the application")), tab_config);
+    chk_start_with_app = new QCheckBox(i18n::tr("server_detail_health", "  Start with the application"), tab_config);
     chk_start_with_app->setChecked(health_settings::start_with_app(entry));
     layout->addWidget(chk_start_with_app);
 }
@@ -184,7 +188,7 @@ void ServerDetail::_connect_health_switches()
                 pack_restart::apply_to_folder(_path(), entry);
             server_manager::update_server(entry);
         } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+            message_box::critical(this, i18n::tr("server_detail_health", "Error"), error_text(e));
         }
     });
     connect(chk_start_with_app, &QCheckBox::toggled, this, [this](bool on) {
@@ -192,7 +196,7 @@ void ServerDetail::_connect_health_switches()
             health_settings::set_start_with_app(entry, on);
             server_manager::update_server(entry);
         } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+            message_box::critical(this, i18n::tr("server_detail_health", "Error"), error_text(e));
         }
     });
 }

@@ -65,7 +65,8 @@ public:
 
 QString lines(std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char('\n')); }
 
-const QString SAFETY_CHECK = QStringLiteral("Take a safety backup of the current world first");
+// The check box under the restore and regenerate questions.
+const char* const SAFETY_CHECK = QT_TRANSLATE_NOOP("server_detail_world", "Take a safety backup of the current world first");
 
 // The schedule's choices in the combo box: 0 off, then the intervals, then daily.
 int combo_index(const backup_schedule::Schedule& s)
@@ -86,26 +87,26 @@ void ServerDetail::_build_advanced_tab()
     layout->setSpacing(10);
     QWidget* tab = tab_advanced;
 
-    layout->addWidget(_section(QStringLiteral("World management")));
+    layout->addWidget(_section(i18n::tr("server_detail_world", "World management")));
     lbl_world_size = new QLabel(world_tools::SIZE_UNKNOWN, tab);
     lbl_world_size->setObjectName(QStringLiteral("WorldSize"));
     layout->addWidget(lbl_world_size);
     auto* world_row = new QHBoxLayout;
     world_row->setSpacing(10);
-    btn_backup = button(i18n::tr(QStringLiteral("📦  Backup world (.zip)")), nullptr, tab);
-    btn_regen_over = button(i18n::tr(QStringLiteral("🔄  Regenerate overworld")), "WarnBtn", tab);
-    btn_regen_nether = button(i18n::tr(QStringLiteral("🔄  Regenerate nether")), "WarnBtn", tab);
+    btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), nullptr, tab);
+    btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "WarnBtn", tab);
+    btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "WarnBtn", tab);
     for (QPushButton* b : {btn_backup, btn_regen_over, btn_regen_nether})
         world_row->addWidget(b);
     layout->addLayout(world_row);
-    layout->addWidget(hint(i18n::tr(QStringLiteral("⚠️ Regenerating DELETES the current world. It will be moved to a "
-                                                   "backup folder before being deleted.")),
+    layout->addWidget(hint(i18n::tr("server_detail_world", "⚠️ Regenerating DELETES the current world. It will be moved to a "
+                                                           "backup folder before being deleted."),
                            QStringLiteral("warn"), tab));
     layout->addSpacing(10);
     _build_schedule(layout);
     layout->addSpacing(10);
 
-    layout->addWidget(_section(QStringLiteral("Previous backups")));
+    layout->addWidget(_section(i18n::tr("server_detail_world", "Previous backups")));
     lbl_last_backup = new QLabel(tab);
     lbl_last_backup->setObjectName(QStringLiteral("LastBackup"));
     lbl_last_backup->setWordWrap(true);
@@ -115,22 +116,22 @@ void ServerDetail::_build_advanced_tab()
     layout->addWidget(list_backups);
     auto* backup_row = new QHBoxLayout;
     backup_row->setSpacing(10);
-    btn_refresh_backups = button(i18n::tr(QStringLiteral("🔃  Refresh")), nullptr, tab);
-    btn_restore_backup = button(i18n::tr(QStringLiteral("⏪  Restore backup")), "WarnBtn", tab);
+    btn_refresh_backups = button(i18n::tr("server_detail_world", "🔃  Refresh"), nullptr, tab);
+    btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "WarnBtn", tab);
     backup_row->addWidget(btn_refresh_backups);
     backup_row->addWidget(btn_restore_backup);
     backup_row->addStretch(1);
     layout->addLayout(backup_row);
-    layout->addWidget(hint(i18n::tr(QStringLiteral("Tip: turn off the server before restoring. The current world will "
-                                                   "be saved in the 'deleted' folder.")),
+    layout->addWidget(hint(i18n::tr("server_detail_world", "Tip: turn off the server before restoring. The current world will "
+                                                           "be saved in the 'deleted' folder."),
                            QString(), tab));
     layout->addSpacing(16);
 
-    layout->addWidget(_section(QStringLiteral("Danger zone")));
-    layout->addWidget(hint(i18n::tr(QStringLiteral("These actions are irreversible. Make sure you have a backup before "
-                                                   "continuing.")),
+    layout->addWidget(_section(i18n::tr("server_detail_world", "Danger zone")));
+    layout->addWidget(hint(i18n::tr("server_detail_world", "These actions are irreversible. Make sure you have a backup before "
+                                                           "continuing."),
                            QStringLiteral("danger"), tab));
-    btn_delete_server = button(i18n::tr(QStringLiteral("🗑️  Delete server")), "DangerBtn", tab);
+    btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DangerBtn", tab);
     btn_delete_server->setMaximumWidth(250);
     layout->addWidget(btn_delete_server);
     layout->addStretch(1);
@@ -142,28 +143,28 @@ void ServerDetail::_build_advanced_tab()
 void ServerDetail::_build_schedule(QVBoxLayout* layout)
 {
     QWidget* tab = tab_advanced;
-    layout->addWidget(_section(QStringLiteral("Scheduled backups")));
+    layout->addWidget(_section(i18n::tr("server_detail_world", "Scheduled backups")));
     const backup_schedule::Schedule s = backup_schedule::from_entry(entry);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     combo_schedule = new QComboBox(tab);
     combo_schedule->setObjectName(QStringLiteral("ScheduleMode"));
-    combo_schedule->addItem(i18n::tr(QStringLiteral("Off")));
+    combo_schedule->addItem(i18n::tr("server_detail_world", "Off"));
     for (int h : backup_schedule::intervals())
-        combo_schedule->addItem(h == 1 ? i18n::tr(QStringLiteral("Every hour"))
-                                       : i18n::tr(QStringLiteral("Every %1 hours")).arg(h));
-    combo_schedule->addItem(i18n::tr(QStringLiteral("Daily at")));
+        combo_schedule->addItem(h == 1 ? i18n::tr("server_detail_world", "Every hour")
+                                       : i18n::tr("server_detail_world", "Every %1 hours").arg(h));
+    combo_schedule->addItem(i18n::tr("server_detail_world", "Daily at"));
     combo_schedule->setCurrentIndex(combo_index(s));
     time_schedule = new QTimeEdit(s.at, tab);
     time_schedule->setDisplayFormat(QStringLiteral("HH:mm"));
-    row->addWidget(new QLabel(i18n::tr(QStringLiteral("Back up the world:")), tab));
+    row->addWidget(new QLabel(i18n::tr("server_detail_world", "Back up the world:"), tab));
     row->addWidget(combo_schedule);
     row->addWidget(time_schedule);
     row->addStretch(1);
     layout->addLayout(row);
 
-    chk_only_players = new QCheckBox(i18n::tr(QStringLiteral("Only while players were online since the last backup")), tab);
+    chk_only_players = new QCheckBox(i18n::tr("server_detail_world", "Only while players were online since the last backup"), tab);
     chk_only_players->setChecked(s.only_with_players);
     layout->addWidget(chk_only_players);
 
@@ -172,7 +173,7 @@ void ServerDetail::_build_schedule(QVBoxLayout* layout)
     spin_keep = new QSpinBox(tab);
     spin_keep->setRange(1, 999);
     spin_keep->setValue(s.keep_last);
-    keep_row->addWidget(new QLabel(i18n::tr(QStringLiteral("Keep the last")), tab));
+    keep_row->addWidget(new QLabel(i18n::tr("server_detail_world", "Keep the last"), tab));
     keep_row->addWidget(spin_keep);
     lbl_retention = new QLabel(tab);
     lbl_retention->setObjectName(QStringLiteral("ScheduleHint"));
@@ -190,9 +191,9 @@ void ServerDetail::_show_schedule_widgets()
     chk_only_players->setEnabled(on);
     spin_keep->setEnabled(on);
     lbl_retention->setText(
-        i18n::tr(QStringLiteral("scheduled backups, plus one a day for 7 days and one a week for 4 weeks. "
-                                "Oldest scheduled ones go first past %1 of backups in all. "
-                                "Manual backups and safety copies are never removed."))
+        i18n::tr("server_detail_world", "scheduled backups, plus one a day for 7 days and one a week for 4 weeks. "
+                                        "Oldest scheduled ones go first past %1 of backups in all. "
+                                        "Manual backups and safety copies are never removed.")
             .arg(backup_store::fmt_size(s.budget_bytes)));
 }
 
@@ -239,7 +240,7 @@ bool ServerDetail::_safety_copy(bool wanted, const QString& reason, const QStrin
         backup_job::take_backup(_backup_server(), backup_store::Kind::Safety, reason);
     } catch (const std::exception& e) {
         message_box::critical(this, title,
-                              lines({i18n::tr(QStringLiteral("The safety backup failed, so nothing was changed:")),
+                              lines({i18n::tr("server_detail_world", "The safety backup failed, so nothing was changed:"),
                                      error_text(e)}));
         return false;
     }
@@ -275,7 +276,7 @@ void ServerDetail::save_schedule()
         try {
             server_manager::update_server(*fresh);
         } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Backup")), error_text(e));
+            message_box::critical(this, i18n::tr("server_detail_world", "Backup"), error_text(e));
             return;
         }
         backup_schedule::to_entry(entry, s);
@@ -326,7 +327,7 @@ void ServerDetail::refresh_backups()
 void ServerDetail::backup_world()
 {
     guarded([&] {
-        const QString title = i18n::tr(QStringLiteral("Backup"));
+        const QString title = i18n::tr("server_detail_world", "Backup");
         if (_refuse_missing_entry())
             return;
         if (_server_running()) {
@@ -341,15 +342,15 @@ void ServerDetail::backup_world()
         switch (result.kind) {
         case world_tools::BackupResult::NoWorld:
             message_box::information(this, title,
-                                     lines({i18n::tr(QStringLiteral("The world folder does not exist yet.")),
-                                            i18n::tr(QStringLiteral("Start the server at least once."))}));
+                                     lines({i18n::tr("server_detail_world", "The world folder does not exist yet."),
+                                            i18n::tr("server_detail_world", "Start the server at least once.")}));
             break;
         case world_tools::BackupResult::NoBackupsDir: // names the folder and the reason
         case world_tools::BackupResult::Failed:
             message_box::critical(this, title, result.message);
             break;
         case world_tools::BackupResult::Created:
-            message_box::information(this, title, lines({i18n::tr(QStringLiteral("✅ Backup created:")), result.path}));
+            message_box::information(this, title, lines({i18n::tr("server_detail_world", "✅ Backup created:"), result.path}));
             refresh_backups();
             show_last_backup(backup_store::last_backup(_path()));
             break;
@@ -364,7 +365,7 @@ std::unique_ptr<backup_job::Busy> ServerDetail::_take_world(const QString& title
     auto busy = backup_job::Busy::try_take(_path());
     if (!busy)
         message_box::warning(this, title,
-                             i18n::tr(QStringLiteral("A backup of this server is under way. Try again in a moment.")));
+                             i18n::tr("server_detail_world", "A backup of this server is under way. Try again in a moment."));
     return busy;
 }
 
@@ -372,7 +373,7 @@ std::unique_ptr<backup_job::Busy> ServerDetail::_take_world(const QString& title
 // save-on around the archive). Blocks the window like every backup of the page.
 void ServerDetail::_backup_running_world()
 {
-    const QString title = i18n::tr(QStringLiteral("Backup"));
+    const QString title = i18n::tr("server_detail_world", "Backup");
     const auto busy = _take_world(title);
     if (!busy)
         return;
@@ -382,18 +383,18 @@ void ServerDetail::_backup_running_world()
         path = backup_job::take_backup(_backup_server(), backup_store::Kind::Manual);
     } catch (const backup_job::NoWorld&) {
         message_box::information(this, title,
-                                 lines({i18n::tr(QStringLiteral("The world folder does not exist yet.")),
-                                        i18n::tr(QStringLiteral("Start the server at least once."))}));
+                                 lines({i18n::tr("server_detail_world", "The world folder does not exist yet."),
+                                        i18n::tr("server_detail_world", "Start the server at least once.")}));
         return;
     } catch (const live_backup::NoConsole& e) {
         message_box::warning(this, title,
-                             lines({i18n::tr(QStringLiteral("To create a backup, first STOP the server.")), e.message()}));
+                             lines({i18n::tr("server_detail_world", "To create a backup, first STOP the server."), e.message()}));
         return;
     } catch (const std::exception& e) {
         message_box::critical(this, title, error_text(e));
         return;
     }
-    message_box::information(this, title, lines({i18n::tr(QStringLiteral("✅ Backup created:")), path}));
+    message_box::information(this, title, lines({i18n::tr("server_detail_world", "✅ Backup created:"), path}));
     refresh_backups();
     show_last_backup(backup_store::last_backup(_path()));
 }
@@ -401,32 +402,32 @@ void ServerDetail::_backup_running_world()
 void ServerDetail::restore_selected_backup()
 {
     guarded([&] {
-        const QString title = i18n::tr(QStringLiteral("Restore"));
+        const QString title = i18n::tr("server_detail_world", "Restore");
         if (_refuse_missing_entry())
             return;
         const QListWidgetItem* item = list_backups->currentItem();
         if (!item) {
-            message_box::information(this, title, i18n::tr(QStringLiteral("Select a backup from the list.")));
+            message_box::information(this, title, i18n::tr("server_detail_world", "Select a backup from the list."));
             return;
         }
         const QString archive = item->data(Qt::UserRole).toString();
         if (archive.isEmpty())
             return; // the placeholder
         if (!QFileInfo::exists(archive)) {
-            message_box::warning(this, title, i18n::tr(QStringLiteral("That backup no longer exists.")));
+            message_box::warning(this, title, i18n::tr("server_detail_world", "That backup no longer exists."));
             refresh_backups();
             return;
         }
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr(QStringLiteral("To restore a backup, first STOP the server.")));
+            message_box::warning(this, title, i18n::tr("server_detail_world", "To restore a backup, first STOP the server."));
             return;
         }
         bool safety = true;
         const auto answer = message_box::question_with_check(
-            this, i18n::tr(QStringLiteral("⚠️ Restore backup")),
-            lines({i18n::tr(QStringLiteral("Restore this backup?")), QString(), QFileInfo(archive).fileName(), QString(),
-                   i18n::tr(QStringLiteral("The current world will be moved to the 'deleted' folder."))}),
-            i18n::tr(SAFETY_CHECK), safety);
+            this, i18n::tr("server_detail_world", "⚠️ Restore backup"),
+            lines({i18n::tr("server_detail_world", "Restore this backup?"), QString(), QFileInfo(archive).fileName(), QString(),
+                   i18n::tr("server_detail_world", "The current world will be moved to the 'deleted' folder.")}),
+            i18n::tr("server_detail_world", SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
             return;
         const auto busy = _take_world(title);
@@ -443,7 +444,7 @@ void ServerDetail::restore_selected_backup()
             return;
         }
         message_box::information(this, title,
-                                 i18n::tr(QStringLiteral("✅ Backup restored. You can now start the server.")));
+                                 i18n::tr("server_detail_world", "✅ Backup restored. You can now start the server."));
         _update_world_sizes();
         refresh_backups(); // the safety copy joined the list
     });
@@ -452,27 +453,27 @@ void ServerDetail::restore_selected_backup()
 void ServerDetail::regen_dimension(const QString& dimension)
 {
     guarded([&] {
-        const QString title = i18n::tr(QStringLiteral("Regenerate"));
+        const QString title = i18n::tr("server_detail_world", "Regenerate");
         if (_refuse_missing_entry())
             return;
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr(QStringLiteral("To regenerate, first STOP the server.")));
+            message_box::warning(this, title, i18n::tr("server_detail_world", "To regenerate, first STOP the server."));
             return;
         }
         const auto target = world_tools::regen_target(_path(), dimension);
         const QString missing =
-            i18n::tr(QStringLiteral("The folder to regenerate (%1) does not exist yet.")).arg(target.label);
+            i18n::tr("server_detail_world", "The folder to regenerate (%1) does not exist yet.").arg(target.label);
         if (!QFileInfo::exists(target.path)) {
             message_box::information(this, title, missing);
             return;
         }
         bool safety = true;
         const auto answer = message_box::question_with_check(
-            this, i18n::tr(QStringLiteral("⚠️ Confirm regeneration")),
-            lines({i18n::tr(QStringLiteral("Are you sure you want to regenerate %1?")).arg(target.label), QString(),
-                   i18n::tr(QStringLiteral("This action will DELETE the current %1 world.")).arg(target.label),
-                   i18n::tr(QStringLiteral("It will be moved to a backup folder before deleting."))}),
-            i18n::tr(SAFETY_CHECK), safety);
+            this, i18n::tr("server_detail_world", "⚠️ Confirm regeneration"),
+            lines({i18n::tr("server_detail_world", "Are you sure you want to regenerate %1?").arg(target.label), QString(),
+                   i18n::tr("server_detail_world", "This action will DELETE the current %1 world.").arg(target.label),
+                   i18n::tr("server_detail_world", "It will be moved to a backup folder before deleting.")}),
+            i18n::tr("server_detail_world", SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
             return;
         const auto busy = _take_world(title);
@@ -491,8 +492,8 @@ void ServerDetail::regen_dimension(const QString& dimension)
         case world_tools::RegenResult::Moved:
             message_box::information(
                 this, title,
-                lines({i18n::tr(QStringLiteral("✅ %1 regenerated.")).arg(target.title),
-                       i18n::tr(QStringLiteral("It will be recreated when the server starts again."))}));
+                lines({i18n::tr("server_detail_world", "✅ %1 regenerated.").arg(target.title),
+                       i18n::tr("server_detail_world", "It will be recreated when the server starts again.")}));
             _update_world_sizes();
             refresh_backups();
             break;
@@ -503,18 +504,18 @@ void ServerDetail::regen_dimension(const QString& dimension)
 void ServerDetail::delete_this_server()
 {
     guarded([&] {
-        const QString title = i18n::tr(QStringLiteral("Delete"));
+        const QString title = i18n::tr("server_detail_world", "Delete");
         if (_refuse_missing_entry())
             return;
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr(QStringLiteral("First STOP the server before deleting it.")));
+            message_box::warning(this, title, i18n::tr("server_detail_world", "First STOP the server before deleting it."));
             return;
         }
         const auto answer = message_box::question(
-            this, i18n::tr(QStringLiteral("⚠️ Delete server")),
-            lines({i18n::tr(QStringLiteral("Delete this server?")), QString(),
-                   i18n::tr(QStringLiteral("Its files will be moved to a 'deleted' folder")),
-                   i18n::tr(QStringLiteral("so you can recover it if you change your mind."))}));
+            this, i18n::tr("server_detail_world", "⚠️ Delete server"),
+            lines({i18n::tr("server_detail_world", "Delete this server?"), QString(),
+                   i18n::tr("server_detail_world", "Its files will be moved to a 'deleted' folder\n"
+                                                   "so you can recover it if you change your mind.")}));
         if (answer != QMessageBox::Yes)
             return;
         try {
@@ -528,8 +529,8 @@ void ServerDetail::delete_this_server()
             mapping_record::release_detached(server_manager::port(entry),
                                              {record.lan_addr, address::_local_ip()});
         message_box::information(this, title,
-                                 lines({i18n::tr(QStringLiteral("✅ Server deleted (moved to deleted folder).")),
-                                        i18n::tr(QStringLiteral("Go back to refresh the list."))}));
+                                 lines({i18n::tr("server_detail_world", "✅ Server deleted (moved to deleted folder)."),
+                                        i18n::tr("server_detail_world", "Go back to refresh the list.")}));
         Q_EMIT server_deleted(server_id); // the window goes back to the refreshed list
     });
 }

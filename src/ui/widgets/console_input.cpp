@@ -11,7 +11,7 @@ ConsoleInput::ConsoleInput(const QString& history_file, QWidget* parent)
     : QLineEdit(parent), _file(history_file), _history(command_history::load(history_file))
 {
     setObjectName(QStringLiteral("ConsoleInput"));
-    setPlaceholderText(i18n::tr(QStringLiteral("Type a command (list, say hello, weather clear...) and press Enter")));
+    setPlaceholderText(i18n::tr("console_input", "Type a command (list, say hello, weather clear...) and press Enter"));
     setMinimumHeight(32);
 }
 

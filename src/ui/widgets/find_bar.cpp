@@ -30,16 +30,16 @@ FindBar::FindBar(QTextEdit* view, QWidget* parent) : QFrame(parent), _view(view)
     row->setSpacing(6);
     _field = new QLineEdit(this);
     _field->setObjectName(QStringLiteral("FindField"));
-    _field->setPlaceholderText(i18n::tr(QStringLiteral("Find in the console")));
+    _field->setPlaceholderText(i18n::tr("find_bar", "Find in the console"));
     _field->setClearButtonEnabled(true);
     _count = new QLabel(this);
     _count->setObjectName(QStringLiteral("FindCount"));
     _prev = new QPushButton(QStringLiteral("▲"), this);
-    _prev->setToolTip(i18n::tr(QStringLiteral("Previous match (Shift+Enter)")));
+    _prev->setToolTip(i18n::tr("find_bar", "Previous match (Shift+Enter)"));
     _next = new QPushButton(QStringLiteral("▼"), this);
-    _next->setToolTip(i18n::tr(QStringLiteral("Next match (Enter)")));
+    _next->setToolTip(i18n::tr("find_bar", "Next match (Enter)"));
     _close = new QPushButton(QStringLiteral("✕"), this);
-    _close->setToolTip(i18n::tr(QStringLiteral("Close (Esc)")));
+    _close->setToolTip(i18n::tr("find_bar", "Close (Esc)"));
     for (QPushButton* b : {_prev, _next, _close})
         b->setFocusPolicy(Qt::NoFocus);
     row->addWidget(_field, 1);
@@ -134,7 +134,7 @@ void FindBar::_search(bool keep_place)
     _field->style()->polish(_field);
 
     if (_matches.isEmpty()) {
-        _count->setText(needle.isEmpty() ? QString() : i18n::tr(QStringLiteral("No matches")));
+        _count->setText(needle.isEmpty() ? QString() : i18n::tr("find_bar", "No matches"));
         _highlight();
         return;
     }
@@ -148,7 +148,7 @@ void FindBar::_search(bool keep_place)
     if (keep_place) {
         // Only the highlights change; the view stays where the reader has it.
         _current = index;
-        _count->setText(i18n::tr(QStringLiteral("%1 of %2")).arg(_current + 1).arg(_matches.size()));
+        _count->setText(i18n::tr("find_bar", "%1 of %2").arg(_current + 1).arg(_matches.size()));
         _highlight();
         return;
     }
@@ -160,7 +160,7 @@ void FindBar::_select(int index)
     _current = index;
     _view->setTextCursor(_matches[index]);
     _view->ensureCursorVisible();
-    _count->setText(i18n::tr(QStringLiteral("%1 of %2")).arg(index + 1).arg(_matches.size()));
+    _count->setText(i18n::tr("find_bar", "%1 of %2").arg(index + 1).arg(_matches.size()));
     _highlight();
 }
 

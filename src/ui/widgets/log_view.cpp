@@ -121,7 +121,7 @@ LogView::LogView(QWidget* parent)
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
 
-    _new_lines = new QPushButton(QStringLiteral("↓ ") + i18n::tr(QStringLiteral("New lines")), this);
+    _new_lines = new QPushButton(QStringLiteral("↓ ") + i18n::tr("log_view", "New lines"), this);
     _new_lines->setObjectName(QStringLiteral("NewLinesButton"));
     _new_lines->setCursor(Qt::PointingHandCursor);
     _new_lines->setFocusPolicy(Qt::NoFocus);
@@ -211,7 +211,7 @@ void LogView::append_reply(bool ok, const QString& text)
 {
     QStringList lines = text_io::split_lines(text);
     if (!ok && lines.isEmpty())
-        lines.append(i18n::tr(QStringLiteral("The command could not be sent.")));
+        lines.append(i18n::tr("log_view", "The command could not be sent."));
     if (lines.isEmpty())
         return;
     if (lines.size() > MAX_LINES)

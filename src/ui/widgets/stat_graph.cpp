@@ -54,8 +54,7 @@ QString StatGraph::caption() const
 {
     const auto now = _history->current(_series);
     const auto peak = _history->peak(_series);
-    return QStringLiteral("%1   %2   %3 %4")
-        .arg(_title, now ? _format(*now) : dash(), i18n::tr(QStringLiteral("peak")), peak ? _format(*peak) : dash());
+    return i18n::tr("stat_graph", "%1   %2   peak %3").arg(_title, now ? _format(*now) : dash(), peak ? _format(*peak) : dash());
 }
 
 QRectF StatGraph::_plot_area() const
@@ -115,9 +114,9 @@ void StatGraph::paintEvent(QPaintEvent*)
     p.setPen(GRAPH_TEXT);
     p.drawText(QRectF(area.left(), area.top(), area.width() - 2, 12), Qt::AlignRight | Qt::AlignTop, _format(top));
     p.drawText(QRectF(area.left(), area.bottom() + 1, area.width(), 12), Qt::AlignLeft | Qt::AlignTop,
-               i18n::tr(QStringLiteral("60 min ago")));
+               i18n::tr("stat_graph", "60 min ago"));
     p.drawText(QRectF(area.left(), area.bottom() + 1, area.width(), 12), Qt::AlignRight | Qt::AlignTop,
-               i18n::tr(QStringLiteral("now")));
+               i18n::tr("stat_graph", "now"));
 
     if (_history->empty())
         return;
