@@ -1,4 +1,5 @@
 #include "core/start_with_app.h"
+#include "core/i18n.h"
 
 #include "core/error.h"
 #include "core/health_settings.h"
@@ -59,7 +60,7 @@ void StartQueue::_next()
         }
         const int port = json_io::integer(*entry, "port", 25565);
         if (!net::is_port_free(port)) {
-            Q_EMIT failed(id, QStringLiteral("I cannot start because port %1 is already in use.").arg(port));
+            Q_EMIT failed(id, i18n::tr("start_with_app", "I cannot start because port %1 is already in use.").arg(port));
             continue;
         }
         try {
