@@ -82,9 +82,10 @@ std::optional<Explanation> java_too_old(const QStringList& lines)
     }
     if (x.java_major) {
         x.sentence = i18n::tr("crash_explain", "This server needs Java %1.").arg(*x.java_major);
-        x.action = i18n::tr("crash_explain", "Give the server a Java %1 runtime: a pack names it as JAVA in variables.txt; "
-                                     "a new vanilla server gets the right one.")
-                       .arg(*x.java_major);
+        x.action =
+            i18n::tr("crash_explain", "Give the server a Java %1 runtime: a pack names it as JAVA in variables.txt; "
+                                      "a new vanilla server gets the right one.")
+                .arg(*x.java_major);
     } else {
         x.sentence = i18n::tr("crash_explain", "This server needs a newer Java than the one it was started with.");
         x.action = i18n::tr("crash_explain", "Give the server a newer Java runtime.");
@@ -136,7 +137,8 @@ std::optional<Explanation> memory(const QStringList& lines)
         Explanation x;
         x.cause = Cause::HeapNotReserved;
         x.sentence = i18n::tr("crash_explain", "Java could not get the memory this server is set to use.");
-        x.action = i18n::tr("crash_explain", "Lower the memory setting on the configuration tab, or close other programs.");
+        x.action =
+            i18n::tr("crash_explain", "Lower the memory setting on the configuration tab, or close other programs.");
         x.details = hits;
         x.offer = Offer::MemorySetting;
         return x;
@@ -169,7 +171,8 @@ std::optional<Explanation> client_only(const QStringList& lines)
     Explanation x;
     x.cause = Cause::ClientOnlyMod;
     x.sentence = i18n::tr("crash_explain", "A mod made only for the game's client is installed on this server.");
-    x.action = i18n::tr("crash_explain", "Remove that mod from the server's mods folder; players keep it in their own game.");
+    x.action =
+        i18n::tr("crash_explain", "Remove that mod from the server's mods folder; players keep it in their own game.");
     x.details = hits.mid(0, kMaxDetails);
     return x;
 }
@@ -293,9 +296,11 @@ Explanation not_responding(int seconds)
 {
     Explanation x;
     x.cause = Cause::NotResponding;
-    x.sentence = i18n::tr("crash_explain", "The server stopped answering for %1 s while its process kept running.").arg(seconds);
-    x.action = i18n::tr("crash_explain", "It is stopped and started again when \"Restart after a crash\" is on; the console "
-                                 "shows what it printed last.");
+    x.sentence =
+        i18n::tr("crash_explain", "The server stopped answering for %1 s while its process kept running.").arg(seconds);
+    x.action =
+        i18n::tr("crash_explain", "It is stopped and started again when \"Restart after a crash\" is on; the console "
+                                  "shows what it printed last.");
     return x;
 }
 

@@ -1,9 +1,9 @@
 #include "core/launch.h"
-#include "core/i18n.h"
 
 #include "core/memory_limit.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/server_folder.h"
 #include "core/installers/pack_scripts.h"
 

@@ -1,7 +1,7 @@
 #include "core/rcon.h"
-#include "core/i18n.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/platform/tcp_client.h"
 
 #include <QByteArray>
@@ -178,7 +178,8 @@ QString command(const QString& host, int port, const QString& password, const QS
         if (!marker_sent) {
             p = s.receive();
             if (!p)
-                throw RconError(Kind::Other, i18n::tr("rcon", "RCON: the server closed the connection without answering"));
+                throw RconError(Kind::Other,
+                                i18n::tr("rcon", "RCON: the server closed the connection without answering"));
         } else {
             // After the first fragment, an end of stream, a failure or silence means
             // the server went away (as after "stop") or ignores the marker: what has
@@ -194,7 +195,8 @@ QString command(const QString& host, int port, const QString& password, const QS
         if (p->id == ID_END_MARKER)
             break;
         if (p->id == ID_AUTH_FAILED)
-            throw RconError(Kind::WrongPassword, i18n::tr("rcon", "RCON: the server refused the command (not logged in)"));
+            throw RconError(Kind::WrongPassword,
+                            i18n::tr("rcon", "RCON: the server refused the command (not logged in)"));
         if (p->id != ID_COMMAND)
             continue;
         reply += p->payload;

@@ -1,7 +1,7 @@
 #include "core/runtime.h"
-#include "core/i18n.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/launch.h"
 #include "core/server_stop.h"
 

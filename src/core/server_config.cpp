@@ -18,7 +18,10 @@ namespace {
 using Box = Outcome::Box;
 using server_manager::ServerEntry;
 
-Outcome error_box(const std::exception& e) { return {Box::Critical, i18n::tr("server_config", "Error"), error_text(e)}; }
+Outcome error_box(const std::exception &e)
+{
+    return {Box::Critical, i18n::tr("server_config", "Error"), error_text(e)};
+}
 
 void set_prop(const QString& server_dir, const QString& key, const QString& value)
 {
@@ -98,7 +101,8 @@ Outcome save_ram(ServerEntry& entry, const QString& typed)
 {
     const auto gb = whole_number(typed.trimmed());
     if (!gb || *gb < memory_limit::MIN_GB || *gb > memory_limit::MAX_GB)
-        return {Box::Warning, i18n::tr("server_config", "RAM"), i18n::tr("server_config", "Enter a number between 2 and 24")};
+        return {Box::Warning, i18n::tr("server_config", "RAM"),
+                i18n::tr("server_config", "Enter a number between 2 and 24")};
     ServerEntry changed = entry;
     server_manager::set_ram_gb(changed, static_cast<int>(*gb));
     try {
@@ -128,9 +132,10 @@ Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
             reply.reset();
         }
         if (reply) {
-            return reply_outcome(i18n::tr("server_config", "Whitelist"),
-                                 (add ? i18n::tr("server_config", "✅ Added: %1") : i18n::tr("server_config", "✅ Removed: %1")).arg(name),
-                                 *reply);
+            return reply_outcome(
+                i18n::tr("server_config", "Whitelist"),
+                (add ? i18n::tr("server_config", "✅ Added: %1") : i18n::tr("server_config", "✅ Removed: %1")).arg(name),
+                *reply);
         }
     }
     const auto result = whitelist_file::edit(dir, name, add);
@@ -163,7 +168,8 @@ Outcome grant_op(const ServerEntry& entry, const QString& typed)
     } catch (const std::exception& e) {
         return error_box(e);
     }
-    return reply_outcome(i18n::tr("server_config", "OP"), i18n::tr("server_config", "✅ OP granted to %1").arg(name), reply);
+    return reply_outcome(i18n::tr("server_config", "OP"), i18n::tr("server_config", "✅ OP granted to %1").arg(name),
+                         reply);
 }
 
 } // namespace hy::server_config

@@ -1,7 +1,7 @@
 #include "core/status_ping.h"
-#include "core/i18n.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/platform/tcp_client.h"
 
 #include <QByteArray>
@@ -159,7 +159,8 @@ json_io::Json query(const QString& host, int port, const Timeouts& timeouts)
     const auto text_len = take_varint(packet, pos);
     if (!id || *id != 0 || !text_len || *text_len < 0 || *text_len > packet.size() - pos)
         throw Error(i18n::tr("status_ping", "Status ping: %1 sent a malformed reply").arg(peer));
-    const json_io::Json doc = json_io::parse(packet.mid(pos, *text_len), i18n::tr("status_ping", "Status ping reply of %1").arg(peer));
+    const json_io::Json doc =
+        json_io::parse(packet.mid(pos, *text_len), i18n::tr("status_ping", "Status ping reply of %1").arg(peer));
     if (!doc.is_object())
         throw Error(i18n::tr("status_ping", "Status ping: %1 sent a malformed reply").arg(peer));
     return doc;

@@ -1,10 +1,10 @@
 #include "core/installers/modpack_zip.h"
-#include "core/i18n.h"
 
 #include "core/disk_space.h"
 #include "core/archive.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
 #include "core/staged_extract.h"

@@ -1,10 +1,10 @@
 #include "core/installers/vanilla.h"
-#include "core/i18n.h"
 
 #include "core/endpoints.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/http.h"
+#include "core/i18n.h"
 #include "core/installers/download.h"
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
