@@ -19,11 +19,13 @@ std::optional<QString> prepare(const QString& typed)
 std::optional<QString> refusal(const Conditions& c)
 {
     if (!c.running)
-        return i18n::tr(QStringLiteral("The server is not running. Start it to send commands."));
+        return i18n::tr("console_command", "The server is not running. Start it to send commands.");
     if (!c.rcon_enabled)
-        return i18n::tr(QStringLiteral("RCON is not enabled in server.properties (enable-rcon=true), so commands cannot be sent."));
+        return i18n::tr("console_command",
+                        "RCON is not enabled in server.properties (enable-rcon=true), so commands cannot be sent.");
     if (!c.has_password)
-        return i18n::tr(QStringLiteral("No RCON password: rcon_password.txt in the server folder is missing or empty."));
+        return i18n::tr("console_command",
+                        "No RCON password: rcon_password.txt in the server folder is missing or empty.");
     return std::nullopt;
 }
 
@@ -32,18 +34,18 @@ QString failure_text(rcon::RconError::Kind kind, int rcon_port)
     using Kind = rcon::RconError::Kind;
     switch (kind) {
     case Kind::Unreachable:
-        return i18n::tr(QStringLiteral("RCON is not reachable on port %1. The server may still be starting, or "
-                                       "rcon.port in server.properties is another port."))
+        return i18n::tr("console_command", "RCON is not reachable on port %1. The server may still be starting, or "
+                                           "rcon.port in server.properties is another port.")
             .arg(rcon_port);
     case Kind::WrongPassword:
-        return i18n::tr(QStringLiteral("Wrong RCON password: rcon_password.txt does not match rcon.password in "
-                                       "server.properties."));
+        return i18n::tr("console_command", "Wrong RCON password: rcon_password.txt does not match rcon.password in "
+                                           "server.properties.");
     case Kind::TimedOut:
-        return i18n::tr(QStringLiteral("No answer from the server within the time-out."));
+        return i18n::tr("console_command", "No answer from the server within the time-out.");
     case Kind::Other:
         break;
     }
-    return i18n::tr(QStringLiteral("The command could not be sent."));
+    return i18n::tr("console_command", "The command could not be sent.");
 }
 
 Outcome send(const Target& t) noexcept

@@ -12,8 +12,6 @@ namespace hy::crash_explain {
 
 namespace {
 
-using i18n::tr;
-
 constexpr int kMaxDetails = 8;
 
 // A chat line ("[12:00:00] [Server thread/INFO]: <Steve> ...") says what a player
@@ -83,13 +81,14 @@ std::optional<Explanation> java_too_old(const QStringList& lines)
         }
     }
     if (x.java_major) {
-        x.sentence = tr(QStringLiteral("This server needs Java %1.")).arg(*x.java_major);
-        x.action = tr(QStringLiteral("Give the server a Java %1 runtime: a pack names it as JAVA in variables.txt; "
-                                     "a new vanilla server gets the right one."))
-                       .arg(*x.java_major);
+        x.sentence = i18n::tr("crash_explain", "This server needs Java %1.").arg(*x.java_major);
+        x.action =
+            i18n::tr("crash_explain", "Give the server a Java %1 runtime: a pack names it as JAVA in variables.txt; "
+                                      "a new vanilla server gets the right one.")
+                .arg(*x.java_major);
     } else {
-        x.sentence = tr(QStringLiteral("This server needs a newer Java than the one it was started with."));
-        x.action = tr(QStringLiteral("Give the server a newer Java runtime."));
+        x.sentence = i18n::tr("crash_explain", "This server needs a newer Java than the one it was started with.");
+        x.action = i18n::tr("crash_explain", "Give the server a newer Java runtime.");
     }
     return x;
 }
@@ -102,10 +101,10 @@ std::optional<Explanation> port_in_use(const QStringList& lines, const QStringLi
         return std::nullopt;
     Explanation x;
     x.cause = Cause::PortInUse;
-    x.sentence = tr(QStringLiteral("The server's port is already in use by another program."));
-    x.action = tr(QStringLiteral("Solution: stop the other server or change the port."));
+    x.sentence = i18n::tr("crash_explain", "The server's port is already in use by another program.");
+    x.action = i18n::tr("crash_explain", "Solution: stop the other server or change the port.");
     if (!holders.isEmpty()) {
-        x.details.append(tr(QStringLiteral("Listening processes:")));
+        x.details.append(i18n::tr("crash_explain", "Listening processes:"));
         for (const QString& h : holders)
             x.details.append(QStringLiteral("- ") + h);
     } else {
@@ -123,8 +122,8 @@ std::optional<Explanation> eula(const QStringList& lines)
         return std::nullopt;
     Explanation x;
     x.cause = Cause::EulaNotAccepted;
-    x.sentence = tr(QStringLiteral("The Minecraft EULA has not been accepted for this server."));
-    x.action = tr(QStringLiteral("Read the EULA, then set eula=true in eula.txt in the server folder."));
+    x.sentence = i18n::tr("crash_explain", "The Minecraft EULA has not been accepted for this server.");
+    x.action = i18n::tr("crash_explain", "Read the EULA, then set eula=true in eula.txt in the server folder.");
     x.details = hits;
     return x;
 }
@@ -137,8 +136,9 @@ std::optional<Explanation> memory(const QStringList& lines)
     if (QStringList hits = matching(lines, reserve); !hits.isEmpty()) {
         Explanation x;
         x.cause = Cause::HeapNotReserved;
-        x.sentence = tr(QStringLiteral("Java could not get the memory this server is set to use."));
-        x.action = tr(QStringLiteral("Lower the memory setting on the configuration tab, or close other programs."));
+        x.sentence = i18n::tr("crash_explain", "Java could not get the memory this server is set to use.");
+        x.action =
+            i18n::tr("crash_explain", "Lower the memory setting on the configuration tab, or close other programs.");
         x.details = hits;
         x.offer = Offer::MemorySetting;
         return x;
@@ -146,8 +146,8 @@ std::optional<Explanation> memory(const QStringList& lines)
     if (QStringList hits = matching(lines, oom); !hits.isEmpty()) {
         Explanation x;
         x.cause = Cause::OutOfMemory;
-        x.sentence = tr(QStringLiteral("The server ran out of memory."));
-        x.action = tr(QStringLiteral("Give it more memory with the memory setting on the configuration tab."));
+        x.sentence = i18n::tr("crash_explain", "The server ran out of memory.");
+        x.action = i18n::tr("crash_explain", "Give it more memory with the memory setting on the configuration tab.");
         x.details = hits;
         x.offer = Offer::MemorySetting;
         return x;
@@ -170,8 +170,9 @@ std::optional<Explanation> client_only(const QStringList& lines)
     hits.append(matching(lines, mod_file));
     Explanation x;
     x.cause = Cause::ClientOnlyMod;
-    x.sentence = tr(QStringLiteral("A mod made only for the game's client is installed on this server."));
-    x.action = tr(QStringLiteral("Remove that mod from the server's mods folder; players keep it in their own game."));
+    x.sentence = i18n::tr("crash_explain", "A mod made only for the game's client is installed on this server.");
+    x.action =
+        i18n::tr("crash_explain", "Remove that mod from the server's mods folder; players keep it in their own game.");
     x.details = hits.mid(0, kMaxDetails);
     return x;
 }
@@ -191,8 +192,8 @@ std::optional<Explanation> missing_dependency(const QStringList& lines)
         return std::nullopt;
     Explanation x;
     x.cause = Cause::MissingDependency;
-    x.sentence = tr(QStringLiteral("A mod needs another mod, or a newer version of the mod loader."));
-    x.action = tr(QStringLiteral("Add the missing mod or update the loader, as the lines below say."));
+    x.sentence = i18n::tr("crash_explain", "A mod needs another mod, or a newer version of the mod loader.");
+    x.action = i18n::tr("crash_explain", "Add the missing mod or update the loader, as the lines below say.");
     x.details = matching(lines, detail);
     if (x.details.isEmpty())
         x.details = matching(lines, heading);
@@ -210,8 +211,8 @@ std::optional<Explanation> level_dat(const QStringList& lines)
         return std::nullopt;
     Explanation x;
     x.cause = Cause::LevelDatUnreadable;
-    x.sentence = tr(QStringLiteral("The world's level.dat cannot be read: the world's main file is damaged."));
-    x.action = tr(QStringLiteral("Restore a world backup on the Advanced tab."));
+    x.sentence = i18n::tr("crash_explain", "The world's level.dat cannot be read: the world's main file is damaged.");
+    x.action = i18n::tr("crash_explain", "Restore a world backup on the Advanced tab.");
     x.details = hits;
     x.offer = Offer::WorldRestore;
     return x;
@@ -231,8 +232,8 @@ Explanation script_without_java(const Evidence& e)
 {
     Explanation x;
     x.cause = Cause::ScriptWithoutJava;
-    x.sentence = tr(QStringLiteral("The pack's start script ended before it started Java."));
-    x.action = tr(QStringLiteral("Its last lines below say why; fix that in the pack's files and start again."));
+    x.sentence = i18n::tr("crash_explain", "The pack's start script ended before it started Java.");
+    x.action = i18n::tr("crash_explain", "Its last lines below say why; fix that in the pack's files and start again.");
     x.details = last_lines(e.console, kMaxDetails);
     return x;
 }
@@ -243,8 +244,8 @@ Explanation unknown(const QStringList& lines, const Evidence& e)
         re(R"(/(?:ERROR|FATAL|SEVERE)\]|\bException\b|\w+Exception\b|\w+Error\b|^\s*Caused by:|^Error:)");
     Explanation x;
     x.cause = Cause::Unknown;
-    x.sentence = tr(QStringLiteral("The server stopped without being asked to."));
-    x.action = tr(QStringLiteral("Its last error lines are below; the whole output is in the console."));
+    x.sentence = i18n::tr("crash_explain", "The server stopped without being asked to.");
+    x.action = i18n::tr("crash_explain", "Its last error lines are below; the whole output is in the console.");
     QStringList errors;
     for (const QString& line : lines) {
         if (error.match(line).hasMatch()) {
@@ -295,9 +296,11 @@ Explanation not_responding(int seconds)
 {
     Explanation x;
     x.cause = Cause::NotResponding;
-    x.sentence = tr(QStringLiteral("The server stopped answering for %1 s while its process kept running.")).arg(seconds);
-    x.action = tr(QStringLiteral("It is stopped and started again when \"Restart after a crash\" is on; the console "
-                                 "shows what it printed last."));
+    x.sentence =
+        i18n::tr("crash_explain", "The server stopped answering for %1 s while its process kept running.").arg(seconds);
+    x.action =
+        i18n::tr("crash_explain", "It is stopped and started again when \"Restart after a crash\" is on; the console "
+                                  "shows what it printed last.");
     return x;
 }
 

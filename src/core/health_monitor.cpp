@@ -88,10 +88,10 @@ Health HealthMonitor::health(const QString& id) const
 QString HealthMonitor::restart_text(const Health& h, qint64 now_ms)
 {
     if (h.gave_up)
-        return i18n::tr(QStringLiteral("Crashed %1 times in 10 minutes — not restarting")).arg(h.crashes_in_window);
+        return i18n::tr("health_monitor", "Crashed %1 times in 10 minutes — not restarting").arg(h.crashes_in_window);
     if (h.restart_at_ms) {
         const qint64 s = std::max<qint64>(0, (*h.restart_at_ms - now_ms + 999) / 1000);
-        return i18n::tr(QStringLiteral("Restarting in %1 s")).arg(s);
+        return i18n::tr("health_monitor", "Restarting in %1 s").arg(s);
     }
     return {};
 }
@@ -252,7 +252,7 @@ void HealthMonitor::_restart(const QString& id)
         _look_at(id, started.row);
     } catch (const std::exception& e) {
         crash_explain::Explanation x;
-        x.sentence = i18n::tr(QStringLiteral("The server could not be started again."));
+        x.sentence = i18n::tr("health_monitor", "The server could not be started again.");
         x.action = error_text(e);
         w.health.why = x;
         w.health.gave_up = false;

@@ -3,6 +3,7 @@
 #include "core/memory_limit.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/server_folder.h"
 #include "core/installers/pack_scripts.h"
 
@@ -112,7 +113,7 @@ QString full_path(const QString& dir, const QString& name)
 QStringList _vanilla_command(const QString& server_dir, int ram_gb, const PlatformProfile& profile)
 {
     if (!QFileInfo(QDir(server_dir), QStringLiteral("server.jar")).isFile())
-        throw Error(QStringLiteral("server.jar not found. Is it installed?"));
+        throw Error(i18n::tr("launch", "server.jar not found. Is it installed?"));
     QString java = QStringLiteral("java");
     if (const auto found = server_folder::find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
         java = QDir::toNativeSeparators(QFileInfo(*found).absoluteFilePath());
@@ -129,7 +130,7 @@ QStringList _modpack_command(const QString& server_dir, const PlatformProfile& p
 {
     const auto name = server_folder::find_start_script(server_dir, profile);
     if (!name) {
-        throw Error(QStringLiteral("No encuentro %1 en el server pack")
+        throw Error(i18n::tr("launch", "No encuentro %1 en el server pack")
                         .arg(server_folder::start_script_names(profile).join(QLatin1Char('/'))));
     }
     QStringList cmd;

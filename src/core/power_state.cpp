@@ -14,7 +14,7 @@ QString tone_name(Tone tone)
     return {};
 }
 
-PowerControl::PowerControl() : button{i18n::tr(QStringLiteral("Start")), Tone::Start, true} {}
+PowerControl::PowerControl() : button{i18n::tr("power_state", "Start"), Tone::Start, true} {}
 
 Action PowerControl::click(bool running)
 {
@@ -23,14 +23,14 @@ Action PowerControl::click(bool running)
     if (!running)
         return Action::Start;
     stopping = true;
-    button = {i18n::tr(QStringLiteral("Stopping...")), Tone::Busy, false};
+    button = {i18n::tr("power_state", "Stopping..."), Tone::Busy, false};
     return Action::Stop;
 }
 
 void PowerControl::start_begun()
 {
     starting = true;
-    button = {i18n::tr(QStringLiteral("Starting...")), Tone::Busy, false};
+    button = {i18n::tr("power_state", "Starting..."), Tone::Busy, false};
 }
 
 void PowerControl::start_failed()
@@ -49,7 +49,7 @@ bool PowerControl::grace_over()
 void PowerControl::script_ended()
 {
     starting = false;
-    button = {i18n::tr(QStringLiteral("▶  Start")), Tone::Start, true};
+    button = {i18n::tr("power_state", "▶  Start"), Tone::Start, true};
 }
 
 quint64 PowerControl::poll_started() { return ++poll_seq; }
@@ -66,9 +66,9 @@ bool PowerControl::poll_result(bool running, quint64 seq)
 {
     if (!starting && !stopping && seq >= power_from_seq) {
         if (running)
-            button = {i18n::tr(QStringLiteral("Stop")), Tone::Stop, true};
+            button = {i18n::tr("power_state", "Stop"), Tone::Stop, true};
         else
-            button = {i18n::tr(QStringLiteral("▶  Start")), Tone::Start, true};
+            button = {i18n::tr("power_state", "▶  Start"), Tone::Start, true};
     }
     const bool again = refresh_after_poll;
     refresh_after_poll = false;

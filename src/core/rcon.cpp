@@ -1,6 +1,7 @@
 #include "core/rcon.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/platform/tcp_client.h"
 
 #include <QByteArray>
@@ -66,12 +67,12 @@ public:
     Session(const QString& host, int port, const Timeouts& t) : m_t(t), m_peer(QStringLiteral("%1:%2").arg(host).arg(port))
     {
         if (port <= 0 || port > 65535)
-            throw RconError(Kind::Unreachable, QStringLiteral("RCON: invalid port %1").arg(port));
+            throw RconError(Kind::Unreachable, i18n::tr("rcon", "RCON: invalid port %1").arg(port));
         try {
             m_conn.emplace(TcpConnection::connect(host.toStdString(), static_cast<std::uint16_t>(port), t.connect));
         } catch (const NetError& e) {
             throw RconError(e.kind() == NetError::Kind::TimedOut ? Kind::TimedOut : Kind::Unreachable,
-                            QStringLiteral("RCON: %1").arg(QString::fromUtf8(e.what())));
+                            i18n::tr("rcon", "RCON: %1").arg(QString::fromUtf8(e.what())));
         }
         m_deadline = std::chrono::steady_clock::now() + t.total;
     }
@@ -80,7 +81,7 @@ public:
     void send(std::int32_t id, std::int32_t type, const QByteArray& payload)
     {
         if (payload.size() > MAX_OUTGOING_PAYLOAD)
-            throw RconError(Kind::Other, QStringLiteral("RCON: the command is too long (%1 bytes, at most %2)")
+            throw RconError(Kind::Other, i18n::tr("rcon", "RCON: the command is too long (%1 bytes, at most %2)")
                             .arg(payload.size())
                             .arg(MAX_OUTGOING_PAYLOAD));
         QByteArray packet;
@@ -92,7 +93,7 @@ public:
         try {
             m_conn->send_all(packet.constData(), static_cast<size_t>(packet.size()), wait_limit());
         } catch (const NetError& e) {
-            throw RconError(kind_of(e), QStringLiteral("RCON: %1").arg(QString::fromUtf8(e.what())));
+            throw RconError(kind_of(e), i18n::tr("rcon", "RCON: %1").arg(QString::fromUtf8(e.what())));
         }
     }
 
@@ -104,7 +105,7 @@ public:
             return std::nullopt;
         const std::int32_t length = get_le32(header);
         if (length < 10 || length > MAX_INCOMING_PACKET)
-            throw RconError(Kind::Other, QStringLiteral("RCON: %1 sent a malformed packet").arg(m_peer));
+            throw RconError(Kind::Other, i18n::tr("rcon", "RCON: %1 sent a malformed packet").arg(m_peer));
         QByteArray body(length, Qt::Uninitialized);
         read_exact(body.data(), length, false);
         Packet p;
@@ -124,12 +125,12 @@ private:
             try {
                 n = m_conn->read_some(out + got, static_cast<size_t>(size - got), wait_limit());
             } catch (const NetError& e) {
-                throw RconError(kind_of(e), QStringLiteral("RCON: %1").arg(QString::fromUtf8(e.what())));
+                throw RconError(kind_of(e), i18n::tr("rcon", "RCON: %1").arg(QString::fromUtf8(e.what())));
             }
             if (n == 0) {
                 if (got == 0 && eof_ok)
                     return false;
-                throw RconError(Kind::Other, QStringLiteral("RCON: %1 closed the connection").arg(m_peer));
+                throw RconError(Kind::Other, i18n::tr("rcon", "RCON: %1 closed the connection").arg(m_peer));
             }
             got += static_cast<qsizetype>(n);
         }
@@ -141,7 +142,7 @@ private:
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            throw RconError(Kind::TimedOut, QStringLiteral("RCON: %1 took too long to answer").arg(m_peer));
+            throw RconError(Kind::TimedOut, i18n::tr("rcon", "RCON: %1 took too long to answer").arg(m_peer));
         return std::min(m_t.read, left);
     }
 
@@ -161,9 +162,9 @@ QString command(const QString& host, int port, const QString& password, const QS
     for (;;) {
         const auto p = s.receive();
         if (!p)
-            throw RconError(Kind::Other, QStringLiteral("RCON: the server closed the connection during log-in"));
+            throw RconError(Kind::Other, i18n::tr("rcon", "RCON: the server closed the connection during log-in"));
         if (p->id == ID_AUTH_FAILED)
-            throw RconError(Kind::WrongPassword, QStringLiteral("RCON: log-in refused (wrong password)"));
+            throw RconError(Kind::WrongPassword, i18n::tr("rcon", "RCON: log-in refused (wrong password)"));
         // Some servers send an empty response before the log-in answer.
         if (p->id == ID_LOGIN && p->type == TYPE_COMMAND)
             break;
@@ -177,7 +178,8 @@ QString command(const QString& host, int port, const QString& password, const QS
         if (!marker_sent) {
             p = s.receive();
             if (!p)
-                throw RconError(Kind::Other, QStringLiteral("RCON: the server closed the connection without answering"));
+                throw RconError(Kind::Other,
+                                i18n::tr("rcon", "RCON: the server closed the connection without answering"));
         } else {
             // After the first fragment, an end of stream, a failure or silence means
             // the server went away (as after "stop") or ignores the marker: what has
@@ -193,12 +195,13 @@ QString command(const QString& host, int port, const QString& password, const QS
         if (p->id == ID_END_MARKER)
             break;
         if (p->id == ID_AUTH_FAILED)
-            throw RconError(Kind::WrongPassword, QStringLiteral("RCON: the server refused the command (not logged in)"));
+            throw RconError(Kind::WrongPassword,
+                            i18n::tr("rcon", "RCON: the server refused the command (not logged in)"));
         if (p->id != ID_COMMAND)
             continue;
         reply += p->payload;
         if (reply.size() > MAX_REPLY)
-            throw RconError(Kind::Other, QStringLiteral("RCON: the reply is too long"));
+            throw RconError(Kind::Other, i18n::tr("rcon", "RCON: the reply is too long"));
         if (!marker_sent) {
             marker_sent = true;
             try {

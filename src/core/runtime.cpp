@@ -1,6 +1,7 @@
 #include "core/runtime.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/launch.h"
 #include "core/server_stop.h"
 
@@ -69,7 +70,7 @@ RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString&
 {
     const bool vanilla = kind == QLatin1String("vanilla");
     if (!vanilla && kind != QLatin1String("modpack") && kind != QLatin1String("bmc5"))
-        throw Error(QStringLiteral("Tipo no soportado"));
+        throw Error(i18n::tr("runtime", "Tipo no soportado"));
     if (auto row = get(server_id); row && is_running(server_id))
         return row;
 
@@ -82,7 +83,7 @@ RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString&
         // A server whose output nobody reads would stall once the pipe is full.
         child->kill();
         child->wait(2000ms);
-        throw Error(QStringLiteral("Cannot read the server's output: %1").arg(QString::fromUtf8(e.what())));
+        throw Error(i18n::tr("runtime", "Cannot read the server's output: %1").arg(QString::fromUtf8(e.what())));
     }
 
     std::lock_guard lock(_mutex);

@@ -18,7 +18,10 @@ namespace {
 using Box = Outcome::Box;
 using server_manager::ServerEntry;
 
-Outcome error_box(const std::exception& e) { return {Box::Critical, i18n::tr(QStringLiteral("Error")), error_text(e)}; }
+Outcome error_box(const std::exception &e)
+{
+    return {Box::Critical, i18n::tr("server_config", "Error"), error_text(e)};
+}
 
 void set_prop(const QString& server_dir, const QString& key, const QString& value)
 {
@@ -37,7 +40,7 @@ Outcome reply_outcome(const QString& title, const QString& done, const QString& 
 {
     const auto verdict = rcon_reply::read(reply);
     if (verdict.refused)
-        return {Box::Warning, title, i18n::tr(QStringLiteral("⚠️ Server says: ")) + verdict.line};
+        return {Box::Warning, title, i18n::tr("server_config", "⚠️ Server says: %1").arg(verdict.line)};
     return {Box::Information, title, verdict.line.isEmpty() ? done : done + QLatin1Char('\n') + verdict.line};
 }
 
@@ -98,7 +101,8 @@ Outcome save_ram(ServerEntry& entry, const QString& typed)
 {
     const auto gb = whole_number(typed.trimmed());
     if (!gb || *gb < memory_limit::MIN_GB || *gb > memory_limit::MAX_GB)
-        return {Box::Warning, i18n::tr(QStringLiteral("RAM")), i18n::tr(QStringLiteral("Enter a number between 2 and 24"))};
+        return {Box::Warning, i18n::tr("server_config", "RAM"),
+                i18n::tr("server_config", "Enter a number between 2 and 24")};
     ServerEntry changed = entry;
     server_manager::set_ram_gb(changed, static_cast<int>(*gb));
     try {
@@ -107,9 +111,9 @@ Outcome save_ram(ServerEntry& entry, const QString& typed)
         return error_box(e);
     }
     entry = std::move(changed);
-    return {Box::Information, i18n::tr(QStringLiteral("RAM")),
-            i18n::tr(QStringLiteral("✅ RAM saved: %1 GB")).arg(*gb) + QLatin1Char('\n')
-                + i18n::tr(QStringLiteral("Applies on next start."))};
+    return {Box::Information, i18n::tr("server_config", "RAM"),
+            i18n::tr("server_config", "✅ RAM saved: %1 GB").arg(*gb) + QLatin1Char('\n')
+                + i18n::tr("server_config", "Applies on next start.")};
 }
 
 Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
@@ -128,21 +132,22 @@ Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
             reply.reset();
         }
         if (reply) {
-            return reply_outcome(i18n::tr(QStringLiteral("Whitelist")),
-                                 (add ? i18n::tr(QStringLiteral("✅ Added: ")) : i18n::tr(QStringLiteral("✅ Removed: "))) + name,
-                                 *reply);
+            return reply_outcome(
+                i18n::tr("server_config", "Whitelist"),
+                (add ? i18n::tr("server_config", "✅ Added: %1") : i18n::tr("server_config", "✅ Removed: %1")).arg(name),
+                *reply);
         }
     }
     const auto result = whitelist_file::edit(dir, name, add);
     switch (result.outcome) {
     case whitelist_file::Outcome::Updated:
-        return {Box::Information, i18n::tr(QStringLiteral("Whitelist")),
-                i18n::tr(QStringLiteral("✅ whitelist.json updated")) + QLatin1Char('\n')
-                    + i18n::tr(QStringLiteral("Restart the server if it was running."))};
+        return {Box::Information, i18n::tr("server_config", "Whitelist"),
+                i18n::tr("server_config", "✅ whitelist.json updated") + QLatin1Char('\n')
+                    + i18n::tr("server_config", "Restart the server if it was running.")};
     case whitelist_file::Outcome::Unreadable: // its entries would be lost by a rewrite
     case whitelist_file::Outcome::NotWritten:
         // The message names the file and why nothing changed.
-        return {Box::Critical, i18n::tr(QStringLiteral("Whitelist")), result.message};
+        return {Box::Critical, i18n::tr("server_config", "Whitelist"), result.message};
     }
     return {};
 }
@@ -154,8 +159,8 @@ Outcome grant_op(const ServerEntry& entry, const QString& typed)
         return {};
     const auto password = server_folder::read_rcon_password(server_manager::path(entry));
     if (!password) {
-        return {Box::Warning, i18n::tr(QStringLiteral("RCON")),
-                i18n::tr(QStringLiteral("Could not find rcon_password.txt (install the server first)"))};
+        return {Box::Warning, i18n::tr("server_config", "RCON"),
+                i18n::tr("server_config", "Could not find rcon_password.txt (install the server first)")};
     }
     QString reply;
     try {
@@ -163,7 +168,8 @@ Outcome grant_op(const ServerEntry& entry, const QString& typed)
     } catch (const std::exception& e) {
         return error_box(e);
     }
-    return reply_outcome(i18n::tr(QStringLiteral("OP")), i18n::tr(QStringLiteral("✅ OP granted to ")) + name, reply);
+    return reply_outcome(i18n::tr("server_config", "OP"), i18n::tr("server_config", "✅ OP granted to %1").arg(name),
+                         reply);
 }
 
 } // namespace hy::server_config

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/health_settings.h"
+#include "core/i18n.h"
 #include "core/launch.h"
 #include "core/net.h"
 #include "core/runtime.h"
@@ -59,7 +60,8 @@ void StartQueue::_next()
         }
         const int port = json_io::integer(*entry, "port", 25565);
         if (!net::is_port_free(port)) {
-            Q_EMIT failed(id, QStringLiteral("I cannot start because port %1 is already in use.").arg(port));
+            Q_EMIT failed(id,
+                          i18n::tr("start_with_app", "I cannot start because port %1 is already in use.").arg(port));
             continue;
         }
         try {

@@ -1,6 +1,7 @@
 #include "core/status_ping.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/platform/tcp_client.h"
 
 #include <QByteArray>
@@ -69,7 +70,7 @@ public:
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            throw Error(QStringLiteral("Status ping: %1 took too long to answer").arg(m_peer));
+            throw Error(i18n::tr("status_ping", "Status ping: %1 took too long to answer").arg(m_peer));
         return std::min(m_timeout, left);
     }
 
@@ -89,7 +90,7 @@ public:
             if (!(b & 0x80))
                 return static_cast<std::int32_t>(v);
         }
-        throw Error(QStringLiteral("Status ping: %1 sent a malformed reply").arg(m_peer));
+        throw Error(i18n::tr("status_ping", "Status ping: %1 sent a malformed reply").arg(m_peer));
     }
 
     // Reads until all `size` bytes have arrived, however the server splits them.
@@ -101,10 +102,10 @@ public:
             try {
                 n = m_conn.read_some(out + got, static_cast<size_t>(size - got), wait_limit());
             } catch (const NetError& e) {
-                throw Error(QStringLiteral("Status ping: %1").arg(QString::fromUtf8(e.what())));
+                throw Error(i18n::tr("status_ping", "Status ping: %1").arg(QString::fromUtf8(e.what())));
             }
             if (n == 0)
-                throw Error(QStringLiteral("Status ping: %1 closed the connection").arg(m_peer));
+                throw Error(i18n::tr("status_ping", "Status ping: %1 closed the connection").arg(m_peer));
             got += static_cast<qsizetype>(n);
         }
     }
@@ -122,12 +123,12 @@ json_io::Json query(const QString& host, int port, const Timeouts& timeouts)
 {
     const QString peer = QStringLiteral("%1:%2").arg(host).arg(port);
     if (port <= 0 || port > 65535)
-        throw Error(QStringLiteral("Status ping: invalid port %1").arg(port));
+        throw Error(i18n::tr("status_ping", "Status ping: invalid port %1").arg(port));
     std::optional<TcpConnection> conn;
     try {
         conn.emplace(TcpConnection::connect(host.toStdString(), static_cast<std::uint16_t>(port), timeouts.connect));
     } catch (const NetError& e) {
-        throw Error(QStringLiteral("Status ping: %1").arg(QString::fromUtf8(e.what())));
+        throw Error(i18n::tr("status_ping", "Status ping: %1").arg(QString::fromUtf8(e.what())));
     }
 
     // Handshake (protocol, host, port, next state 1 = status), then the status request.
@@ -144,12 +145,12 @@ json_io::Json query(const QString& host, int port, const Timeouts& timeouts)
     try {
         conn->send_all(request.constData(), static_cast<size_t>(request.size()), in.wait_limit());
     } catch (const NetError& e) {
-        throw Error(QStringLiteral("Status ping: %1").arg(QString::fromUtf8(e.what())));
+        throw Error(i18n::tr("status_ping", "Status ping: %1").arg(QString::fromUtf8(e.what())));
     }
 
     const std::int32_t length = in.varint();
     if (length < 1 || length > MAX_PACKET)
-        throw Error(QStringLiteral("Status ping: %1 sent a malformed reply").arg(peer));
+        throw Error(i18n::tr("status_ping", "Status ping: %1 sent a malformed reply").arg(peer));
     QByteArray packet(length, Qt::Uninitialized);
     in.exact(packet.data(), length);
 
@@ -157,10 +158,11 @@ json_io::Json query(const QString& host, int port, const Timeouts& timeouts)
     const auto id = take_varint(packet, pos);
     const auto text_len = take_varint(packet, pos);
     if (!id || *id != 0 || !text_len || *text_len < 0 || *text_len > packet.size() - pos)
-        throw Error(QStringLiteral("Status ping: %1 sent a malformed reply").arg(peer));
-    const json_io::Json doc = json_io::parse(packet.mid(pos, *text_len), QStringLiteral("Status ping reply of %1").arg(peer));
+        throw Error(i18n::tr("status_ping", "Status ping: %1 sent a malformed reply").arg(peer));
+    const json_io::Json doc =
+        json_io::parse(packet.mid(pos, *text_len), i18n::tr("status_ping", "Status ping reply of %1").arg(peer));
     if (!doc.is_object())
-        throw Error(QStringLiteral("Status ping: %1 sent a malformed reply").arg(peer));
+        throw Error(i18n::tr("status_ping", "Status ping: %1 sent a malformed reply").arg(peer));
     return doc;
 }
 

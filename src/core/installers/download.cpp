@@ -1,6 +1,7 @@
 #include "core/installers/download.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,10 @@ QString file_digest_hex(const QString& path, QCryptographicHash::Algorithm algor
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(i18n::tr("download", "Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     QCryptographicHash hash(algorithm);
     if (!hash.addData(&file))
-        throw Error(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(i18n::tr("download", "Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return QString::fromLatin1(hash.result().toHex());
 }
 

@@ -15,7 +15,7 @@ InstallerThread::InstallerThread(InstallParams params, QObject* parent) : QThrea
 
 QString InstallerThread::stopped_text()
 {
-    return i18n::tr(QStringLiteral("Installation stopped: the installation window was closed"));
+    return i18n::tr("install_job", "Installation stopped: the installation window was closed");
 }
 
 // Runs on the worker thread, inside the installer's callback. Throwing here is how a
@@ -38,7 +38,7 @@ void InstallerThread::run()
                                               m_params.mc_version, report);
         } else {
             if (!m_params.zip_path || m_params.zip_path->isEmpty())
-                throw Error(QStringLiteral("Missing zip_path for modpack"));
+                throw Error(i18n::tr("install_job", "Missing zip_path for modpack"));
             result = modpack_zip::install_modpack_from_zip(m_params.server_dir, *m_params.zip_path,
                                                            m_params.allow_non_premium, m_params.ram_gb, report);
         }

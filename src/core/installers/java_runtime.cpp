@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/http.h"
+#include "core/i18n.h"
 #include "core/installers/download.h"
 #include "core/server_folder.h"
 #include "core/staged_extract.h"
@@ -61,7 +62,8 @@ QString require_java_exe(const QString& server_dir, const platform::PlatformProf
 {
     if (auto exe = server_folder::find_java_exe(server_dir, profile))
         return *exe;
-    throw Error(QStringLiteral("No encontré %1 dentro de runtime/java").arg(QString::fromStdString(profile.java_exe)));
+    throw Error(i18n::tr("java_runtime", "No encontré %1 dentro de runtime/java")
+                    .arg(QString::fromStdString(profile.java_exe)));
 }
 
 void download_verified(http::Client& client, const QString& server_dir, int major,
@@ -74,23 +76,27 @@ void download_verified(http::Client& client, const QString& server_dir, int majo
 
     const auto sum_url = checksum_url(url, result.redirects, profile);
     if (!sum_url) {
-        reject_download(path, QStringLiteral("No encontré la suma SHA-256 publicada para %1 (ninguna dirección de la "
-                                             "descarga nombra el archivo); lo he borrado")
+        reject_download(path, i18n::tr("java_runtime",
+                                       "No encontré la suma SHA-256 publicada para %1 (ninguna dirección de la "
+                                       "descarga nombra el archivo); lo he borrado")
                                   .arg(name));
     }
     std::optional<QString> expected;
     try {
         expected = parse_sha256(client.get_body(sum_url->toString(), 4096));
     } catch (const std::exception& e) {
-        reject_download(path, QStringLiteral("No pude obtener la suma SHA-256 publicada para %1 (%2); lo he borrado")
-                                  .arg(name, error_text(e)));
+        reject_download(
+            path, i18n::tr("java_runtime", "No pude obtener la suma SHA-256 publicada para %1 (%2); lo he borrado")
+                      .arg(name, error_text(e)));
     }
     if (!expected) {
-        reject_download(path, QStringLiteral("La suma SHA-256 publicada para %1 en %2 no se puede leer; lo he borrado")
-                                  .arg(name, sum_url->toString()));
+        reject_download(
+            path, i18n::tr("java_runtime", "La suma SHA-256 publicada para %1 en %2 no se puede leer; lo he borrado")
+                      .arg(name, sum_url->toString()));
     }
     if (file_digest_hex(path, QCryptographicHash::Sha256) != *expected)
-        reject_download(path, QStringLiteral("%1 no coincide con su suma SHA-256 publicada; lo he borrado").arg(name));
+        reject_download(
+            path, i18n::tr("java_runtime", "%1 no coincide con su suma SHA-256 publicada; lo he borrado").arg(name));
 }
 
 QString extract_runtime(const QString& server_dir, int major, const platform::PlatformProfile& profile)
@@ -113,35 +119,36 @@ QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progre
 {
     if (auto exe = server_folder::find_java_exe(server_dir, profile))
         return *exe;
-    progress_cb({QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major)});
+    progress_cb({QStringLiteral("java"), 0.2, i18n::tr("java_runtime", "Descargando Java (JRE %1)").arg(major)});
     fs_utils::make_dirs(QDir(server_dir).filePath(QStringLiteral("runtime")));
     {
         http::Client client; // this download's own client, closed when it is done
+        const QString downloading = i18n::tr("java_runtime", "Descargando Java");
         download_verified(client, server_dir, major,
-                          [&](double p) { progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, QStringLiteral("Descargando Java")}); },
+                          [&](double p) { progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, downloading}); },
                           profile);
     }
-    progress_cb({QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java")});
+    progress_cb({QStringLiteral("java"), 0.46, i18n::tr("java_runtime", "Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }
 
 QString provision_for_vanilla(http::Client& client, const QString& server_dir, int major, const ProgressFn& progress_cb,
                               const platform::PlatformProfile& profile)
 {
-    progress_cb({QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major)});
+    progress_cb(
+        {QStringLiteral("java"), 0.08, i18n::tr("java_runtime", "Descargando Java portable (JRE %1)").arg(major)});
     const QDir dir(server_folder::java_dir(server_dir));
     const bool present =
         dir.exists() && !dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
     if (present) {
-        progress_cb({QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe")});
+        progress_cb({QStringLiteral("java"), 0.32, i18n::tr("java_runtime", "Java ya existe")});
         return require_java_exe(server_dir, profile);
     }
+    const QString downloading = i18n::tr("java_runtime", "Descargando Java portable");
     download_verified(client, server_dir, major,
-                      [&](double p) {
-                          progress_cb({QStringLiteral("java"), 0.08 + 0.22 * p, QStringLiteral("Descargando Java portable")});
-                      },
+                      [&](double p) { progress_cb({QStringLiteral("java"), 0.08 + 0.22 * p, downloading}); },
                       profile);
-    progress_cb({QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java")});
+    progress_cb({QStringLiteral("java"), 0.32, i18n::tr("java_runtime", "Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }
 

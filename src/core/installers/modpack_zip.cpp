@@ -4,6 +4,7 @@
 #include "core/archive.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
 #include "core/staged_extract.h"
@@ -89,9 +90,9 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
 
     fs_utils::make_dirs(server_dir);
     if (!QFileInfo::exists(zip_path))
-        throw Error(QStringLiteral("ZIP no encontrado: ") + zip_native);
+        throw Error(i18n::tr("modpack_zip", "ZIP no encontrado: %1").arg(zip_native));
 
-    report(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack"));
+    report(QStringLiteral("zip"), 0.05, i18n::tr("modpack_zip", "Extrayendo server pack"));
     // A pack whose files all lie in one top folder is unpacked as if they did not.
     const std::optional<QString> root = pack_layout::single_top_folder(archive::list_entries(zip_path));
     // Unpacked aside and moved in only when whole: a pack that fails half-way leaves
@@ -111,7 +112,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     const QString java_exe = java_runtime::_ensure_java_runtime(
         server_dir, report.fn(), recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
 
-    report(QStringLiteral("config"), 0.55, QStringLiteral("Configurando EULA/RCON"));
+    report(QStringLiteral("config"), 0.55, i18n::tr("modpack_zip", "Configurando EULA/RCON"));
     server_folder::write_eula(server_dir, profile);
     const QString password = server_folder::_rand_pw();
     server_folder::write_rcon_password(server_dir, password, profile);
@@ -121,12 +122,12 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     server_folder::_write_text(properties, _merge_properties(existing, allow_non_premium, password), profile, text_io::Access::OwnerOnly);
 
     if (has_variables) {
-        report(QStringLiteral("config"), 0.7, QStringLiteral("Aplicando variables.txt (RAM/Java)"));
+        report(QStringLiteral("config"), 0.7, i18n::tr("modpack_zip", "Aplicando variables.txt (RAM/Java)"));
         const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(variables));
         server_folder::_write_text(variables, server_folder::apply_variables_patch(text, ram_gb, java_exe, profile), profile);
     }
 
-    report(QStringLiteral("done"), 1.0, QStringLiteral("Instalación de modpack completada"));
+    report(QStringLiteral("done"), 1.0, i18n::tr("modpack_zip", "Instalación de modpack completada"));
     return {{QStringLiteral("zip"), zip_native}, {QStringLiteral("java"), java_exe}};
 }
 

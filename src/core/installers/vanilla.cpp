@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/fs_utils.h"
 #include "core/http.h"
+#include "core/i18n.h"
 #include "core/installers/download.h"
 #include "core/installers/java_runtime.h"
 #include "core/server_folder.h"
@@ -42,9 +43,9 @@ Version resolve_version(const Json& manifest, const std::optional<QString>& requ
         }
     }
     if (asked && !found)
-        throw Error(QStringLiteral("Versión %1 no encontrada en manifest").arg(v.id));
+        throw Error(i18n::tr("vanilla", "Versión %1 no encontrada en manifest").arg(v.id));
     if (v.url.isEmpty())
-        throw Error(QStringLiteral("No pude resolver la URL de la versión"));
+        throw Error(i18n::tr("vanilla", "No pude resolver la URL de la versión"));
     return v;
 }
 
@@ -62,14 +63,14 @@ void verify_server_jar(const QString& path, const Json& server)
 {
     const QString sha1 = json_io::text(server, "sha1").trimmed().toLower();
     if (sha1.size() != 40)
-        reject_download(path, QStringLiteral("La versión no publica la suma SHA-1 de server.jar; lo he borrado"));
+        reject_download(path, i18n::tr("vanilla", "La versión no publica la suma SHA-1 de server.jar; lo he borrado"));
     if (json_io::has(server, "size") && server["size"].is_number_integer()
         && QFileInfo(path).size() != server["size"].get<std::int64_t>()) {
-        reject_download(path, QStringLiteral("server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado")
+        reject_download(path, i18n::tr("vanilla", "server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado")
                                   .arg(server["size"].get<std::int64_t>()));
     }
     if (file_digest_hex(path, QCryptographicHash::Sha1) != sha1)
-        reject_download(path, QStringLiteral("server.jar no coincide con su suma SHA-1 publicada; lo he borrado"));
+        reject_download(path, i18n::tr("vanilla", "server.jar no coincide con su suma SHA-1 publicada; lo he borrado"));
 }
 
 QString server_properties(const QString& version_id, const QString& password, bool allow_non_premium)
@@ -128,41 +129,41 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
     {
         http::Client client; // serves the manifest up to server.jar, closed after it
 
-        report(QStringLiteral("manifest"), 0.02, QStringLiteral("Descargando manifest de versiones"));
+        report(QStringLiteral("manifest"), 0.02, i18n::tr("vanilla", "Descargando manifest de versiones"));
         const Json manifest = client.get_json(endpoints::manifest_url());
         version = resolve_version(manifest, mc_version);
-        report(QStringLiteral("version"), 0.05, QStringLiteral("Resolviendo versión ") + version.id);
+        report(QStringLiteral("version"), 0.05, i18n::tr("vanilla", "Resolviendo versión %1").arg(version.id));
 
         const Json doc = client.get_json(version.url);
         const Json downloads = json_io::has(doc, "downloads") ? doc["downloads"] : Json();
         const Json server = json_io::has(downloads, "server") ? downloads["server"] : Json();
         const QString server_url = json_io::text(server, "url");
         if (server.empty() || server_url.isEmpty())
-            throw Error(QStringLiteral("Esta versión no tiene download de server.jar"));
+            throw Error(i18n::tr("vanilla", "Esta versión no tiene download de server.jar"));
 
         java_exe = java_runtime::provision_for_vanilla(client, server_dir, java_major(doc), report.fn(), profile);
 
-        report(QStringLiteral("serverjar"), 0.35, QStringLiteral("Descargando server.jar"));
-        _download(client, server_url, server_jar, [&](double p) {
-            report(QStringLiteral("serverjar"), 0.35 + 0.35 * p, QStringLiteral("Descargando server.jar"));
-        });
+        const QString downloading = i18n::tr("vanilla", "Descargando server.jar");
+        report(QStringLiteral("serverjar"), 0.35, downloading);
+        _download(client, server_url, server_jar,
+                  [&](double p) { report(QStringLiteral("serverjar"), 0.35 + 0.35 * p, downloading); });
         verify_server_jar(server_jar, server);
     }
 
-    report(QStringLiteral("config"), 0.74, QStringLiteral("Configurando eula y server.properties"));
+    report(QStringLiteral("config"), 0.74, i18n::tr("vanilla", "Configurando eula y server.properties"));
     server_folder::write_eula(server_dir, profile);
     const QString password = server_folder::_rand_pw();
     server_folder::write_rcon_password(server_dir, password, profile);
     server_folder::_write_text(dir.filePath(QStringLiteral("server.properties")),
                 server_properties(version.id, password, allow_non_premium), profile, text_io::Access::OwnerOnly);
 
-    report(QStringLiteral("scripts"), 0.82, QStringLiteral("Creando scripts"));
+    report(QStringLiteral("scripts"), 0.82, i18n::tr("vanilla", "Creando scripts"));
     write_script(dir.filePath(QString::fromStdString(profile.start_script)), _start_script(java_exe, ram_gb, profile),
                  profile);
     write_script(dir.filePath(QString::fromStdString(profile.stop_script)),
                  QString::fromStdString(profile.stop_script_text), profile);
 
-    report(QStringLiteral("done"), 1.0, QStringLiteral("Instalación completada"));
+    report(QStringLiteral("done"), 1.0, i18n::tr("vanilla", "Instalación completada"));
     return {{QStringLiteral("mc_version"), version.id},
             {QStringLiteral("java_exe"), java_exe},
             {QStringLiteral("server_jar"), server_jar}};
