@@ -87,7 +87,7 @@ void ServerDetail::_build_advanced_tab()
     QWidget* tab = tab_advanced;
 
     layout->addWidget(_section(QStringLiteral("World management")));
-    lbl_world_size = new QLabel(world_tools::SIZE_UNKNOWN, tab);
+    lbl_world_size = new QLabel(world_tools::size_unknown(), tab);
     lbl_world_size->setObjectName(QStringLiteral("WorldSize"));
     layout->addWidget(lbl_world_size);
     auto* world_row = new QHBoxLayout;
