@@ -4,6 +4,7 @@
 #include "core/disk_space.h"
 #include "core/error.h"
 #include "core/fs_paths.h"
+#include "core/i18n.h"
 #include "core/platform/locale.h"
 
 #include <QDir>
@@ -221,7 +222,7 @@ public:
             std::error_code ec;
             const auto type = fs::symlink_status(fs_paths::to_path(m_root + QLatin1Char('/') + prefix), ec).type();
             if (type == fs::file_type::symlink) {
-                throw Error(QStringLiteral("Cannot extract %1 from %2: it would go through the link %3")
+                throw Error(i18n::tr("archive", "Cannot extract %1 from %2: it would go through the link %3")
                                 .arg(stored, native(archive_path), prefix));
             }
             if (type == fs::file_type::directory || type == fs::file_type::not_found)
@@ -274,7 +275,7 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
     LinkGuard guard(root);
 
     const auto fail_reason = [&](const QString& name, const QString& reason) {
-        throw Error(QStringLiteral("Cannot extract %1 from %2: %3").arg(name, native(archive_path), reason));
+        throw Error(i18n::tr("archive", "Cannot extract %1 from %2: %3").arg(name, native(archive_path), reason));
     };
     const auto fail_entry = [&](const QString& name, struct archive* a) { fail_reason(name, library_message(a)); };
     const auto absolute = [&](const QString& relative) { return (root + QLatin1Char('/') + relative).toUtf8(); };
@@ -300,7 +301,7 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
                     continue;
                 guard.check_way(target, stored, archive_path);
                 if (!archive_entry_update_hardlink_utf8(entry, absolute(target).constData()))
-                    throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+                    throw Error(i18n::tr("archive", "Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
             } else if (type == AE_IFLNK) {
                 const QString target = stored_name(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
                 const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
@@ -308,7 +309,7 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
                     continue;
             }
             if (!archive_entry_update_pathname_utf8(entry, absolute(name).constData()))
-                throw Error(QStringLiteral("Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+                throw Error(i18n::tr("archive", "Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
             guard.check_way(name, stored, archive_path);
             guard.clear_link_at(name);
 
@@ -343,7 +344,7 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
                 fail_entry(stored, out.get());
         }
         if (archive_write_close(out.get()) < ARCHIVE_WARN)
-            throw Error(QStringLiteral("Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
+            throw Error(i18n::tr("archive", "Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
     } catch (...) {
         drop_escaping_links(root_path, links_made);
         throw;
@@ -366,7 +367,7 @@ QStringList list_entries(const QString& archive_path)
             in.get(), entry, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : std::numeric_limits<qint64>::max(),
             [](const void*, size_t, la_int64_t) {},
             [&](const QString& reason) {
-                throw Error(QStringLiteral("Cannot read %1 in the archive %2: %3").arg(name, native(archive_path), reason));
+                throw Error(i18n::tr("archive", "Cannot read %1 in the archive %2: %3").arg(name, native(archive_path), reason));
             });
     }
     return names;

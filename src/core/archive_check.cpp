@@ -1,6 +1,7 @@
 #include "core/archive_check.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/platform/locale.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ struct ReadDeleter {
 QString reader_message(struct archive* a)
 {
     const char* m = archive_error_string(a);
-    return m ? QString::fromUtf8(m) : QStringLiteral("unknown archive error");
+    return m ? QString::fromUtf8(m) : i18n::tr("archive_check", "unknown archive error");
 }
 
 } // namespace
@@ -34,11 +35,13 @@ void check_archive(const QString& archive_path)
     const QString shown = QDir::toNativeSeparators(archive_path);
     std::unique_ptr<struct archive, ReadDeleter> in(archive_read_new());
     if (!in)
-        throw Error(QStringLiteral("Cannot check the archive %1: out of memory").arg(shown));
+        throw Error(i18n::tr("archive_check", "Cannot check the archive %1: out of memory").arg(shown));
     archive_read_support_format_zip(in.get());
     const auto fail = [&](const QString& entry) -> void {
-        const QString where = entry.isEmpty() ? QString() : QStringLiteral(" (entry %1)").arg(entry);
-        throw Error(QStringLiteral("The archive %1 is damaged%2: %3").arg(shown, where, reader_message(in.get())));
+        if (entry.isEmpty())
+            throw Error(i18n::tr("archive_check", "The archive %1 is damaged: %2").arg(shown, reader_message(in.get())));
+        throw Error(i18n::tr("archive_check", "The archive %1 is damaged (entry %2): %3")
+                        .arg(shown, entry, reader_message(in.get())));
     };
     if (archive_read_open_filename(in.get(), QFile::encodeName(archive_path).constData(), 256 * 1024) != ARCHIVE_OK)
         fail({});
@@ -65,7 +68,7 @@ void check_archive(const QString& archive_path)
             total += n;
         }
         if (archive_entry_size_is_set(entry) && total != archive_entry_size(entry))
-            throw Error(QStringLiteral("The archive %1 is damaged (entry %2): %3 bytes read of %4")
+            throw Error(i18n::tr("archive_check", "The archive %1 is damaged (entry %2): %3 bytes read of %4")
                             .arg(shown, name)
                             .arg(total)
                             .arg(archive_entry_size(entry)));

@@ -14,6 +14,7 @@
 
 #include "core/error.h"
 #include "core/fs_paths.h"
+#include "core/i18n.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -108,7 +109,7 @@ std::vector<Entry> walk(const QString& src_dir, const QString& skip_dir, const Q
     const fs::path src = fs_paths::to_path(src_dir);
     const fs::path out_dir = fs_paths::to_path(skip_dir);
     const auto fail = [&](const std::error_code& ec) -> void {
-        throw Error(QStringLiteral("Cannot pack %1: %2").arg(native(src_dir), system_message(ec)));
+        throw Error(i18n::tr("archive_pack", "Cannot pack %1: %2").arg(native(src_dir), system_message(ec)));
     };
 
     std::vector<Entry> entries;
@@ -186,10 +187,10 @@ public:
     PieceDeflater()
     {
         if (deflateInit2(&m_default, LEVEL, Z_DEFLATED, -MAX_WBITS, MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw Error(QStringLiteral("Cannot start the compressor"));
+            throw Error(i18n::tr("archive_pack", "Cannot start the compressor"));
         if (deflateInit2(&m_rle, LEVEL, Z_DEFLATED, -MAX_WBITS, MEM_LEVEL, Z_RLE) != Z_OK) {
             deflateEnd(&m_default);
-            throw Error(QStringLiteral("Cannot start the compressor"));
+            throw Error(i18n::tr("archive_pack", "Cannot start the compressor"));
         }
     }
     ~PieceDeflater()
@@ -214,14 +215,14 @@ public:
         m_in.resize(job.length);
         QFile file(e.path);
         if (!file.open(QIODevice::ReadOnly) || (job.offset > 0 && !file.seek(job.offset)))
-            throw Error(QStringLiteral("Cannot read %1: %2").arg(native(e.path), file.errorString()));
+            throw Error(i18n::tr("archive_pack", "Cannot read %1: %2").arg(native(e.path), file.errorString()));
         for (qint64 done = 0; done < job.length;) {
             const qint64 n = file.read(m_in.data() + done, job.length - done);
             if (n < 0)
-                throw Error(QStringLiteral("Cannot read %1: %2").arg(native(e.path), file.errorString()));
+                throw Error(i18n::tr("archive_pack", "Cannot read %1: %2").arg(native(e.path), file.errorString()));
             // A piece that comes up short would leave a hole in the entry.
             if (n == 0)
-                throw Error(QStringLiteral("Cannot read %1: it became shorter while it was being packed").arg(native(e.path)));
+                throw Error(i18n::tr("archive_pack", "Cannot read %1: it became shorter while it was being packed").arg(native(e.path)));
             done += n;
         }
         out.length = job.length;
@@ -238,7 +239,7 @@ public:
         for (;;) {
             const int r = deflate(&z, flush);
             if (r == Z_STREAM_ERROR)
-                throw Error(QStringLiteral("Cannot compress %1").arg(native(e.path)));
+                throw Error(i18n::tr("archive_pack", "Cannot compress %1").arg(native(e.path)));
             if (flush == Z_FINISH ? r == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0))
                 break;
             // More output than the bound: grow and go on.
@@ -272,7 +273,7 @@ public:
         } catch (const std::system_error& e) {
             // Fewer threads will do; none at all fails (nothing was started to end).
             if (m_workers.empty())
-                throw Error(QStringLiteral("Cannot start the compression threads: %1").arg(QString::fromLocal8Bit(e.what())));
+                throw Error(i18n::tr("archive_pack", "Cannot start the compression threads: %1").arg(QString::fromLocal8Bit(e.what())));
         }
     }
 
@@ -336,7 +337,7 @@ private:
             } catch (const std::exception& e) {
                 piece.error = error_text(e);
             } catch (...) {
-                piece.error = QStringLiteral("unknown failure");
+                piece.error = i18n::tr("archive_pack", "unknown failure");
             }
             piece.ready = true;
             {
@@ -443,7 +444,7 @@ QByteArray time_extra(std::int64_t secs)
 void pack_zip(const QString& src_dir, const QString& zip_path)
 {
     if (!QFileInfo(src_dir).isDir())
-        throw Error(QStringLiteral("Cannot pack %1: not a folder").arg(native(src_dir)));
+        throw Error(i18n::tr("archive_pack", "Cannot pack %1: not a folder").arg(native(src_dir)));
     const QFileInfo target(zip_path);
     fs_paths::make_dirs(target.absolutePath());
 
@@ -452,7 +453,7 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
 
     Sink sink(zip_path);
     if (!sink.file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), sink.file.errorString()));
+        throw Error(i18n::tr("archive_pack", "Cannot write %1: %2").arg(native(zip_path), sink.file.errorString()));
     zlib_filefunc64_def functions = sink.functions();
     zipFile zf = zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions);
     // A failure closes the unfinished archive and drops the temporary file; whatever
@@ -461,14 +462,14 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
         if (zf)
             zipClose(zf, nullptr);
         sink.file.cancelWriting();
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), why));
+        throw Error(i18n::tr("archive_pack", "Cannot write %1: %2").arg(native(zip_path), why));
     };
     const auto check = [&](int r) {
         if (r != ZIP_OK)
-            fail(sink.error.isEmpty() ? QStringLiteral("the ZIP writer failed (%1)").arg(r) : sink.error);
+            fail(sink.error.isEmpty() ? i18n::tr("archive_pack", "the ZIP writer failed (%1)").arg(r) : sink.error);
     };
     if (!zf)
-        fail(sink.error.isEmpty() ? QStringLiteral("the ZIP writer could not start") : sink.error);
+        fail(sink.error.isEmpty() ? i18n::tr("archive_pack", "the ZIP writer could not start") : sink.error);
 
     {
         const int threads = int(std::clamp<std::size_t>(std::size_t(QThread::idealThreadCount()), 1,
@@ -507,7 +508,7 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
             compressed += piece.data.size();
             if (job.last) {
                 if (!zip64 && (compressed >= qint64(0xFFFFFFFFu) || e.size >= qint64(0xFFFFFFFFu)))
-                    fail(QStringLiteral("%1 came out too large for its entry").arg(native(e.path)));
+                    fail(i18n::tr("archive_pack", "%1 came out too large for its entry").arg(native(e.path)));
                 check(zipCloseFileInZipRaw64(zf, ZPOS64_T(e.kind == Entry::File ? e.size : piece.length), crc));
             }
         }
@@ -517,7 +518,7 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
     zf = nullptr;
     check(closed);
     if (!sink.file.commit())
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(native(zip_path), sink.file.errorString()));
+        throw Error(i18n::tr("archive_pack", "Cannot write %1: %2").arg(native(zip_path), sink.file.errorString()));
 }
 
 } // namespace hy::archive

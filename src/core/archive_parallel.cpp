@@ -22,6 +22,7 @@
 #include "core/archive_parallel.h"
 
 #include "core/fs_paths.h"
+#include "core/i18n.h"
 #include "core/platform/new_file.h"
 
 #include <QDir>
@@ -204,12 +205,12 @@ struct Context {
 
 QString entry_failure(const Context& c, const PlannedEntry& e, const QString& reason)
 {
-    return QStringLiteral("Cannot extract %1 from %2: %3").arg(e.stored, native(c.archive_path), reason);
+    return i18n::tr("archive_parallel", "Cannot extract %1 from %2: %3").arg(e.stored, native(c.archive_path), reason);
 }
 
 QString create_failure(const Context& c, const FileTask& t, const std::error_code& ec)
 {
-    return entry_failure(c, *t.entry, QStringLiteral("Can't create '%1' (%2)").arg(QString::fromStdString(t.path), system_text(ec)));
+    return entry_failure(c, *t.entry, i18n::tr("archive_parallel", "Can't create '%1' (%2)").arg(QString::fromStdString(t.path), system_text(ec)));
 }
 
 // Sets the file's times (as the library does: a time the entry does not give is the
@@ -221,10 +222,10 @@ void finish_file(const Context& c, FileTask& t, qint64 end)
         const auto ec = t.file.set_times(e.atime_set ? e.atime : c.start, e.atime_set ? e.atime_nsec : 0,
                                          e.mtime_set ? e.mtime : c.start, e.mtime_set ? e.mtime_nsec : 0);
         if (ec)
-            c.failure.record(t.index, end, entry_failure(c, e, QStringLiteral("Can't restore time (%1)").arg(system_text(ec))));
+            c.failure.record(t.index, end, entry_failure(c, e, i18n::tr("archive_parallel", "Can't restore time (%1)").arg(system_text(ec))));
     }
     if (const auto ec = t.file.close(); ec && !t.failed)
-        c.failure.record(t.index, end, entry_failure(c, e, QStringLiteral("Write failed (%1)").arg(system_text(ec))));
+        c.failure.record(t.index, end, entry_failure(c, e, i18n::tr("archive_parallel", "Write failed (%1)").arg(system_text(ec))));
 }
 
 void run_job(const Context& c, Job& job)
@@ -239,7 +240,7 @@ void run_job(const Context& c, Job& job)
     if (!job.data.isEmpty() && !t.failed) {
         if (const auto ec = t.file.write_at(job.data.constData(), std::size_t(job.data.size()), job.offset)) {
             t.failed = true;
-            c.failure.record(t.index, job.offset, entry_failure(c, *t.entry, QStringLiteral("Write failed (%1)").arg(system_text(ec))));
+            c.failure.record(t.index, job.offset, entry_failure(c, *t.entry, i18n::tr("archive_parallel", "Write failed (%1)").arg(system_text(ec))));
         }
     }
     const qint64 end = job.offset + job.data.size();
@@ -255,7 +256,7 @@ void work(const Context& c, JobQueues& queues, std::size_t worker)
         try {
             run_job(c, job);
         } catch (...) {
-            c.failure.record(job.task->index, job.offset, entry_failure(c, *job.task->entry, QStringLiteral("unknown failure")));
+            c.failure.record(job.task->index, job.offset, entry_failure(c, *job.task->entry, i18n::tr("archive_parallel", "unknown failure")));
         }
         job = Job{};
     }
@@ -267,7 +268,7 @@ bool hand_over(const Context& c, struct archive* in, struct archive_entry* entry
                const PlannedEntry& e, const QString& root, JobQueues& queues)
 {
     if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_size(entry) != e.size) {
-        c.failure.record(index, 0, entry_failure(c, e, QStringLiteral("the archive changed while it was being read")));
+        c.failure.record(index, 0, entry_failure(c, e, i18n::tr("archive_parallel", "the archive changed while it was being read")));
         return false;
     }
     auto task = std::make_shared<FileTask>();
@@ -321,7 +322,7 @@ bool hand_over(const Context& c, struct archive* in, struct archive_entry* entry
             in, entry, e.size,
             [&](const void* buf, size_t size, la_int64_t offset) {
                 if (offset < at)
-                    throw Error(entry_failure(c, e, QStringLiteral("its data blocks are out of order")));
+                    throw Error(entry_failure(c, e, i18n::tr("archive_parallel", "its data blocks are out of order")));
                 append(nullptr, offset - at); // a hole reads as zeros
                 append(static_cast<const char*>(buf), qint64(size));
             },
@@ -368,7 +369,7 @@ void make_folders(const Context& c, struct archive* out, const Plan& plan, const
                 std::error_code ec;
                 fs::create_directory(fs_paths::to_path(path), ec);
                 if (ec) {
-                    c.failure.record(i, 0, entry_failure(c, e, QStringLiteral("Can't create '%1' (%2)").arg(path, system_text(ec))));
+                    c.failure.record(i, 0, entry_failure(c, e, i18n::tr("archive_parallel", "Can't create '%1' (%2)").arg(path, system_text(ec))));
                     return;
                 }
                 made.insert(prefix);
@@ -389,7 +390,7 @@ void read_range(const Context& c, const Plan& plan, std::size_t begin, std::size
         struct archive_entry* entry = nullptr;
         for (; i < end && i < c.failure.limit(); ++i) {
             if (!next_header(in.get(), entry, c.archive_path))
-                throw Error(QStringLiteral("Cannot read the archive %1: it ends early").arg(native(c.archive_path)));
+                throw Error(i18n::tr("archive_parallel", "Cannot read the archive %1: it ends early").arg(native(c.archive_path)));
             const PlannedEntry& e = plan.entries[i];
             if (i < begin || e.name.isEmpty() || e.type != AE_IFREG)
                 continue;
@@ -399,7 +400,7 @@ void read_range(const Context& c, const Plan& plan, std::size_t begin, std::size
     } catch (const std::exception& ex) {
         c.failure.record(i, 0, error_text(ex));
     } catch (...) {
-        c.failure.record(i, 0, QStringLiteral("Cannot read the archive %1: unknown failure").arg(native(c.archive_path)));
+        c.failure.record(i, 0, i18n::tr("archive_parallel", "Cannot read the archive %1: unknown failure").arg(native(c.archive_path)));
     }
 }
 
@@ -435,7 +436,7 @@ bool extract_in_parallel(const QString& archive_path, const QString& root, const
     const Context c{archive_path, std::time(nullptr), failure};
     Writer out(archive_write_disk_new());
     if (!out)
-        throw Error(QStringLiteral("Cannot extract %1: out of memory").arg(native(archive_path)));
+        throw Error(i18n::tr("archive_parallel", "Cannot extract %1: out of memory").arg(native(archive_path)));
     archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
 
     const int threads = int(std::min<std::size_t>(
@@ -493,7 +494,7 @@ bool extract_in_parallel(const QString& archive_path, const QString& root, const
     failure.rethrow();
     // Sets the folders' modes and times, now that nothing more is written into them.
     if (archive_write_close(out.get()) < ARCHIVE_WARN)
-        throw Error(QStringLiteral("Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
+        throw Error(i18n::tr("archive_parallel", "Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
     return true;
 }
 

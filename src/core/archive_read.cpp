@@ -1,5 +1,6 @@
 #include "core/archive_read.h"
 
+#include "core/i18n.h"
 #include "core/text_io.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ Reader new_reader(const QString& archive_path)
 {
     Reader a(archive_read_new());
     if (!a)
-        throw Error(QStringLiteral("Cannot read the archive %1: out of memory").arg(native(archive_path)));
+        throw Error(i18n::tr("archive_read", "Cannot read the archive %1: out of memory").arg(native(archive_path)));
     archive_read_support_format_zip(a.get());
     archive_read_support_format_tar(a.get());
     archive_read_support_format_gnutar(a.get());
@@ -33,7 +34,7 @@ Reader new_reader(const QString& archive_path)
 QString library_message(struct archive* a)
 {
     const char* m = archive_error_string(a);
-    QString text = m ? QString::fromUtf8(m).trimmed() : QStringLiteral("unknown archive error");
+    QString text = m ? QString::fromUtf8(m).trimmed() : i18n::tr("archive_read", "unknown archive error");
     if (const int e = archive_errno(a); e > 0)
         text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::generic_category().message(e).c_str()));
     return text;
@@ -41,7 +42,7 @@ QString library_message(struct archive* a)
 
 void fail_read(const QString& archive_path, struct archive* a)
 {
-    throw Error(QStringLiteral("Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
+    throw Error(i18n::tr("archive_read", "Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
 }
 
 Reader open_reader(const QString& archive_path)

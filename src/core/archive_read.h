@@ -5,6 +5,7 @@
 // code.
 
 #include "core/error.h"
+#include "core/i18n.h"
 
 #include <QDir>
 #include <QString>
@@ -72,12 +73,12 @@ void read_entry_data(struct archive* in, struct archive_entry* entry, qint64 lim
         if (d != ARCHIVE_OK)
             fail(library_message(in));
         if (offset < 0 || qint64(n) > limit || offset > limit - qint64(n))
-            fail(QStringLiteral("its data runs past the %1 bytes declared").arg(limit));
+            fail(i18n::tr("archive_read", "its data runs past the %1 bytes declared").arg(limit));
         use(buf, n, offset);
         end = std::max<qint64>(end, offset + qint64(n));
     }
     if (declared && end != size)
-        fail(QStringLiteral("its data ends after %1 of the %2 bytes declared").arg(end).arg(size));
+        fail(i18n::tr("archive_read", "its data ends after %1 of the %2 bytes declared").arg(end).arg(size));
 }
 
 } // namespace hy::archive::detail

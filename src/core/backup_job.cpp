@@ -1,6 +1,7 @@
 #include "core/backup_job.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/server_folder.h"
 #include "core/fs_utils.h"
 #include "core/mc_control.h"
@@ -87,8 +88,8 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
     std::function<void(const std::function<void()>&)> around;
     if (running(server.server_dir)) {
         if (!server.rcon_password)
-            throw live_backup::NoConsole(QStringLiteral("The server's console (RCON) cannot be reached without "
-                                                        "rcon_password.txt, so its world cannot be saved first."));
+            throw live_backup::NoConsole(i18n::tr("backup_job", "The server's console (RCON) cannot be reached without "
+                                                                "rcon_password.txt, so its world cannot be saved first."));
         live_backup::Target target;
         target.rcon_port = server.rcon_port;
         target.password = *server.rcon_password;

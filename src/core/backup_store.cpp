@@ -3,6 +3,7 @@
 #include "core/archive_check.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 #include "core/json_io.h"
 #include "core/world_tools.h"
 
@@ -85,7 +86,7 @@ void write_checked(const QString& world_dir, const QString& final_path,
     QFile::remove(final_path);
     if (!QFile::rename(partial, final_path)) {
         QFile::remove(partial);
-        throw Error(QStringLiteral("Cannot name the backup %1").arg(QDir::toNativeSeparators(final_path)));
+        throw Error(i18n::tr("backup_store", "Cannot name the backup %1").arg(QDir::toNativeSeparators(final_path)));
     }
 }
 
@@ -159,10 +160,12 @@ QString fmt_size(qint64 bytes)
 QString last_backup_text(const LastBackup& last)
 {
     const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm");
-    QString text = last.time ? QStringLiteral("Last backup: %1 (%2)").arg(last.time->toString(fmt), fmt_size(last.size))
-                             : QStringLiteral("Last backup: none yet");
+    QString text = last.time
+        ? i18n::tr("backup_store", "Last backup: %1 (%2)").arg(last.time->toString(fmt), fmt_size(last.size))
+        : i18n::tr("backup_store", "Last backup: none yet");
     if (last.failed_at)
-        text += QStringLiteral("\n⚠ Scheduled backup failed at %1: %2").arg(last.failed_at->toString(fmt), last.failure);
+        text += QLatin1Char('\n')
+            + i18n::tr("backup_store", "⚠ Scheduled backup failed at %1: %2").arg(last.failed_at->toString(fmt), last.failure);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,9 +31,9 @@ json_io::Json load_db()
         return json_io::Json{{"servers", json_io::Json::array()}};
     json_io::Json db = json_io::read_json(path);
     if (!db.is_object())
-        throw Error(QStringLiteral("%1: the file does not hold a JSON object").arg(path));
+        throw Error(i18n::tr("config", "%1: the file does not hold a JSON object").arg(path));
     if (db.contains("servers") && !db["servers"].is_array())
-        throw Error(QStringLiteral("%1: \"servers\" is not a list").arg(path));
+        throw Error(i18n::tr("config", "%1: \"servers\" is not a list").arg(path));
     return db;
 }
 

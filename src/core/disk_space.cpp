@@ -1,6 +1,7 @@
 #include "core/disk_space.h"
 
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 
 #include <filesystem>
 #include <limits>
@@ -12,9 +13,9 @@ namespace {
 
 constexpr qint64 BLOCK = 4096;
 
-QString english_text(qint64 needed, qint64 available)
+QString shortage_text(qint64 needed, qint64 available)
 {
-    return QStringLiteral("Not enough free space: needs %1, %2 free")
+    return i18n::tr("disk_space", "Not enough free space: needs %1, %2 free")
         .arg(fs_utils::fmt_gb(needed), fs_utils::fmt_gb(available));
 }
 
@@ -39,13 +40,13 @@ std::optional<qint64> available_bytes(const QString& dir)
 }
 
 Shortage::Shortage(qint64 needed, qint64 available)
-    : Error(english_text(needed, available)), m_needed(needed), m_available(available)
+    : Error(shortage_text(needed, available)), m_needed(needed), m_available(available)
 {
 }
 
 QString Shortage::spanish() const
 {
-    return QStringLiteral("No hay espacio libre suficiente: hacen falta %1 y quedan %2 libres")
+    return i18n::tr("disk_space", "No hay espacio libre suficiente: hacen falta %1 y quedan %2 libres")
         .arg(fs_utils::fmt_gb(m_needed), fs_utils::fmt_gb(m_available));
 }
 

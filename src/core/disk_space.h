@@ -22,8 +22,9 @@ qint64 on_disk(qint64 size);
 // cannot be read.
 std::optional<qint64> available_bytes(const QString& dir);
 
-// A write refused for want of space. Its message is English ("Not enough free space:
-// needs N GB, M GB free"); spanish() is the same for the installers' messages.
+// A write refused for want of space. Its message reads "Not enough free space: needs
+// N GB, M GB free"; spanish() is the installers' wording of it, whose source text is
+// Spanish ("No hay espacio libre suficiente: ..."). Both come in the window's language.
 class Shortage : public Error {
 public:
     Shortage(qint64 needed, qint64 available);

@@ -1,6 +1,7 @@
 #include "core/fs_paths.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +21,8 @@ void make_dirs(const QString& dir)
     std::error_code ec;
     fs::create_directories(to_path(dir), ec);
     if (ec || !QFileInfo(dir).isDir()) {
-        const QString why = ec ? QString::fromLocal8Bit(ec.message().c_str()) : QStringLiteral("a file is in the way");
-        throw Error(QStringLiteral("Cannot create the folder %1: %2").arg(QDir::toNativeSeparators(dir), why));
+        const QString why = ec ? QString::fromLocal8Bit(ec.message().c_str()) : i18n::tr("fs_paths", "a file is in the way");
+        throw Error(i18n::tr("fs_paths", "Cannot create the folder %1: %2").arg(QDir::toNativeSeparators(dir), why));
     }
 }
 

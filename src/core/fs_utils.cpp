@@ -2,6 +2,7 @@
 
 #include "core/archive.h"
 #include "core/error.h"
+#include "core/i18n.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -49,7 +50,7 @@ QString safe_move(const QString& src, const QString& target_dir)
         }
     }
     if (ec) {
-        throw Error(QStringLiteral("Cannot move %1 to %2: %3")
+        throw Error(i18n::tr("fs_utils", "Cannot move %1 to %2: %3")
                         .arg(QDir::toNativeSeparators(clean_src), QDir::toNativeSeparators(from_path(dest)),
                              QString::fromLocal8Bit(ec.message().c_str())));
     }

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -85,7 +86,7 @@ qint64 content_length_of(const QNetworkReply& reply)
 [[noreturn]] void fail_status(const QString& url, const QNetworkReply& reply)
 {
     const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
-    QString text = QStringLiteral("Cannot fetch %1: the server answered HTTP %2").arg(url).arg(status_of(reply));
+    QString text = i18n::tr("http", "Cannot fetch %1: the server answered HTTP %2").arg(url, QString::number(status_of(reply)));
     if (!reason.isEmpty())
         text += QLatin1Char(' ') + reason;
     throw Error(text);
@@ -96,10 +97,8 @@ qint64 content_length_of(const QNetworkReply& reply)
 void check_complete(const QString& url, qint64 received, qint64 announced)
 {
     if (announced > 0 && received != announced)
-        throw Error(QStringLiteral("Cannot fetch %1: the transfer broke off after %2 of the %3 bytes announced")
-                        .arg(url)
-                        .arg(received)
-                        .arg(announced));
+        throw Error(i18n::tr("http", "Cannot fetch %1: the transfer broke off after %2 of the %3 bytes announced")
+                        .arg(url, QString::number(received), QString::number(announced)));
 }
 
 bool status_ok(const QNetworkReply& reply)
@@ -114,7 +113,7 @@ public:
     explicit GzipStream(const QString& url) : m_url(url)
     {
         if (inflateInit2(&m_z, 15 + 16) != Z_OK)
-            throw Error(QStringLiteral("Cannot fetch %1: out of memory").arg(m_url));
+            throw Error(i18n::tr("http", "Cannot fetch %1: out of memory").arg(m_url));
     }
     ~GzipStream() { inflateEnd(&m_z); }
     GzipStream(const GzipStream&) = delete;
@@ -141,7 +140,7 @@ public:
             if (!m_ended)
                 inflateReset(&m_z); // another member follows
         } else if ((r != Z_OK && r != Z_BUF_ERROR) || (produced == 0 && m_z.avail_in == in_before && in_before > 0)) {
-            throw Error(QStringLiteral("Cannot fetch %1: the compressed body is damaged").arg(m_url));
+            throw Error(i18n::tr("http", "Cannot fetch %1: the compressed body is damaged").arg(m_url));
         }
         return produced;
     }
@@ -149,7 +148,7 @@ public:
     void finish() const
     {
         if (!m_ended)
-            throw Error(QStringLiteral("Cannot fetch %1: the compressed body is cut short").arg(m_url));
+            throw Error(i18n::tr("http", "Cannot fetch %1: the compressed body is cut short").arg(m_url));
     }
 
 private:
@@ -195,7 +194,7 @@ struct Client::Impl {
     {
         QUrl current(url, QUrl::StrictMode);
         if (!current.isValid() || current.scheme().isEmpty())
-            throw Error(QStringLiteral("Cannot fetch %1: not a valid address").arg(url));
+            throw Error(i18n::tr("http", "Cannot fetch %1: not a valid address").arg(url));
         std::optional<QDeadlineTimer> deadline;
         if (options.whole_deadline)
             deadline = QDeadlineTimer(timeout);
@@ -206,11 +205,11 @@ struct Client::Impl {
             if (!next)
                 return outcome;
             if (outcome.redirects.size() >= MAX_REDIRECTS)
-                throw Error(QStringLiteral("Cannot fetch %1: more than %2 redirects").arg(url).arg(MAX_REDIRECTS));
+                throw Error(i18n::tr("http", "Cannot fetch %1: more than %2 redirects").arg(url, QString::number(MAX_REDIRECTS)));
             const QString scheme = next->scheme().toLower();
             if ((scheme != QLatin1String("http") && scheme != QLatin1String("https"))
                 || (current.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https"))) {
-                throw Error(QStringLiteral("Cannot fetch %1: refused a redirect to %2").arg(url, next->toString()));
+                throw Error(i18n::tr("http", "Cannot fetch %1: refused a redirect to %2").arg(url, next->toString()));
             }
             outcome.redirects.append(*next);
             current = *next;
@@ -341,21 +340,18 @@ struct Client::Impl {
         if (failure)
             std::rethrow_exception(failure);
         if (too_slow) {
-            throw Error(QStringLiteral("Cannot fetch %1: the transfer is too slow (%2 bytes/s over the last %3 s, "
-                                       "less than %4 bytes/s)")
-                            .arg(url)
-                            .arg(*too_slow)
-                            .arg(double(window_ms) / 1000.0)
-                            .arg(floor.bytes_per_second));
+            throw Error(i18n::tr("http", "Cannot fetch %1: the transfer is too slow (%2 bytes/s over the last %3 s, "
+                                         "less than %4 bytes/s)")
+                            .arg(url, QString::number(*too_slow), QString::number(double(window_ms) / 1000.0),
+                                 QString::number(floor.bytes_per_second)));
         }
         const auto error = reply->error();
         if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError || deadline_hit) {
-            throw Error(QStringLiteral("Cannot fetch %1: no answer within %2 s")
-                            .arg(url)
-                            .arg(double(timeout.count()) / 1000.0));
+            throw Error(i18n::tr("http", "Cannot fetch %1: no answer within %2 s")
+                            .arg(url, QString::number(double(timeout.count()) / 1000.0)));
         }
         if (error != QNetworkReply::NoError && !is_status_error(error))
-            throw Error(QStringLiteral("Cannot fetch %1: %2").arg(url, reply->errorString()));
+            throw Error(i18n::tr("http", "Cannot fetch %1: %2").arg(url, reply->errorString()));
         check_once();
         if (redirect)
             return redirect;
@@ -370,7 +366,7 @@ struct Client::Impl {
         perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool at_end) {
             body += reply.readAll();
             if (body.size() > max_bytes)
-                throw Error(QStringLiteral("Cannot fetch %1: the answer is larger than %2 bytes").arg(url).arg(max_bytes));
+                throw Error(i18n::tr("http", "Cannot fetch %1: the answer is larger than %2 bytes").arg(url, QString::number(max_bytes)));
             // The announced length counts the body as sent; a decoded body has another.
             if (at_end && reply.rawHeader("content-encoding").trimmed().isEmpty())
                 check_complete(url, body.size(), content_length_of(reply));
@@ -410,7 +406,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
     DownloadResult result;
     QFile file(path);
     const auto fail_write = [&] {
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(i18n::tr("http", "Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     };
 
     // The body is cut into CHUNK_SIZE pieces here, not by the network: one piece is
@@ -448,7 +444,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
                 if (encoding == "gzip" || encoding == "x-gzip")
                     gzip.emplace(url);
                 else if (!encoding.isEmpty() && encoding != "identity")
-                    throw Error(QStringLiteral("Cannot fetch %1: unsupported content encoding %2")
+                    throw Error(i18n::tr("http", "Cannot fetch %1: unsupported content encoding %2")
                                     .arg(url, QString::fromLatin1(encoding)));
             }
             for (;;) {

@@ -1,5 +1,7 @@
 #include "core/json_bounds.h"
 
+#include "core/i18n.h"
+
 #include <string>
 #include <vector>
 
@@ -51,7 +53,7 @@ public:
     bool key(Json::string_t& k)
     {
         if (++m_members.back() > MAX_MEMBERS)
-            throw Exceeded("an object has more than " + std::to_string(MAX_MEMBERS) + " members");
+            throw Exceeded(i18n::tr("json_bounds", "an object has more than %1 members").arg(MAX_MEMBERS).toStdString());
         return spend(MEMBER_COST + string_cost(k.size())) && Base::key(k);
     }
     bool start_array(std::size_t n)
@@ -70,7 +72,7 @@ private:
     void enter()
     {
         if (m_members.size() >= static_cast<std::size_t>(MAX_DEPTH))
-            throw Exceeded("nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+            throw Exceeded(i18n::tr("json_bounds", "nested deeper than %1 levels").arg(MAX_DEPTH).toStdString());
         spend(VALUE_COST + CONTAINER_COST);
     }
 
@@ -78,8 +80,9 @@ private:
     {
         m_cost += n;
         if (m_cost > m_budget)
-            throw Exceeded("the parsed value would take more than " + std::to_string(MEMORY_FACTOR)
-                           + " times the size of the text");
+            throw Exceeded(i18n::tr("json_bounds", "the parsed value would take more than %1 times the size of the text")
+                               .arg(MEMORY_FACTOR)
+                               .toStdString());
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "core/live_backup.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 #include "core/rcon.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
     } catch (const std::exception& e) {
         // The command may have arrived even though its answer did not.
         save_on();
-        throw NoConsole(QStringLiteral("The server's console (RCON) does not answer: %1").arg(error_text(e)));
+        throw NoConsole(i18n::tr("live_backup", "The server's console (RCON) does not answer: %1").arg(error_text(e)));
     }
 
     std::exception_ptr failure;
@@ -95,7 +96,7 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
                 if (quitting(options))
                     throw Cancelled();
                 if (Clock::now() >= deadline)
-                    throw Error(QStringLiteral("The server did not finish saving the world within %1 seconds.")
+                    throw Error(i18n::tr("live_backup", "The server did not finish saving the world within %1 seconds.")
                                     .arg(options.save_timeout.count() / 1000.0));
                 QThread::msleep(50);
             }
@@ -122,8 +123,8 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
     if (failure)
         std::rethrow_exception(failure);
     if (!save_on_failure.isEmpty())
-        throw Error(QStringLiteral("The backup was made, but saving could not be turned back on: %1. "
-                                   "Type \"save-on\" in the server's console.")
+        throw Error(i18n::tr("live_backup", "The backup was made, but saving could not be turned back on: %1. "
+                                               "Type \"save-on\" in the server's console.")
                         .arg(save_on_failure));
 }
 

@@ -45,9 +45,9 @@ void modify_db(Change&& change)
     lock.setStaleLockTime(LOCK_STALE_MS);
     if (!lock.tryLock(LOCK_WAIT_MS)) {
         if (lock.error() == QLockFile::LockFailedError)
-            throw Error(QStringLiteral("%1: another program has been changing the file for more than 10 seconds")
+            throw Error(i18n::tr("server_manager", "%1: another program has been changing the file for more than 10 seconds")
                             .arg(config::DB_PATH()));
-        throw Error(QStringLiteral("%1.lock: the lock file cannot be made").arg(config::DB_PATH()));
+        throw Error(i18n::tr("server_manager", "%1.lock: the lock file cannot be made").arg(config::DB_PATH()));
     }
     Json db = config::load_db();
     change(db);
@@ -160,7 +160,7 @@ void update_server(const ServerEntry& entry)
         }
         // Nothing is written for an entry that is no longer there (deleted meanwhile).
         if (!found)
-            throw Error(i18n::tr(QStringLiteral("Server not found")));
+            throw Error(i18n::tr("server_manager", "Server not found"));
         db["servers"] = std::move(servers);
     });
 }
@@ -179,11 +179,11 @@ std::optional<QString> entry_problem(const QString& id)
     try {
         if (get_server(id))
             return std::nullopt;
-        return i18n::tr(QStringLiteral("This server is no longer in the server list: it has been deleted."));
+        return i18n::tr("server_manager", "This server is no longer in the server list: it has been deleted.");
     } catch (const std::exception& e) {
         return error_text(e);
     } catch (...) {
-        return i18n::tr(QStringLiteral("The server list could not be read."));
+        return i18n::tr("server_manager", "The server list could not be read.");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/archive.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -29,15 +30,15 @@ QString make_unique_folder(const QString& parent_dir)
         if (fs::create_directory(fs_utils::to_path(path), ec))
             return path;
         if (ec)
-            throw Error(QStringLiteral("Cannot create the folder %1: %2")
+            throw Error(i18n::tr("staged_extract", "Cannot create the folder %1: %2")
                             .arg(native(path), QString::fromLocal8Bit(ec.message().c_str())));
     }
-    throw Error(QStringLiteral("Cannot create a new folder in %1").arg(native(parent_dir)));
+    throw Error(i18n::tr("staged_extract", "Cannot create a new folder in %1").arg(native(parent_dir)));
 }
 
 [[noreturn]] void fail_move(const fs::path& from, const fs::path& to, const QString& why)
 {
-    throw Error(QStringLiteral("Cannot move %1 to %2: %3")
+    throw Error(i18n::tr("staged_extract", "Cannot move %1 to %2: %3")
                     .arg(native(fs_utils::from_path(from)), native(fs_utils::from_path(to)), why));
 }
 
@@ -55,15 +56,15 @@ void merge(const fs::path& from, const fs::path& to)
             continue;
         }
         if (dst_type == fs::file_type::symlink && src_type == fs::file_type::directory)
-            fail_move(src, dst, QStringLiteral("a link is in the way"));
+            fail_move(src, dst, i18n::tr("staged_extract", "a link is in the way"));
         if (dst_type == fs::file_type::directory)
-            fail_move(src, dst, QStringLiteral("a folder is in the way"));
+            fail_move(src, dst, i18n::tr("staged_extract", "a folder is in the way"));
         fs::rename(src, dst, ec); // replaces a file or a link of that name
         if (ec)
             fail_move(src, dst, QString::fromLocal8Bit(ec.message().c_str()));
     }
     if (ec)
-        throw Error(QStringLiteral("Cannot read the folder %1: %2")
+        throw Error(i18n::tr("staged_extract", "Cannot read the folder %1: %2")
                         .arg(native(fs_utils::from_path(from)), QString::fromLocal8Bit(ec.message().c_str())));
 }
 

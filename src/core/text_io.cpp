@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/fs_paths.h"
+#include "core/i18n.h"
 #include "core/platform/platform_profile.h"
 
 #include <QFile>
@@ -19,11 +20,11 @@ void write_bytes(const QString& path, const QByteArray& data, Access access)
     // Unbuffered: a buffered QSaveFile takes a short write (full disk, size limit) for
     // success at commit and would replace the file with a truncated one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        throw Error(i18n::tr("text_io", "Cannot write %1: %2").arg(path, file.errorString()));
     const auto fail = [&] {
         const QString why = file.errorString();
         file.cancelWriting();
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(path, why));
+        throw Error(i18n::tr("text_io", "Cannot write %1: %2").arg(path, why));
     };
     if (access == Access::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         fail();
@@ -39,7 +40,7 @@ void write_bytes(const QString& path, const QByteArray& data, Access access)
         done += n;
     }
     if (!file.commit())
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        throw Error(i18n::tr("text_io", "Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 void write_text(const QString& path, const QString& text, Access access, const QString& eol)
@@ -54,10 +55,10 @@ QByteArray read_bytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        throw Error(i18n::tr("text_io", "Cannot read %1: %2").arg(path, file.errorString()));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        throw Error(i18n::tr("text_io", "Cannot read %1: %2").arg(path, file.errorString()));
     return data;
 }
 

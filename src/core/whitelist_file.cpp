@@ -1,6 +1,7 @@
 #include "core/whitelist_file.h"
 
 #include "core/error.h"
+#include "core/i18n.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ Json read_list(const QString& path)
     if (!QFileInfo::exists(path))
         return Json::array();
     const auto refuse = [&](const QString& problem) {
-        return Error(QStringLiteral("Cannot update %1: %2. The file was left as it is.")
+        return Error(i18n::tr("whitelist_file", "Cannot update %1: %2. The file was left as it is.")
                          .arg(QDir::toNativeSeparators(path), problem));
     };
     QFile file(path);
@@ -45,15 +46,15 @@ Json read_list(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw refuse(file.errorString());
     if (!is_utf8(bytes))
-        throw refuse(QStringLiteral("it is not UTF-8 text"));
+        throw refuse(i18n::tr("whitelist_file", "it is not UTF-8 text"));
     Json list;
     try {
-        list = json_io::parse(bytes, QStringLiteral("it is not valid JSON"));
+        list = json_io::parse(bytes, i18n::tr("whitelist_file", "it is not valid JSON"));
     } catch (const Error& e) {
         throw refuse(e.message());
     }
     if (!list.is_array())
-        throw refuse(QStringLiteral("it does not hold a JSON list"));
+        throw refuse(i18n::tr("whitelist_file", "it does not hold a JSON list"));
     return list;
 }
 
@@ -88,7 +89,7 @@ EditResult edit(const QString& server_dir, const QString& name, bool add, const 
     const QString path = whitelist_path(server_dir);
     // Writing would make the folder anew: a deleted server's, say, moved away.
     if (server_dir.isEmpty() || !QFileInfo(server_dir).isDir())
-        return {Outcome::NotWritten, QStringLiteral("Cannot write %1: the server folder does not exist")
+        return {Outcome::NotWritten, i18n::tr("whitelist_file", "Cannot write %1: the server folder does not exist")
                                          .arg(QDir::toNativeSeparators(path))};
     Json list;
     try {

@@ -4,6 +4,7 @@
 #include "core/backup_store.h"
 #include "core/error.h"
 #include "core/fs_utils.h"
+#include "core/i18n.h"
 #include "core/launch.h"
 #include "core/staged_extract.h"
 
@@ -24,8 +25,7 @@ QString native(const QString& p) { return QDir::toNativeSeparators(p); }
 
 } // namespace
 
-const QString SIZE_UNKNOWN = QStringLiteral("Overworld: \u2014   |   Nether: \u2014");
-const QString NO_BACKUPS = QStringLiteral("(No backups yet)");
+QString size_unknown() { return i18n::tr("world_tools", "Overworld: —   |   Nether: —"); }
 
 WorldPaths world_paths(const QString& server_dir)
 {
@@ -47,11 +47,11 @@ QString world_size_line(const QString& server_dir)
 {
     try {
         const WorldPaths w = world_paths(server_dir);
-        return QStringLiteral("Overworld: %1   |   Nether: %2")
+        return i18n::tr("world_tools", "Overworld: %1   |   Nether: %2")
             .arg(fs_utils::fmt_gb(fs_utils::dir_size_bytes(w.overworld)),
                  fs_utils::fmt_gb(fs_utils::dir_size_bytes(w.nether)));
     } catch (...) {
-        return SIZE_UNKNOWN;
+        return size_unknown();
     }
 }
 
@@ -66,7 +66,7 @@ QList<BackupItem> backup_items(const QString& server_dir)
         }
     }
     if (files.isEmpty())
-        return {{NO_BACKUPS, {}}};
+        return {{i18n::tr("world_tools", "(No backups yet)"), {}}};
     // Newest first; archives of the same second by name, the later name first.
     std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime ta = a.lastModified(), tb = b.lastModified();
@@ -76,10 +76,12 @@ QList<BackupItem> backup_items(const QString& server_dir)
     for (const QFileInfo& f : files) {
         QString note;
         switch (backup_store::kind_of(f.fileName())) {
-        case backup_store::Kind::Scheduled: note = QStringLiteral("   (scheduled: rotated out automatically)"); break;
-        case backup_store::Kind::Safety: note = QStringLiteral("   (safety copy: kept)"); break;
+        case backup_store::Kind::Scheduled: note = i18n::tr("world_tools", "(scheduled: rotated out automatically)"); break;
+        case backup_store::Kind::Safety: note = i18n::tr("world_tools", "(safety copy: kept)"); break;
         case backup_store::Kind::Manual: break;
         }
+        if (!note.isEmpty())
+            note.prepend(QStringLiteral("   "));
         items.append({f.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ")
                           + f.fileName() + note,
                       native(f.absoluteFilePath())});
@@ -130,7 +132,7 @@ void restore_backup(const QString& server_dir, const QString& archive_path, cons
                 std::filesystem::rename(fs_utils::to_path(QDir::fromNativeSeparators(*moved_aside)),
                                         fs_utils::to_path(world), ignore);
             }
-            throw Error(QStringLiteral("Cannot move %1 to %2: %3")
+            throw Error(i18n::tr("world_tools", "Cannot move %1 to %2: %3")
                             .arg(native(staging), native(world), QString::fromLocal8Bit(ec.message().c_str())));
         }
     } catch (...) {
@@ -143,8 +145,10 @@ RegenTarget regen_target(const QString& server_dir, const QString& dimension)
 {
     const QString world = world_paths(server_dir).overworld;
     if (dimension == QLatin1String("overworld"))
-        return {QDir(world).filePath(QStringLiteral("region")), QStringLiteral("overworld"), QStringLiteral("Overworld")};
-    return {world_paths(server_dir).nether, QStringLiteral("nether"), QStringLiteral("Nether")};
+        return {QDir(world).filePath(QStringLiteral("region")), QStringLiteral("overworld"),
+                i18n::tr("world_tools", "Overworld"), i18n::tr("world_tools", "overworld")};
+    return {world_paths(server_dir).nether, QStringLiteral("nether"), i18n::tr("world_tools", "Nether"),
+            i18n::tr("world_tools", "nether")};
 }
 
 RegenResult regenerate(const QString& server_dir, const QString& dimension)

@@ -25,20 +25,19 @@ QString deleted_dir(const QString& server_dir);
 // command line, and running.
 bool server_is_running(const QString& server_dir);
 
-// "Overworld: X GB   |   Nether: Y GB", or SIZE_UNKNOWN when a size cannot be read.
+// "Overworld: X GB   |   Nether: Y GB", or size_unknown() when a size cannot be read.
 QString world_size_line(const QString& server_dir);
-extern const QString SIZE_UNKNOWN; // "Overworld: —   |   Nether: —"
+QString size_unknown(); // "Overworld: —   |   Nether: —"
 
 // One line of the backup list; `path` is empty for the placeholder.
 struct BackupItem {
     QString label;
     QString path;
 };
-extern const QString NO_BACKUPS; // "(No backups yet)"
 
 // The ZIP files directly in backups/, newest first by modification time, labelled
 // "yyyy-MM-dd HH:mm:ss  —  name" (local time) with their full path; the single
-// placeholder item when the folder is missing or holds none. Archives the schedule
+// placeholder item "(No backups yet)" when the folder is missing or holds none. Archives the schedule
 // made, which rotation removes, and safety copies say so after the name.
 QList<BackupItem> backup_items(const QString& server_dir);
 
@@ -70,12 +69,15 @@ void restore_backup(const QString& server_dir, const QString& archive_path,
                     const std::function<void()>& before_move = {});
 
 // What "regenerate" moves aside: world/region for "overworld", world/DIM-1 for any
-// other value; labelled "overworld" or "nether" (in messages' first words
-// "Overworld", "Nether").
+// other value; labelled "overworld" or "nether" (the label names the safety copy's
+// file, so it is never translated). For messages, in the window's language: `shown`
+// within a sentence ("overworld", "nether"), `title` as its first words ("Overworld",
+// "Nether").
 struct RegenTarget {
     QString path;
     QString label;
     QString title;
+    QString shown;
 };
 RegenTarget regen_target(const QString& server_dir, const QString& dimension);
 

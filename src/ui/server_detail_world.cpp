@@ -88,7 +88,7 @@ void ServerDetail::_build_advanced_tab()
     QWidget* tab = tab_advanced;
 
     layout->addWidget(_section(i18n::tr("server_detail_world", "World management")));
-    lbl_world_size = new QLabel(world_tools::SIZE_UNKNOWN, tab);
+    lbl_world_size = new QLabel(world_tools::size_unknown(), tab);
     lbl_world_size->setObjectName(QStringLiteral("WorldSize"));
     layout->addWidget(lbl_world_size);
     auto* world_row = new QHBoxLayout;
@@ -462,7 +462,7 @@ void ServerDetail::regen_dimension(const QString& dimension)
         }
         const auto target = world_tools::regen_target(_path(), dimension);
         const QString missing =
-            i18n::tr("server_detail_world", "The folder to regenerate (%1) does not exist yet.").arg(target.label);
+            i18n::tr("server_detail_world", "The folder to regenerate (%1) does not exist yet.").arg(target.shown);
         if (!QFileInfo::exists(target.path)) {
             message_box::information(this, title, missing);
             return;
@@ -470,8 +470,8 @@ void ServerDetail::regen_dimension(const QString& dimension)
         bool safety = true;
         const auto answer = message_box::question_with_check(
             this, i18n::tr("server_detail_world", "⚠️ Confirm regeneration"),
-            lines({i18n::tr("server_detail_world", "Are you sure you want to regenerate %1?").arg(target.label), QString(),
-                   i18n::tr("server_detail_world", "This action will DELETE the current %1 world.").arg(target.label),
+            lines({i18n::tr("server_detail_world", "Are you sure you want to regenerate %1?").arg(target.shown), QString(),
+                   i18n::tr("server_detail_world", "This action will DELETE the current %1 world.").arg(target.shown),
                    i18n::tr("server_detail_world", "It will be moved to a backup folder before deleting.")}),
             i18n::tr("server_detail_world", SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)

@@ -71,7 +71,7 @@ private Q_SLOTS:
         sparse(dir.filePath(QStringLiteral("world/region/r.0.0.mca")), 1024LL * 1024 * 1024);
         sparse(dir.filePath(QStringLiteral("world/DIM-1/region/r.0.0.mca")), 512LL * 1024 * 1024);
         QCOMPARE(world_tools::world_size_line(dir.path()), QStringLiteral("Overworld: 1.50 GB   |   Nether: 0.50 GB"));
-        QCOMPARE(world_tools::SIZE_UNKNOWN, QStringLiteral("Overworld: \u2014   |   Nether: \u2014"));
+        QCOMPARE(world_tools::size_unknown(), QStringLiteral("Overworld: \u2014   |   Nether: \u2014"));
     }
 
     void backup_list_placeholder_data()
