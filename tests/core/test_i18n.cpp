@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::addRow("no language member") << QByteArray(R"({"theme": "dark"})") << QStringLiteral("system");
         QTest::addRow("an array") << QByteArray(R"(["es"])") << QStringLiteral("system");
         QTest::addRow("garbage") << QByteArray("\x01\xff{lang") << QStringLiteral("system");
-        QTest::addRow("cut short") << QByteArray(R"({"language": "es)") << QStringLiteral("system");
+        QTest::addRow("cut short") << QByteArray("{\"language\": \"es") << QStringLiteral("system");
         QTest::addRow("empty file") << QByteArray("") << QStringLiteral("system");
     }
 
