@@ -56,6 +56,8 @@ MainWindow::MainWindow()
     btn_settings->setObjectName(QStringLiteral("BtnSettings"));
     btn_settings->setToolTip(i18n::tr("main_window", "Settings"));
     btn_settings->setAccessibleName(i18n::tr("main_window", "Settings"));
+    // As tall as the bar's other buttons, whatever font the gear is drawn with.
+    btn_settings->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     chk_login_start = new QCheckBox(i18n::tr("main_window", "Start Hearthyard when I log in"), this);
     chk_login_start->setObjectName(QStringLiteral("LoginStart"));
     chk_login_start->setChecked(platform::login_start_enabled());

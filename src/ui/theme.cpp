@@ -231,8 +231,8 @@ QPushButton#BtnBack:hover {
     background: rgba(0, 212, 170, 0.05);
 }
 
-/* The settings gear: a square as tall as the create button beside it, drawn like
-   the back button. */
+/* The settings gear: as tall as the create button beside it (the window stretches
+   it to the bar's height), drawn like the back button. */
 QPushButton#BtnSettings {
     background: transparent;
     border: 1px solid #1e2a3d;
@@ -240,8 +240,6 @@ QPushButton#BtnSettings {
     padding: 0;
     min-width: 40px;
     max-width: 40px;
-    min-height: 40px;
-    max-height: 40px;
     color: #7a8599;
     font-size: 20px;
 }
