@@ -49,20 +49,20 @@ QString result_text(const installers::InstallResult& result)
 
 InstallProgressDialog::InstallProgressDialog(const InstallParams& params, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(i18n::tr(QStringLiteral("Installing server")));
+    setWindowTitle(i18n::tr("install_progress", "Installing server"));
     resize(640, 360);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     // Step names, details and messages come from downloads and archives: shown as
     // plain text, never interpreted as markup.
-    label = new QLabel(i18n::tr(QStringLiteral("Preparing...")), this);
+    label = new QLabel(i18n::tr("install_progress", "Preparing..."), this);
     label->setTextFormat(Qt::PlainText);
     bar = new QProgressBar(this);
     log = new QTextEdit(this);
     log->setReadOnly(true);
     log->setAcceptRichText(false);
-    btn_close = new QPushButton(i18n::tr(QStringLiteral("Close")), this);
+    btn_close = new QPushButton(i18n::tr("install_progress", "Close"), this);
     btn_close->setEnabled(false);
     layout->addWidget(label);
     layout->addWidget(bar);
@@ -106,18 +106,18 @@ void InstallProgressDialog::on_progress(const installers::Progress& report)
 void InstallProgressDialog::on_ok(const installers::InstallResult& result)
 {
     bar->setValue(100);
-    label->setText(i18n::tr(QStringLiteral("Installation complete")));
+    label->setText(i18n::tr("install_progress", "Installation complete"));
     _append_line(QString());
-    _append_line(i18n::tr(QStringLiteral("OK: installation complete")));
+    _append_line(i18n::tr("install_progress", "OK: installation complete"));
     _append_line(result_text(result));
     btn_close->setEnabled(true);
 }
 
 void InstallProgressDialog::on_fail(const QString& message)
 {
-    label->setText(i18n::tr(QStringLiteral("Error")));
+    label->setText(i18n::tr("install_progress", "Error"));
     _append_line(QString());
-    _append_line(QStringLiteral("ERROR: ") + message);
+    _append_line(i18n::tr("install_progress", "ERROR: %1").arg(message));
     btn_close->setEnabled(true);
 }
 

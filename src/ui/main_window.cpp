@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
 #include "ui/server_grid.h"
+#include "ui/settings_dialog.h"
 #include "ui/theme.h"
 #include "ui/wizard.h"
 
@@ -45,13 +46,19 @@ MainWindow::MainWindow()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    btn_back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), this);
+    btn_back = new QPushButton(i18n::tr("main_window", "←  Back"), this);
     btn_back->setObjectName(QStringLiteral("BtnBack"));
-    btn_top_power = new QPushButton(i18n::tr(QStringLiteral("Start")), this);
+    btn_top_power = new QPushButton(i18n::tr("main_window", "Start"), this);
     btn_top_power->setObjectName(QStringLiteral("TopPower"));
-    btn_create = new QPushButton(i18n::tr(QStringLiteral("＋  Create server")), this);
+    btn_create = new QPushButton(i18n::tr("main_window", "＋  Create server"), this);
     btn_create->setObjectName(QStringLiteral("BtnCreate"));
-    chk_login_start = new QCheckBox(i18n::tr(QStringLiteral("Start Hearthyard when I log in")), this);
+    btn_settings = new QPushButton(QStringLiteral("⚙"), this);
+    btn_settings->setObjectName(QStringLiteral("BtnSettings"));
+    btn_settings->setToolTip(i18n::tr("main_window", "Settings"));
+    btn_settings->setAccessibleName(i18n::tr("main_window", "Settings"));
+    // As tall as the bar's other buttons, whatever font the gear is drawn with.
+    btn_settings->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    chk_login_start = new QCheckBox(i18n::tr("main_window", "Start Hearthyard when I log in"), this);
     chk_login_start->setObjectName(QStringLiteral("LoginStart"));
     chk_login_start->setChecked(platform::login_start_enabled());
     top->addWidget(btn_back);
@@ -59,6 +66,7 @@ MainWindow::MainWindow()
     top->addStretch(1);
     top->addWidget(btn_top_power);
     top->addWidget(btn_create);
+    top->addWidget(btn_settings);
     btn_back->hide();
     btn_top_power->hide();
     root->addLayout(top);
@@ -73,12 +81,13 @@ MainWindow::MainWindow()
 
     connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
     connect(btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
+    connect(btn_settings, &QPushButton::clicked, this, &MainWindow::open_settings);
     connect(chk_login_start, &QCheckBox::toggled, this, [this](bool on) {
         try {
             platform::set_login_start(
                 on, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
         } catch (const std::exception& e) {
-            message_box::critical(this, i18n::tr(QStringLiteral("Error")), QString::fromUtf8(e.what()));
+            message_box::critical(this, i18n::tr("main_window", "Error"), QString::fromUtf8(e.what()));
             const QSignalBlocker block(chk_login_start);
             chk_login_start->setChecked(platform::login_start_enabled());
         }
@@ -160,11 +169,11 @@ void MainWindow::refresh_home()
         const QString why = error_text(e);
         grid->show_unreadable(config::DB_PATH(), why);
         QTimer::singleShot(0, this, [this, why] {
-            message_box::critical(this, i18n::tr(QStringLiteral("Servers")),
-                                  i18n::tr(QStringLiteral("The server list could not be read:")) + QStringLiteral("\n\n")
-                                      + why + QStringLiteral("\n\n")
-                                      + i18n::tr(QStringLiteral("The file has been left as it is. Hearthyard will not "
-                                                          "change it until it can be read again.")));
+            message_box::critical(this, i18n::tr("main_window", "Servers"),
+                                  i18n::tr("main_window", "The server list could not be read:\n\n%1\n\n"
+                                                          "The file has been left as it is. Hearthyard will not "
+                                                          "change it until it can be read again.")
+                                      .arg(why));
         });
     }
     stack->setCurrentIndex(0);
@@ -249,12 +258,12 @@ void MainWindow::open_wizard()
             installed = run_installation(params, this);
         } else {
             const QString zip = message_box::get_open_file_name(
-                this, i18n::tr(QStringLiteral("Select the Server Pack (.zip)")), QString(),
-                i18n::tr(QStringLiteral("Zip files (*.zip)")));
+                this, i18n::tr("main_window", "Select the Server Pack (.zip)"), QString(),
+                i18n::tr("main_window", "Zip files (*.zip)"));
             if (zip.isEmpty()) {
                 message_box::information(
-                    this, i18n::tr(QStringLiteral("Modpack")),
-                    i18n::tr(QStringLiteral("No ZIP selected. You can install it later (we will add it).")));
+                    this, i18n::tr("main_window", "Modpack"),
+                    i18n::tr("main_window", "No ZIP selected. You can install it later (we will add it)."));
             } else {
                 params.kind = QStringLiteral("modpack");
                 params.zip_path = zip;
@@ -267,13 +276,12 @@ void MainWindow::open_wizard()
             // server that cannot run; its card stays, to be deleted or created anew.
             refresh_home();
             message_box::warning(
-                this, i18n::tr(QStringLiteral("Installation stopped")),
-                i18n::tr(QStringLiteral("The installation of '%1' was stopped: the server is incomplete and "
-                                        "cannot start yet."))
-                        .arg(server_manager::name(entry))
-                    + QStringLiteral("\n\n")
-                    + i18n::tr(QStringLiteral("Its card stays in the list. Open it to delete the server "
-                                              "(Advanced tab), then create it again.")));
+                this, i18n::tr("main_window", "Installation stopped"),
+                i18n::tr("main_window", "The installation of '%1' was stopped: the server is incomplete and "
+                                        "cannot start yet.\n\n"
+                                        "Its card stays in the list. Open it to delete the server "
+                                        "(Advanced tab), then create it again.")
+                    .arg(server_manager::name(entry)));
             return;
         }
 
@@ -281,16 +289,22 @@ void MainWindow::open_wizard()
         ExposureWizard guide(exposure_params_for(entry), this);
         message_box::exec_dialog(guide);
 
-        message_box::information(this, i18n::tr(QStringLiteral("Created")),
-                                 i18n::tr(QStringLiteral("Server '%1' created successfully. 🎉"))
+        message_box::information(this, i18n::tr("main_window", "Created"),
+                                 i18n::tr("main_window", "Server '%1' created successfully. 🎉")
                                      .arg(server_manager::name(entry)));
         refresh_home();
     } catch (const std::exception& e) {
-        message_box::critical(this, i18n::tr(QStringLiteral("Error")), error_text(e));
+        message_box::critical(this, i18n::tr("main_window", "Error"), error_text(e));
         // An entry recorded before the failure keeps its card.
         if (recorded)
             refresh_home();
     }
+}
+
+void MainWindow::open_settings()
+{
+    SettingsDialog dialog(this);
+    message_box::exec_dialog(dialog);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -303,8 +317,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     const auto answer = message_box::question(
-        this, i18n::tr(QStringLiteral("Close")),
-        i18n::tr(QStringLiteral("There are servers started from the app. Do you want to stop them before exiting?")),
+        this, i18n::tr("main_window", "Close"),
+        i18n::tr("main_window", "There are servers started from the app. Do you want to stop them before exiting?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         stop_backups(); // saving back on before any server is stopped

@@ -18,7 +18,7 @@ namespace hy::ui {
 class ServerDetail;
 class ServerGrid;
 
-// The one top-level window: a top bar (back, power, create) over a page stack whose
+// The one top-level window: a top bar (back, power, create, settings) over a page stack whose
 // page 0 is the home grid; server pages are added the first time they are opened.
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
     QPushButton* btn_back = nullptr;
     QPushButton* btn_top_power = nullptr;
     QPushButton* btn_create = nullptr;
+    // The gear at the far right: the settings dialog. Shown on every page.
+    QPushButton* btn_settings = nullptr;
     // "Start Hearthyard when I log in": the platform's log-in entry, shown on the home page.
     QCheckBox* chk_login_start = nullptr;
     QStackedLayout* stack = nullptr;
@@ -52,6 +54,7 @@ public Q_SLOTS:
     // button. Nothing happens when the catalogue has no such server.
     void open_server(const QString& server_id);
     void open_wizard();
+    void open_settings();
 
     // Starts the servers whose "Start with the application" switch is on; called once,
     // when the event loop runs.

@@ -47,9 +47,9 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
         || (health.state == health_monitor::State::Crashed && !running)) {
         // Coloured by the theme through the property.
         const bool hung = health.state == health_monitor::State::NotResponding;
-        status->setText(hung                   ? QStringLiteral("⚠ ") + i18n::tr(QStringLiteral("Not responding"))
-                        : health.failed_start ? QStringLiteral("✖ ") + i18n::tr(QStringLiteral("Did not start"))
-                                              : QStringLiteral("✖ ") + i18n::tr(QStringLiteral("Crashed")));
+        status->setText(hung                   ? QStringLiteral("⚠ ") + i18n::tr("server_grid", "Not responding")
+                        : health.failed_start ? QStringLiteral("✖ ") + i18n::tr("server_grid", "Did not start")
+                                              : QStringLiteral("✖ ") + i18n::tr("server_grid", "Crashed"));
         status->setProperty("health", hung ? QStringLiteral("hung") : QStringLiteral("crashed"));
         QString text = health.why ? health.why->sentence : QString();
         if (const QString r = health_monitor::HealthMonitor::restart_text(health, QDateTime::currentMSecsSinceEpoch());
@@ -61,16 +61,16 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
         health_line->setWordWrap(true);
         health_line->setTextFormat(Qt::PlainText);
     } else if (running) {
-        status->setText(QStringLiteral("● ") + i18n::tr(QStringLiteral("ONLINE")));
+        status->setText(QStringLiteral("● ") + i18n::tr("server_grid", "ONLINE"));
         status->setProperty("state", QStringLiteral("online"));
     } else {
-        status->setText(QStringLiteral("○ ") + i18n::tr(QStringLiteral("OFFLINE")));
+        status->setText(QStringLiteral("○ ") + i18n::tr("server_grid", "OFFLINE"));
         status->setProperty("state", QStringLiteral("offline"));
     }
     status->setObjectName(QStringLiteral("CardStatus"));
     header->addWidget(status);
 
-    auto* name = new QLabel(server_manager::name(server, i18n::tr(QStringLiteral("(unnamed)"))), this);
+    auto* name = new QLabel(server_manager::name(server, i18n::tr("server_grid", "(unnamed)")), this);
     name->setObjectName(QStringLiteral("CardName"));
     name->setWordWrap(true);
 
@@ -99,11 +99,11 @@ void ServerCard::set_last_backup(const backup_store::LastBackup& last)
     const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm");
     const bool failed = last.failed_at.has_value();
     if (failed)
-        lbl_backup->setText(QStringLiteral("⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
+        lbl_backup->setText(i18n::tr("server_grid", "⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
     else if (last.time)
         lbl_backup->setText(QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
     else
-        lbl_backup->setText(QStringLiteral("💾 No backup yet"));
+        lbl_backup->setText(i18n::tr("server_grid", "💾 No backup yet"));
     if (lbl_backup->property("failed").toBool() != failed) {
         lbl_backup->setProperty("failed", failed);
         lbl_backup->style()->unpolish(lbl_backup);
@@ -144,9 +144,9 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     root->setContentsMargins(8, 8, 8, 8);
     root->setSpacing(6);
 
-    auto* title = new QLabel(i18n::tr(QStringLiteral("Your servers")), this);
+    auto* title = new QLabel(i18n::tr("server_grid", "Your servers"), this);
     title->setObjectName(QStringLiteral("GridTitle"));
-    auto* subtitle = new QLabel(i18n::tr(QStringLiteral("Select one to manage it")), this);
+    auto* subtitle = new QLabel(i18n::tr("server_grid", "Select one to manage it"), this);
     subtitle->setObjectName(QStringLiteral("GridSubtitle"));
     root->addWidget(title);
     root->addWidget(subtitle);
@@ -158,9 +158,9 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     empty->setSpacing(10);
     auto* icon = new QLabel(QStringLiteral("📦"), empty_widget);
     icon->setObjectName(QStringLiteral("EmptyIcon"));
-    auto* empty_title = new QLabel(i18n::tr(QStringLiteral("You don't have any servers yet")), empty_widget);
+    auto* empty_title = new QLabel(i18n::tr("server_grid", "You don't have any servers yet"), empty_widget);
     empty_title->setObjectName(QStringLiteral("EmptyTitle"));
-    auto* empty_sub = new QLabel(i18n::tr(QStringLiteral("Click \"Create server\" to start")), empty_widget);
+    auto* empty_sub = new QLabel(i18n::tr("server_grid", "Click \"Create server\" to start"), empty_widget);
     empty_sub->setObjectName(QStringLiteral("EmptySubtitle"));
     empty->addStretch(1);
     for (QLabel* l : std::initializer_list<QLabel*>{icon, empty_title, empty_sub}) {
@@ -179,7 +179,7 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     unreadable->setSpacing(10);
     auto* warn_icon = new QLabel(QStringLiteral("⚠️"), unreadable_widget);
     warn_icon->setObjectName(QStringLiteral("EmptyIcon"));
-    auto* unreadable_title = new QLabel(i18n::tr(QStringLiteral("The server list could not be read")), unreadable_widget);
+    auto* unreadable_title = new QLabel(i18n::tr("server_grid", "The server list could not be read"), unreadable_widget);
     unreadable_title->setObjectName(QStringLiteral("UnreadableTitle"));
     unreadable_file = new QLabel(unreadable_widget);
     unreadable_file->setObjectName(QStringLiteral("UnreadableFile"));
@@ -188,7 +188,7 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     unreadable_reason->setObjectName(QStringLiteral("UnreadableReason"));
     unreadable_reason->setWordWrap(true);
     auto* unreadable_hint = new QLabel(
-        i18n::tr(QStringLiteral("The file has been left as it is. Repair it or move it away, then read it again.")),
+        i18n::tr("server_grid", "The file has been left as it is. Repair it or move it away, then read it again."),
         unreadable_widget);
     unreadable_hint->setObjectName(QStringLiteral("EmptySubtitle"));
     unreadable_hint->setWordWrap(true);
@@ -202,8 +202,8 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);
-    btn_open_folder = new QPushButton(i18n::tr(QStringLiteral("📂  Open its folder")), unreadable_widget);
-    btn_read_again = new QPushButton(i18n::tr(QStringLiteral("🔄  Read it again")), unreadable_widget);
+    btn_open_folder = new QPushButton(i18n::tr("server_grid", "📂  Open its folder"), unreadable_widget);
+    btn_read_again = new QPushButton(i18n::tr("server_grid", "🔄  Read it again"), unreadable_widget);
     buttons->addWidget(btn_open_folder);
     buttons->addWidget(btn_read_again);
     buttons->addStretch(1);

@@ -231,6 +231,24 @@ QPushButton#BtnBack:hover {
     background: rgba(0, 212, 170, 0.05);
 }
 
+/* The settings gear: as tall as the create button beside it (the window stretches
+   it to the bar's height), drawn like the back button. */
+QPushButton#BtnSettings {
+    background: transparent;
+    border: 1px solid #1e2a3d;
+    border-radius: 10px;
+    padding: 0;
+    min-width: 40px;
+    max-width: 40px;
+    color: #7a8599;
+    font-size: 20px;
+}
+QPushButton#BtnSettings:hover {
+    border-color: #00d4aa;
+    color: #00d4aa;
+    background: rgba(0, 212, 170, 0.05);
+}
+
 QPushButton#TopPower {
     padding: 12px 28px;
     font-size: 15px;

@@ -102,7 +102,7 @@ void set_card_selected(QPushButton* card, bool selected)
 CreateServerWizard::CreateServerWizard(QWidget* parent)
     : QDialog(parent)
 {
-    WizardFrame frame(this, i18n::tr(QStringLiteral("Create server")), 16);
+    WizardFrame frame(this, i18n::tr("wizard", "Create server"), 16);
     QVBoxLayout* root = frame.root;
 
     root->addWidget(_build_step_bar());
@@ -115,7 +115,7 @@ CreateServerWizard::CreateServerWizard(QWidget* parent)
     pages = new QStackedWidget(this);
     root->addWidget(pages, 1);
 
-    frame.add_nav(this, QStringLiteral("WizardClose"), i18n::tr(QStringLiteral("Next  →")));
+    frame.add_nav(this, QStringLiteral("WizardClose"), i18n::tr("wizard", "Next  →"));
     btn_close = frame.close;
     btn_back = frame.back;
     btn_next = frame.next;
@@ -141,8 +141,8 @@ QWidget* CreateServerWizard::_build_step_bar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    const QStringList names = {i18n::tr(QStringLiteral("Server type")), i18n::tr(QStringLiteral("Public access")),
-                               i18n::tr(QStringLiteral("Settings"))};
+    const QStringList names = {i18n::tr("wizard", "Server type"), i18n::tr("wizard", "Public access"),
+                               i18n::tr("wizard", "Settings")};
     for (int i = 0; i < names.size(); ++i) {
         if (i > 0) {
             auto* divider = new QLabel(QStringLiteral("→"), bar);
@@ -160,40 +160,40 @@ QWidget* CreateServerWizard::_build_step_bar()
 
 QWidget* CreateServerWizard::_build_kind_page()
 {
-    card_vanilla = make_card({i18n::tr(QStringLiteral("⚡  Vanilla")), QString(),
-                              i18n::tr(QStringLiteral("Official Mojang server.")),
-                              i18n::tr(QStringLiteral("Automatic installation, easy and fast.")),
-                              i18n::tr(QStringLiteral("Ideal for playing survival with friends."))},
+    card_vanilla = make_card({i18n::tr("wizard", "⚡  Vanilla"), QString(),
+                              i18n::tr("wizard", "Official Mojang server."),
+                              i18n::tr("wizard", "Automatic installation, easy and fast."),
+                              i18n::tr("wizard", "Ideal for playing survival with friends.")},
                              QStringLiteral("KindVanilla"));
-    card_modpack = make_card({i18n::tr(QStringLiteral("📦  Modpack (Server Pack .zip)")), QString(),
-                              i18n::tr(QStringLiteral("Install any modpack if you have its Server Pack.")),
-                              i18n::tr(QStringLiteral("(For now, recommended: BMC5).")),
-                              i18n::tr(QStringLiteral("We do not download automatically: you choose the local .zip."))},
+    card_modpack = make_card({i18n::tr("wizard", "📦  Modpack (Server Pack .zip)"), QString(),
+                              i18n::tr("wizard", "Install any modpack if you have its Server Pack."),
+                              i18n::tr("wizard", "(For now, recommended: BMC5)."),
+                              i18n::tr("wizard", "We do not download automatically: you choose the local .zip.")},
                              QStringLiteral("KindModpack"));
     connect(card_vanilla, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("vanilla")); });
     connect(card_modpack, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("modpack")); });
-    return make_card_page(i18n::tr(QStringLiteral("Choose server type")),
-                          i18n::tr(QStringLiteral("Select the type of server you want to create.")), card_vanilla,
+    return make_card_page(i18n::tr("wizard", "Choose server type"),
+                          i18n::tr("wizard", "Select the type of server you want to create."), card_vanilla,
                           card_modpack);
 }
 
 QWidget* CreateServerWizard::_build_exposure_page()
 {
-    card_playit = make_card({i18n::tr(QStringLiteral("🌐  playit.gg  (recommended)")), QString(),
-                             i18n::tr(QStringLiteral("No need to touch your router.")),
-                             i18n::tr(QStringLiteral("Playit creates an automatic tunnel.")),
-                             i18n::tr(QStringLiteral("The easiest option to get started!"))},
+    card_playit = make_card({i18n::tr("wizard", "🌐  playit.gg  (recommended)"), QString(),
+                             i18n::tr("wizard", "No need to touch your router."),
+                             i18n::tr("wizard", "Playit creates an automatic tunnel."),
+                             i18n::tr("wizard", "The easiest option to get started!")},
                             QStringLiteral("ExposurePlayit"));
-    card_portforward = make_card({i18n::tr(QStringLiteral("🔧  Port Forwarding")), QString(),
-                                  i18n::tr(QStringLiteral("You open ports manually on your router.")),
-                                  i18n::tr(QStringLiteral("More control, but requires configuration.")),
-                                  i18n::tr(QStringLiteral("Recommended if you know what you're doing."))},
+    card_portforward = make_card({i18n::tr("wizard", "🔧  Port Forwarding"), QString(),
+                                  i18n::tr("wizard", "You open ports manually on your router."),
+                                  i18n::tr("wizard", "More control, but requires configuration."),
+                                  i18n::tr("wizard", "Recommended if you know what you're doing.")},
                                  QStringLiteral("ExposurePortforward"));
     connect(card_playit, &QPushButton::clicked, this, [this] { _choose_exposure(QStringLiteral("playit")); });
     connect(card_portforward, &QPushButton::clicked, this,
             [this] { _choose_exposure(QStringLiteral("portforward")); });
-    return make_card_page(i18n::tr(QStringLiteral("How will your friends connect?")),
-                          i18n::tr(QStringLiteral("Choose how you want your friends to be able to join the server.")),
+    return make_card_page(i18n::tr("wizard", "How will your friends connect?"),
+                          i18n::tr("wizard", "Choose how you want your friends to be able to join the server."),
                           card_playit, card_portforward);
 }
 
@@ -202,35 +202,35 @@ QWidget* CreateServerWizard::_build_settings_page()
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
-    add_heading(v, i18n::tr(QStringLiteral("Server settings")),
-                i18n::tr(QStringLiteral("You can change all of this later from the server settings.")));
+    add_heading(v, i18n::tr("wizard", "Server settings"),
+                i18n::tr("wizard", "You can change all of this later from the server settings."));
 
-    v->addWidget(field_label(i18n::tr(QStringLiteral("Server name"))));
+    v->addWidget(field_label(i18n::tr("wizard", "Server name")));
     in_name = new QLineEdit(page);
-    in_name->setPlaceholderText(i18n::tr(QStringLiteral("E.g. Survival with friends")));
+    in_name->setPlaceholderText(i18n::tr("wizard", "E.g. Survival with friends"));
     in_name->setMinimumHeight(36);
     v->addWidget(in_name);
     v->addSpacing(10);
 
-    v->addWidget(field_label(i18n::tr(QStringLiteral("Icon (emoji)"))));
+    v->addWidget(field_label(i18n::tr("wizard", "Icon (emoji)")));
     in_emoji = new QLineEdit(DEFAULT_EMOJI, page);
     // Counted in UTF-16 code units, as QLineEdit counts: an emoji outside the basic
     // plane takes two of the four.
     in_emoji->setMaxLength(4);
     // The length cut falls between code units: a half emoji it leaves is dropped.
     in_emoji->setValidator(new WholeCharsValidator(in_emoji));
-    in_emoji->setPlaceholderText(i18n::tr(QStringLiteral("E.g. 🧱 ⚔️ 🌲")));
+    in_emoji->setPlaceholderText(i18n::tr("wizard", "E.g. 🧱 ⚔️ 🌲"));
     in_emoji->setMaximumWidth(100);
     in_emoji->setMinimumHeight(36);
     v->addWidget(in_emoji);
     v->addSpacing(10);
 
-    chk_cracked = new QCheckBox(i18n::tr(QStringLiteral("Allow non-premium (cracked mode)")), page);
+    chk_cracked = new QCheckBox(i18n::tr("wizard", "Allow non-premium (cracked mode)"), page);
     chk_cracked->setChecked(true);
     v->addWidget(chk_cracked);
     v->addSpacing(10);
 
-    v->addWidget(field_label(i18n::tr(QStringLiteral("RAM limit (GB)"))));
+    v->addWidget(field_label(i18n::tr("wizard", "RAM limit (GB)")));
     auto* ram_row = new QHBoxLayout;
     spin_ram = new QSpinBox(page);
     spin_ram->setRange(2, 24);
@@ -244,8 +244,8 @@ QWidget* CreateServerWizard::_build_settings_page()
     ram_row->addStretch(1);
     v->addLayout(ram_row);
 
-    auto* hint = new QLabel(i18n::tr(QStringLiteral(
-                                "💡 Recommended: 6-8 GB for Vanilla, 10-12 GB for modpacks. If your PC is slow, lower it to 4-6 GB.")),
+    auto* hint = new QLabel(i18n::tr("wizard", "💡 Recommended: 6-8 GB for Vanilla, 10-12 GB for modpacks. If your PC "
+                                               "is slow, lower it to 4-6 GB."),
                             page);
     hint->setObjectName(QStringLiteral("WizardHint"));
     hint->setWordWrap(true);
@@ -276,7 +276,7 @@ void CreateServerWizard::_update_nav()
 {
     const int index = pages->currentIndex();
     btn_back->setEnabled(index > 0);
-    btn_next->setText(index == 2 ? i18n::tr(QStringLiteral("🚀  Create server")) : i18n::tr(QStringLiteral("Next  →")));
+    btn_next->setText(index == 2 ? i18n::tr("wizard", "🚀  Create server") : i18n::tr("wizard", "Next  →"));
     for (int i = 0; i < step_labels.size(); ++i) {
         QLabel* label = step_labels[i];
         label->setObjectName(i == index ? QStringLiteral("StepActive") : QStringLiteral("StepInactive"));
@@ -298,8 +298,8 @@ void CreateServerWizard::next()
     switch (pages->currentIndex()) {
     case 0:
         if (m_kind.isEmpty()) {
-            message_box::information(this, i18n::tr(QStringLiteral("Select")),
-                                     i18n::tr(QStringLiteral("Click one of the options to choose the server type.")));
+            message_box::information(this, i18n::tr("wizard", "Select"),
+                                     i18n::tr("wizard", "Click one of the options to choose the server type."));
             return;
         }
         pages->setCurrentIndex(1);
@@ -308,8 +308,8 @@ void CreateServerWizard::next()
     case 1:
         if (m_exposure.isEmpty()) {
             message_box::information(
-                this, i18n::tr(QStringLiteral("Select")),
-                i18n::tr(QStringLiteral("Click one of the options to choose how friends will connect.")));
+                this, i18n::tr("wizard", "Select"),
+                i18n::tr("wizard", "Click one of the options to choose how friends will connect."));
             return;
         }
         pages->setCurrentIndex(2);
@@ -318,8 +318,8 @@ void CreateServerWizard::next()
     default: {
         const QString name = in_name->text().trimmed();
         if (name.isEmpty()) {
-            message_box::warning(this, i18n::tr(QStringLiteral("Missing name")),
-                                 i18n::tr(QStringLiteral("Enter a name for your server")));
+            message_box::warning(this, i18n::tr("wizard", "Missing name"),
+                                 i18n::tr("wizard", "Enter a name for your server"));
             return;
         }
         QString emoji = in_emoji->text().trimmed();

@@ -27,6 +27,7 @@
 //                                  clicked once; with "tab1" or "tab2", the configuration
 //                                  or advanced tab shown (seed the home with hy_trial_seed
 //                                  first)
+//   hy_ui_preview settings         the settings dialog over the main window of $HOME
 // The window's language follows the system's locale, as in the application
 // (LANG=es_ES.UTF-8 shows it in Spanish).
 
@@ -44,6 +45,7 @@
 #include "ui/server_detail.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
+#include "ui/settings_dialog.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
 #include "ui/widgets/stat_graph.h"
@@ -148,6 +150,15 @@ int main(int argc, char** argv)
             if (auto* tabs = window->findChild<QTabWidget*>())
                 tabs->setCurrentIndex(then.mid(3).toInt());
         }
+        return app.exec();
+    }
+
+    if (what == QLatin1String("settings")) {
+        auto* window = new hy::ui::MainWindow;
+        window->resize(1100, 750);
+        window->show();
+        auto* dialog = new hy::ui::SettingsDialog(window);
+        dialog->show();
         return app.exec();
     }
 

@@ -25,9 +25,9 @@ void WizardFrame::add_nav(QDialog* dialog, const QString& close_name, const QStr
 {
     auto* nav = new QHBoxLayout;
     nav->setSpacing(10);
-    close = new QPushButton(i18n::tr(QStringLiteral("Close")), dialog);
+    close = new QPushButton(i18n::tr("wizard_frame", "Close"), dialog);
     close->setObjectName(close_name);
-    back = new QPushButton(i18n::tr(QStringLiteral("←  Back")), dialog);
+    back = new QPushButton(i18n::tr("wizard_frame", "←  Back"), dialog);
     back->setObjectName(QStringLiteral("WizardBack"));
     next = new QPushButton(next_text, dialog);
     next->setObjectName(QStringLiteral("BtnCreate"));

@@ -1,0 +1,215 @@
+// The settings dialog: it opens on the stored language, OK stores a changed choice
+// and says when it takes effect, Cancel stores nothing, and a settings file that
+// cannot be written is told in a critical box. The main window's gear opens it.
+
+#include "core/config.h"
+#include "core/i18n.h"
+#include "support/seam_boxes.h"
+#include "support/test_support.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/settings_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace hy;
+
+namespace {
+
+QString settings_file() { return QDir(config::APP_DIR()).filePath(QStringLiteral("settings.json")); }
+
+void write_settings(const QByteArray& content)
+{
+    QVERIFY(QDir().mkpath(config::APP_DIR()));
+    QFile f(settings_file());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+QByteArray settings_bytes()
+{
+    QFile f(settings_file());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void choose(ui::SettingsDialog& d, const QString& setting)
+{
+    const int i = d.combo_language->findData(setting);
+    QVERIFY(i >= 0);
+    d.combo_language->setCurrentIndex(i);
+}
+
+const QString NOTICE = QStringLiteral("information | Settings | The new language will be used the next time "
+                                      "Hearthyard starts.");
+
+} // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void offers_the_languages_in_their_own_names()
+    {
+        test::TempHome home;
+        ui::SettingsDialog d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Settings"));
+        QStringList items;
+        QStringList data;
+        for (int i = 0; i < d.combo_language->count(); ++i) {
+            items << d.combo_language->itemText(i);
+            data << d.combo_language->itemData(i).toString();
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("System default"), QStringLiteral("English"),
+                                     QStringLiteral("Español")}));
+        QCOMPARE(data, (QStringList{QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("es")}));
+        QCOMPARE(d.btn_ok->text(), QStringLiteral("OK"));
+        QCOMPARE(d.btn_cancel->text(), QStringLiteral("Cancel"));
+    }
+
+    void opens_on_the_stored_setting_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no settings file
+        QTest::addColumn<QString>("selected");
+        QTest::addRow("no file") << QByteArray() << QStringLiteral("system");
+        QTest::addRow("en") << QByteArray(R"({"language": "en"})") << QStringLiteral("en");
+        QTest::addRow("es") << QByteArray(R"({"other": 1, "language": "es"})") << QStringLiteral("es");
+        QTest::addRow("system") << QByteArray(R"({"language": "system"})") << QStringLiteral("system");
+        QTest::addRow("garbage") << QByteArray("{{{") << QStringLiteral("system");
+    }
+
+    void opens_on_the_stored_setting()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, selected);
+        test::TempHome home;
+        if (!content.isNull())
+            write_settings(content);
+        ui::SettingsDialog d;
+        QCOMPARE(d.chosen_language(), selected);
+    }
+
+    void ok_stores_a_changed_choice_and_tells_when_it_applies_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("choice");
+        QTest::addRow("system to es") << QByteArray() << QStringLiteral("es");
+        QTest::addRow("es to en") << QByteArray(R"({"language": "es", "keep": true})") << QStringLiteral("en");
+        QTest::addRow("en to system") << QByteArray(R"({"language": "en"})") << QStringLiteral("system");
+    }
+
+    void ok_stores_a_changed_choice_and_tells_when_it_applies()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, choice);
+        test::TempHome home;
+        if (!before.isNull())
+            write_settings(before);
+        const QJsonObject old = QJsonDocument::fromJson(before).object();
+        message_box::Seam seam;
+        ui::SettingsDialog d;
+        d.show();
+        choose(d, choice);
+        QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(test::boxes(seam), QStringList{NOTICE});
+        QCOMPARE(i18n::stored_language(), choice);
+        QJsonObject after = QJsonDocument::fromJson(settings_bytes()).object();
+        QCOMPARE(after.value(QStringLiteral("language")).toString(), choice);
+        // What else the file held stays.
+        for (auto it = old.begin(); it != old.end(); ++it) {
+            if (it.key() != QLatin1String("language"))
+                QCOMPARE(after.value(it.key()), it.value());
+        }
+    }
+
+    void ok_without_a_change_says_nothing()
+    {
+        test::TempHome home;
+        write_settings(R"({"language": "es"})");
+        const QByteArray before = settings_bytes();
+        message_box::Seam seam;
+        ui::SettingsDialog d;
+        d.show();
+        QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(seam.shown().isEmpty());
+        QCOMPARE(settings_bytes(), before);
+    }
+
+    void cancel_stores_nothing_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addRow("no file") << QByteArray();
+        QTest::addRow("en stored") << QByteArray(R"({"language": "en"})");
+    }
+
+    void cancel_stores_nothing()
+    {
+        QFETCH(QByteArray, before);
+        test::TempHome home;
+        if (!before.isNull())
+            write_settings(before);
+        message_box::Seam seam;
+        ui::SettingsDialog d;
+        d.show();
+        choose(d, QStringLiteral("es"));
+        QTest::mouseClick(d.btn_cancel, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(seam.shown().isEmpty());
+        QCOMPARE(QFile::exists(settings_file()), !before.isNull());
+        QCOMPARE(settings_bytes(), before);
+    }
+
+    void a_settings_file_that_cannot_be_written_is_told()
+    {
+        test::TempHome home;
+        QVERIFY(QDir().mkpath(settings_file())); // a folder where the file should be
+        message_box::Seam seam;
+        ui::SettingsDialog d;
+        d.show();
+        choose(d, QStringLiteral("es"));
+        QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+        const auto critical = seam.shown_of(QStringLiteral("critical"));
+        QCOMPARE(critical.size(), 1);
+        QCOMPARE(seam.shown().size(), 1); // and no notice of a change that did not happen
+        QCOMPARE(critical[0].title, QStringLiteral("Error"));
+        QVERIFY2(critical[0].text.contains(QStringLiteral("settings.json")), qPrintable(critical[0].text));
+        QCOMPARE(critical[0].window.data(), &d);
+        // The dialog stays open with the choice, to be tried again or cancelled.
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.chosen_language(), QStringLiteral("es"));
+        QCOMPARE(i18n::stored_language(), QStringLiteral("system"));
+    }
+
+    void the_gear_opens_the_dialog()
+    {
+        test::TempHome home;
+        message_box::Seam seam;
+        ui::MainWindow w;
+        QCOMPARE(w.btn_settings->toolTip(), QStringLiteral("Settings"));
+        QVERIFY(!w.btn_settings->isHidden());
+        QString opened;
+        seam.on_next_dialog([&](QDialog& dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            auto& settings = static_cast<ui::SettingsDialog&>(dialog);
+            choose(settings, QStringLiteral("en"));
+            QTest::mouseClick(settings.btn_ok, Qt::LeftButton);
+            return dialog.result();
+        });
+        QTest::mouseClick(w.btn_settings, Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("hy::ui::SettingsDialog"));
+        QVERIFY(seam.unexpected().isEmpty());
+        QCOMPARE(seam.shown_of(QStringLiteral("dialog")).value(0).window.data(), &w);
+        QCOMPARE(i18n::stored_language(), QStringLiteral("en"));
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "test_settings_dialog.moc"
