@@ -27,14 +27,6 @@ QString tr(const char* context, const char* source, const char* disambiguation, 
     return QCoreApplication::translate(context, source, disambiguation, n);
 }
 
-QString tr(const QString& text) { return text; }
-
-QString t(const QString& es, const QString& en)
-{
-    Q_UNUSED(es);
-    return en;
-}
-
 QStringList available_languages() { return {ENGLISH, QStringLiteral("es")}; }
 
 QString stored_language()

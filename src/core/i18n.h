@@ -15,10 +15,6 @@ namespace hy::i18n {
 
 QString tr(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
 
-// Old forms, kept until every caller names its context.
-QString tr(const QString& text);
-QString t(const QString& es, const QString& en);
-
 // The languages the window can be shown in, by their codes: "en", "es".
 QStringList available_languages();
 

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(QString, overworld);
 
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/i18n/files_%1.qm").arg(language)));
+        QVERIFY(translator.load(QStringLiteral(":/i18n/hearthyard_%1.qm").arg(language)));
         QVERIFY(QCoreApplication::installTranslator(&translator));
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
 

@@ -10,6 +10,7 @@
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
+#include "ui/settings_dialog.h"
 #include "ui/theme.h"
 #include "ui/wizard.h"
 #include "ui/widgets/log_view.h"
@@ -60,18 +61,21 @@ const QSet<QString> SPANISH_ONLY = {
     u"amigos"_s,   u"nombre"_s,    u"consola"_s,  u"dirección"_s,  u"memoria"_s,
 };
 
-// What a text says in words: rich text rendered, and the names of other programs'
-// menus and buttons (written in quotes, in the language those programs use) left out.
+// What a text says in words: rich text rendered; left out are commands (code spans),
+// file and host names (words joined by dots), and the names of other programs' menus
+// and buttons (written in quotes, in the language those programs use).
 QStringList words_of(const QString& text)
 {
     QString plain = text;
     if (Qt::mightBeRichText(text)) {
+        static const QRegularExpression code(u"<code>.*?</code>"_s);
         QTextDocument doc;
-        doc.setHtml(text);
+        doc.setHtml(QString(text).remove(code));
         plain = doc.toPlainText();
     }
-    static const QRegularExpression quoted(u"\"[^\"]*\"|“[^”]*”"_s);
-    plain.remove(quoted);
+    static const QRegularExpression quoted(u"\"[^\"]*\"|“[^”]*”|«[^»]*»"_s);
+    static const QRegularExpression dotted(u"[\\w-]+(\\.[\\w-]+)+"_s);
+    plain.remove(quoted).remove(dotted);
     QStringList words;
     static const QRegularExpression word(u"\\p{L}+"_s);
     for (auto it = word.globalMatch(plain); it.hasNext();)
@@ -118,7 +122,7 @@ QList<QPair<QString, QString>> texts_below(QWidget* top)
         }
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // The language list names each language in itself.
-            if (combo->objectName() != u"LanguageChoice")
+            if (combo->objectName() != u"SettingsLanguage")
                 for (int i = 0; i < combo->count(); ++i)
                     add(combo->itemText(i));
         }
@@ -150,6 +154,16 @@ std::unique_ptr<QWidget> home_with_servers(test::PageHome& home)
 std::unique_ptr<QWidget> server_page(test::PageHome& home)
 {
     home.add_server(u"alba"_s, {{"name", "Alba"}});
+    auto window = std::make_unique<ui::MainWindow>();
+    window->open_server(u"alba"_s);
+    return window;
+}
+
+// A server whose friends come in through the router: the page with its reachability
+// panel.
+std::unique_ptr<QWidget> port_forwarded_page(test::PageHome& home)
+{
+    home.add_server(u"alba"_s, {{"name", "Alba"}, {"exposure", "portforward"}});
     auto window = std::make_unique<ui::MainWindow>();
     window->open_server(u"alba"_s);
     return window;
@@ -196,7 +210,9 @@ private Q_SLOTS:
             {"empty home", home_window},
             {"home with servers", home_with_servers},
             {"server page", server_page},
+            {"server page, port forwarded", port_forwarded_page},
             {"creation wizard", creation_wizard},
+            {"settings", [](test::PageHome&) { return std::make_unique<ui::SettingsDialog>(); }},
             {"Playit guide", [](test::PageHome&) { return guide(u"playit"_s); }},
             {"port forwarding guide", [](test::PageHome&) { return guide(u"portforward"_s); }},
             {"failed installation", failed_installation},
@@ -217,8 +233,10 @@ private Q_SLOTS:
         page->show();
         QTest::qWait(50); // the first poll's and lookups' texts
         const QSet<QString>& foreign = language == u"en" ? SPANISH_ONLY : ENGLISH_ONLY;
+        const auto texts = texts_below(page.get());
+        QVERIFY2(texts.size() >= 4, "the page's texts were not found");
         QStringList wrong;
-        for (const auto& [where, text] : texts_below(page.get())) {
+        for (const auto& [where, text] : texts) {
             for (const QString& w : words_of(text)) {
                 const bool accented = language == u"en" && w.contains(QRegularExpression(u"[áéíóúñ]"_s));
                 if (foreign.contains(w) || accented) {
