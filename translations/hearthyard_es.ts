@@ -1621,7 +1621,7 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation>DESCONECTADO</translation>
+        <translation>APAGADO</translation>
     </message>
     <message>
         <source>Server address:</source>

@@ -44,7 +44,7 @@ Shortage::Shortage(qint64 needed, qint64 available)
 {
 }
 
-QString Shortage::spanish() const
+QString Shortage::installer_message() const
 {
     return i18n::tr("disk_space", "No hay espacio libre suficiente: hacen falta %1 y quedan %2 libres")
         .arg(fs_utils::fmt_gb(m_needed), fs_utils::fmt_gb(m_available));

@@ -23,14 +23,14 @@ qint64 on_disk(qint64 size);
 std::optional<qint64> available_bytes(const QString& dir);
 
 // A write refused for want of space. Its message reads "Not enough free space: needs
-// N GB, M GB free"; spanish() is the installers' wording of it, whose source text is
+// N GB, M GB free"; installer_message() is the installers' wording of it, whose source text is
 // Spanish ("No hay espacio libre suficiente: ..."). Both come in the window's language.
 class Shortage : public Error {
 public:
     Shortage(qint64 needed, qint64 available);
     qint64 needed() const { return m_needed; }
     qint64 available() const { return m_available; }
-    QString spanish() const;
+    QString installer_message() const;
 
 private:
     qint64 m_needed;

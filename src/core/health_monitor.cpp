@@ -186,10 +186,10 @@ void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome
             x = crash_explain::explain(e);
         }
         box->post([this, id, row, x] {
-            Watch& w = _watches[id];
-            if (w.row != row || w.health.state != State::Crashed)
+            Watch& now = _watches[id];
+            if (now.row != row || now.health.state != State::Crashed)
                 return;
-            w.health.why = x;
+            now.health.why = x;
             Q_EMIT changed(id);
         });
     });
@@ -342,11 +342,11 @@ void HealthMonitor::_hung(const QString& id, Watch& w)
     in_background([box = _inbox.mailbox(), this, id, row, target, timing] {
         server_stop::stop(target, timing);
         box->post([this, id, row] {
-            Watch& w = _watches[id];
-            if (w.row != row)
+            Watch& now = _watches[id];
+            if (now.row != row)
                 return; // started again meanwhile
-            w.history.push_back({steady_now(), restart_policy::EventKind::Crash});
-            _decide(id, w);
+            now.history.push_back({steady_now(), restart_policy::EventKind::Crash});
+            _decide(id, now);
             Q_EMIT changed(id);
         });
     });

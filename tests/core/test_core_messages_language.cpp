@@ -69,7 +69,7 @@ private Q_SLOTS:
 
         const disk_space::Shortage s(576LL << 20, 20LL << 20);
         QCOMPARE(s.message(), shortage);
-        QCOMPARE(s.spanish(), installer_shortage);
+        QCOMPARE(s.installer_message(), installer_shortage);
 
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.txt"));

@@ -109,7 +109,7 @@ QString extract_runtime(const QString& server_dir, int major, const platform::Pl
                                                               QFileInfo(dir).absolutePath());
         staged_extract::move_contents(staging, dir);
     } catch (const disk_space::Shortage& s) {
-        throw Error(s.spanish());
+        throw Error(s.installer_message());
     }
     return require_java_exe(server_dir, profile);
 }

@@ -101,7 +101,7 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
         staged_extract::move_contents(staged_extract::extract_aside(zip_path, server_dir, root.value_or(QString())),
                                       server_dir);
     } catch (const disk_space::Shortage& s) {
-        throw Error(s.spanish());
+        throw Error(s.installer_message());
     }
     pack_scripts::use_lf_line_ends(server_dir, profile);
 
