@@ -18,9 +18,9 @@ namespace {
 const QString SYSTEM = QStringLiteral("system");
 const QString ENGLISH = QStringLiteral("en");
 
-QString settings_path() { return QDir(config::APP_DIR()).filePath(QStringLiteral("settings.json")); }
-
 } // namespace
+
+QString settings_path() { return QDir(config::APP_DIR()).filePath(QStringLiteral("settings.json")); }
 
 QString tr(const char* context, const char* source, const char* disambiguation, int n)
 {

@@ -18,6 +18,9 @@ QString tr(const char* context, const char* source, const char* disambiguation =
 // The languages the window can be shown in, by their codes: "en", "es".
 QStringList available_languages();
 
+// The settings file: settings.json beside servers.json.
+QString settings_path();
+
 // The language setting: "system" (follow the system's locale) or one of the codes.
 // Stored in settings.json beside servers.json; "system" when none is stored or the
 // file cannot be read.

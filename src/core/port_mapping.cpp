@@ -136,7 +136,7 @@ int natpmp_exchange_code(natpmp_t* p, natpmpresp_t* response, int wait_ms)
             return NATPMP_TRYAGAIN;
         // libnatpmp's socket does not block: look for the answer every few
         // milliseconds until the retry time, then let it resend.
-        const long long want = (long long)tv.tv_sec * 1000000LL + (long long)tv.tv_usec;
+        const long long want = static_cast<long long>(tv.tv_sec) * 1000000LL + static_cast<long long>(tv.tv_usec);
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(std::min<long long>(want, left.count()));
         int r = readnatpmpresponseorretry(p, response);
         while (r == NATPMP_TRYAGAIN && std::chrono::steady_clock::now() < until) {

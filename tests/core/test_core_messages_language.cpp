@@ -6,29 +6,14 @@
 #include "core/disk_space.h"
 #include "core/text_io.h"
 #include "core/world_tools.h"
+#include "support/test_support.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
-#include <functional>
-
 using namespace hy;
-
-namespace {
-
-QString failure_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return {};
-}
-
-} // namespace
 
 class TestCoreMessagesLanguage : public QObject {
     Q_OBJECT
@@ -73,7 +58,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.txt"));
-        const QString message = failure_of([&] { text_io::read_bytes(missing); });
+        const QString message = test::failure_of([&] { text_io::read_bytes(missing); });
         QVERIFY2(message.startsWith(cannot_read.arg(missing)), qPrintable(message));
         QVERIFY(message.size() > cannot_read.arg(missing).size());
 

@@ -15,28 +15,6 @@
 
 using namespace hy;
 
-namespace {
-
-QString settings_file() { return QDir(config::APP_DIR()).filePath(QStringLiteral("settings.json")); }
-
-void write_settings(const QByteArray& content)
-{
-    QVERIFY(QDir().mkpath(config::APP_DIR()));
-    QFile f(settings_file());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QJsonObject read_settings()
-{
-    QFile f(settings_file());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-} // namespace
-
 class TestI18n : public QObject {
     Q_OBJECT
 
@@ -104,14 +82,14 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::TempHome home;
         if (!content.isNull())
-            write_settings(content);
+            test::write_file(i18n::settings_path(), content);
         QCOMPARE(i18n::stored_language(), expected);
     }
 
     void unreadable_settings_read_as_system()
     {
         test::TempHome home;
-        QVERIFY(QDir().mkpath(settings_file())); // a folder where the file should be
+        QVERIFY(QDir().mkpath(i18n::settings_path())); // a folder where the file should be
         QCOMPARE(i18n::stored_language(), QStringLiteral("system"));
     }
 
@@ -139,10 +117,10 @@ private Q_SLOTS:
         QFETCH(QJsonObject, others);
         test::TempHome home;
         if (!before.isNull())
-            write_settings(before);
+            test::write_file(i18n::settings_path(), before);
         i18n::store_language(setting);
         QCOMPARE(i18n::stored_language(), setting);
-        QJsonObject after = read_settings();
+        QJsonObject after = QJsonDocument::fromJson(test::read_file(i18n::settings_path())).object();
         QCOMPARE(after.take(QStringLiteral("language")).toString(), setting);
         QCOMPARE(after, others);
     }
@@ -150,9 +128,9 @@ private Q_SLOTS:
     void store_keeps_member_order()
     {
         test::TempHome home;
-        write_settings(R"({"b": 1, "language": "en", "a": 2})");
+        test::write_file(i18n::settings_path(), R"({"b": 1, "language": "en", "a": 2})");
         i18n::store_language(QStringLiteral("es"));
-        QFile f(settings_file());
+        QFile f(i18n::settings_path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         QVERIFY2(text.indexOf("\"b\"") < text.indexOf("\"language\"")
@@ -163,7 +141,7 @@ private Q_SLOTS:
     void store_failure_names_the_file()
     {
         test::TempHome home;
-        QVERIFY(QDir().mkpath(settings_file()));
+        QVERIFY(QDir().mkpath(i18n::settings_path()));
         try {
             i18n::store_language(QStringLiteral("es"));
             QFAIL("no error for a settings file that cannot be written");

@@ -22,22 +22,6 @@ using namespace hy;
 
 namespace {
 
-QString settings_file() { return QDir(config::APP_DIR()).filePath(QStringLiteral("settings.json")); }
-
-void write_settings(const QByteArray& content)
-{
-    QVERIFY(QDir().mkpath(config::APP_DIR()));
-    QFile f(settings_file());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QByteArray settings_bytes()
-{
-    QFile f(settings_file());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void choose(ui::SettingsDialog& d, const QString& setting)
 {
     const int i = d.combo_language->findData(setting);
@@ -89,7 +73,7 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         test::TempHome home;
         if (!content.isNull())
-            write_settings(content);
+            test::write_file(i18n::settings_path(), content);
         ui::SettingsDialog d;
         QCOMPARE(d.chosen_language(), selected);
     }
@@ -109,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, choice);
         test::TempHome home;
         if (!before.isNull())
-            write_settings(before);
+            test::write_file(i18n::settings_path(), before);
         const QJsonObject old = QJsonDocument::fromJson(before).object();
         message_box::Seam seam;
         ui::SettingsDialog d;
@@ -120,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(!d.isVisible());
         QCOMPARE(test::boxes(seam), QStringList{NOTICE});
         QCOMPARE(i18n::stored_language(), choice);
-        QJsonObject after = QJsonDocument::fromJson(settings_bytes()).object();
+        QJsonObject after = QJsonDocument::fromJson(test::read_file(i18n::settings_path())).object();
         QCOMPARE(after.value(QStringLiteral("language")).toString(), choice);
         // What else the file held stays.
         for (auto it = old.begin(); it != old.end(); ++it) {
@@ -132,15 +116,15 @@ private Q_SLOTS:
     void ok_without_a_change_says_nothing()
     {
         test::TempHome home;
-        write_settings(R"({"language": "es"})");
-        const QByteArray before = settings_bytes();
+        test::write_file(i18n::settings_path(), R"({"language": "es"})");
+        const QByteArray before = test::read_file(i18n::settings_path());
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
         QTest::mouseClick(d.btn_ok, Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(seam.shown().isEmpty());
-        QCOMPARE(settings_bytes(), before);
+        QCOMPARE(test::read_file(i18n::settings_path()), before);
     }
 
     void cancel_stores_nothing_data()
@@ -155,7 +139,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         test::TempHome home;
         if (!before.isNull())
-            write_settings(before);
+            test::write_file(i18n::settings_path(), before);
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
@@ -163,14 +147,14 @@ private Q_SLOTS:
         QTest::mouseClick(d.btn_cancel, Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(seam.shown().isEmpty());
-        QCOMPARE(QFile::exists(settings_file()), !before.isNull());
-        QCOMPARE(settings_bytes(), before);
+        QCOMPARE(QFile::exists(i18n::settings_path()), !before.isNull());
+        QCOMPARE(test::read_file(i18n::settings_path()), before);
     }
 
     void a_settings_file_that_cannot_be_written_is_told()
     {
         test::TempHome home;
-        QVERIFY(QDir().mkpath(settings_file())); // a folder where the file should be
+        QVERIFY(QDir().mkpath(i18n::settings_path())); // a folder where the file should be
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
