@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -176,6 +177,13 @@ std::unique_ptr<QWidget> guide(const QString& exposure)
     return std::make_unique<ui::ExposureWizard>(ui::ExposureParams{u"Alba"_s, QString(), exposure, 25565});
 }
 
+// Qt's own texts: the buttons of a message box.
+std::unique_ptr<QWidget> message_buttons(test::PageHome&)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Question, u"Hearthyard"_s, QString(),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+}
+
 // An installation that fails at once (a server pack without its ZIP): the dialog with
 // its failure.
 std::unique_ptr<QWidget> failed_installation(test::PageHome& home)
@@ -216,6 +224,7 @@ private Q_SLOTS:
             {"Playit guide", [](test::PageHome&) { return guide(u"playit"_s); }},
             {"port forwarding guide", [](test::PageHome&) { return guide(u"portforward"_s); }},
             {"failed installation", failed_installation},
+            {"message box buttons", message_buttons},
         };
         for (const char* language : {"en", "es"})
             for (const auto& [name, make] : pages)
