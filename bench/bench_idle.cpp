@@ -93,7 +93,8 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     message_box::Seam seam;
     auto window = std::make_unique<ui::MainWindow>();
     window->show();
-    QTest::qWaitForWindowExposed(window.get());
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was not shown");
     qputenv("HY_FAKE_TICK_MS", printing ? "1000" : "0");
     qputenv("HY_FAKE_FLOOD_LINES", "2100"); // full consoles, as on servers that ran a while
     QString last_id;

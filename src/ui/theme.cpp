@@ -68,6 +68,68 @@ QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
     border-color: #00d4aa;
     background: #0d1320;
 }
+/* The drop-down and the spin buttons sit inside the rounded frame; their arrows are
+   the chevrons of :/theme (drawn at twice their size, for high-density screens). */
+QComboBox {
+    padding-right: 28px;
+}
+QComboBox::drop-down {
+    subcontrol-origin: padding;
+    subcontrol-position: center right;
+    width: 26px;
+    border: none;
+    background: transparent;
+}
+QComboBox::down-arrow {
+    image: url(:/theme/arrow-down.png);
+    width: 10px;
+    height: 6px;
+}
+QComboBox::down-arrow:on, QComboBox::down-arrow:hover {
+    image: url(:/theme/arrow-down-light.png);
+}
+QComboBox::down-arrow:disabled {
+    image: url(:/theme/arrow-down-off.png);
+}
+QSpinBox {
+    padding-right: 24px;
+}
+QSpinBox::up-button, QSpinBox::down-button {
+    subcontrol-origin: border;
+    width: 22px;
+    border: none;
+    background: transparent;
+}
+QSpinBox::up-button {
+    subcontrol-position: top right;
+    margin-top: 3px;
+}
+QSpinBox::down-button {
+    subcontrol-position: bottom right;
+    margin-bottom: 3px;
+}
+QSpinBox::up-arrow, QSpinBox::down-arrow {
+    width: 10px;
+    height: 6px;
+}
+QSpinBox::up-arrow {
+    image: url(:/theme/arrow-up.png);
+}
+QSpinBox::up-arrow:hover {
+    image: url(:/theme/arrow-up-light.png);
+}
+QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off {
+    image: url(:/theme/arrow-up-off.png);
+}
+QSpinBox::down-arrow {
+    image: url(:/theme/arrow-down.png);
+}
+QSpinBox::down-arrow:hover {
+    image: url(:/theme/arrow-down-light.png);
+}
+QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off {
+    image: url(:/theme/arrow-down-off.png);
+}
 
 QCheckBox {
     spacing: 8px;
