@@ -1,6 +1,7 @@
 #include "core/crash_explain.h"
 
 #include "core/i18n.h"
+#include "core/text_io.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -308,11 +309,9 @@ namespace {
 
 QStringList split_bytes(const QByteArray& bytes, bool drop_first)
 {
-    QStringList out = QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    QStringList out = text_io::split_lines(QString::fromUtf8(bytes));
     if (drop_first && !out.isEmpty())
         out.removeFirst();
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
     return out;
 }
 

@@ -8,9 +8,6 @@
 #include "core/net.h"
 #include "core/server_manager.h"
 #include "core/server_start.h"
-#include "core/text_io.h"
-
-#include <QDir>
 
 #include <QDateTime>
 #include <QTimer>
@@ -46,12 +43,8 @@ void in_background(F work)
 QStringList port_holders(int port)
 {
     QStringList out;
-    for (const auto& l : net::find_listeners(port)) {
-        QString line = QStringLiteral("PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
-        if (l.pid && !l.name.isEmpty())
-            line += QStringLiteral(" (%1)").arg(l.name);
-        out.append(line);
-    }
+    for (const auto& l : net::find_listeners(port))
+        out.append(net::listener_line(l));
     return out;
 }
 
@@ -98,13 +91,22 @@ QString HealthMonitor::restart_text(const Health& h, qint64 now_ms)
 
 void HealthMonitor::check_now()
 {
+    std::vector<std::pair<QString, runtime::RunningServerPtr>> rows;
+    QStringList dirs;
     for (const QString& id : runtime::REGISTRY.list_running_ids()) {
-        if (const auto row = runtime::REGISTRY.get(id))
-            _look_at(id, row);
+        if (auto row = runtime::REGISTRY.get(id)) {
+            dirs.append(row->server_dir);
+            rows.emplace_back(id, std::move(row));
+        }
     }
+    // One walk over the process table for every ping of this tick.
+    const auto scan = std::make_shared<server_poll::SharedScan>(dirs);
+    for (const auto& [id, row] : rows)
+        _look_at(id, row, scan);
 }
 
-void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr& row)
+void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr& row,
+                             const std::shared_ptr<server_poll::SharedScan>& scan)
 {
     Watch& w = _watches[id];
     if (w.row != row) {
@@ -115,6 +117,13 @@ void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr&
         w.java_seen = false;
         w.hang_reported = false;
         w.hang = {};
+        w.port.reset();
+        try {
+            if (const auto entry = server_manager::get_server(id))
+                w.port = server_manager::port(*entry);
+        } catch (...) {
+            // An unreadable catalogue: no status pings for this start.
+        }
         _cancel_restart(w);
         if (w.health.state != State::Fine || w.health.why) {
             w.health.state = State::Fine;
@@ -124,13 +133,13 @@ void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr&
         Q_EMIT changed(id);
     }
 
+    if (w.handled)
+        return; // its end was dealt with; a row's child never runs again
     const runtime::Outcome o = runtime::outcome(*row);
     if (o.kind == runtime::EndKind::Running) {
-        _ping(id, w);
+        _ping(id, w, scan ? scan : std::make_shared<server_poll::SharedScan>(QStringList{row->server_dir}));
         return;
     }
-    if (w.handled)
-        return;
     w.handled = true;
     switch (o.kind) {
     case runtime::EndKind::Crashed:
@@ -173,9 +182,7 @@ void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome
     const auto row = w.row;
     const bool pack = row->kind != QLatin1String("vanilla");
     const bool java_seen = w.java_seen;
-    int port = 25565;
-    if (const auto entry = server_manager::get_server(id))
-        port = json_io::integer(*entry, "port", 25565);
+    const int port = w.port.value_or(server_manager::DEFAULT_PORT);
     in_background([box = _inbox.mailbox(), this, id, row, pack, java_seen, port] {
         crash_explain::Evidence e = crash_explain::gather(row->server_dir, row->log.copy(), row->started_ms);
         e.pack = pack;
@@ -240,7 +247,7 @@ void HealthMonitor::_restart(const QString& id)
     if (!entry || !health_settings::restart_on_crash(*entry))
         return;
     try {
-        if (const auto proc = launch::find_server_proc(json_io::text(*entry, "path")); proc && proc->is_running())
+        if (const auto proc = launch::find_server_proc(server_manager::path(*entry)); proc && proc->is_running())
             return; // running already, from outside this run
     } catch (...) {
         // Process discovery failed: the start below finds out.
@@ -260,27 +267,26 @@ void HealthMonitor::_restart(const QString& id)
     }
 }
 
-void HealthMonitor::_ping(const QString& id, Watch& w)
+void HealthMonitor::_ping(const QString& id, Watch& w, std::shared_ptr<server_poll::SharedScan> scan)
 {
-    if (w.ping_inflight)
-        return;
-    const auto entry = server_manager::get_server(id);
-    if (!entry)
+    if (w.ping_inflight || !w.port)
         return;
     w.ping_inflight = true;
-    const int port = json_io::integer(*entry, "port", 25565);
+    const int port = *w.port;
     const auto row = w.row;
-    in_background([box = _inbox.mailbox(), this, id, row, port] {
+    in_background([box = _inbox.mailbox(), this, id, row, port, scan = std::move(scan)] {
         bool answered = false;
         bool java = false;
+        // The process first: the pings of one tick then share the walk made as they
+        // begin, whichever of them waits longest for its answer.
         try {
-            mc_control::query_status(QStringLiteral("127.0.0.1"), port);
-            answered = true;
+            const auto proc = scan->find(row->server_dir);
+            java = proc && proc->is_running();
         } catch (...) {
         }
         try {
-            const auto proc = launch::find_server_proc(row->server_dir);
-            java = proc && proc->is_running();
+            mc_control::query_status(QStringLiteral("127.0.0.1"), port);
+            answered = true;
         } catch (...) {
         }
         box->post([this, id, row, answered, java] { _ping_result(id, row, answered, java); });
@@ -322,20 +328,8 @@ void HealthMonitor::_hung(const QString& id, Watch& w)
     if (!entry || !health_settings::restart_on_crash(*entry))
         return; // shown until it answers again
 
-    server_stop::StopTarget target;
-    target.server_id = id;
-    target.server_dir = json_io::text(*entry, "path");
-    target.rcon_port = json_io::integer(*entry, "rcon_port", 25575);
+    server_stop::StopTarget target = server_stop::target_of(id, server_manager::path(*entry));
     target.reason = runtime::StopReason::Hang;
-    if (const QString pw = [&] {
-            try {
-                return text_io::read_ascii(QDir(target.server_dir).filePath(QStringLiteral("rcon_password.txt"))).trimmed();
-            } catch (...) {
-                return QString();
-            }
-        }();
-        !pw.isEmpty())
-        target.rcon_password = pw;
     runtime::REGISTRY.mark_stop(id, runtime::StopReason::Hang);
     const auto row = w.row;
     const auto timing = _timing.stop;

@@ -4,6 +4,7 @@
 #include "core/hang_watch.h"
 #include "core/restart_policy.h"
 #include "core/runtime.h"
+#include "core/server_poll.h"
 #include "core/server_stop.h"
 #include "core/ui_post.h"
 
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -82,15 +84,22 @@ private:
         bool ping_inflight = false;
         bool java_seen = false;
         bool hang_reported = false;
+        // The port the status ping asks, read when the row is first seen: the server
+        // listens where it was started, whatever the catalogue says later. None when
+        // the server is no longer in the catalogue.
+        std::optional<int> port;
         hang_watch::State hang;
         std::vector<restart_policy::Event> history;
         QTimer* restart_timer = nullptr;
         Health health;
     };
 
-    void _look_at(const QString& id, const runtime::RunningServerPtr& row);
+    // `scan` is the process-table walk shared by the pings of one tick; none: the ping
+    // makes its own.
+    void _look_at(const QString& id, const runtime::RunningServerPtr& row,
+                  const std::shared_ptr<server_poll::SharedScan>& scan = nullptr);
     void _crashed(const QString& id, Watch& w, const runtime::Outcome& o);
-    void _ping(const QString& id, Watch& w);
+    void _ping(const QString& id, Watch& w, std::shared_ptr<server_poll::SharedScan> scan);
     void _ping_result(const QString& id, const runtime::RunningServerPtr& row, bool answered, bool java_running);
     void _hung(const QString& id, Watch& w);
     void _decide(const QString& id, Watch& w);

@@ -15,7 +15,11 @@
 
 namespace hy::launch {
 
-bool _is_java_info_run(const std::vector<std::string>& args)
+namespace {
+
+// True for a Java run whose arguments after the program are only -version, --version
+// and -XshowSettings options.
+bool is_java_info_run(const std::vector<std::string>& args)
 {
     if (args.size() < 2)
         return false;
@@ -26,8 +30,6 @@ bool _is_java_info_run(const std::vector<std::string>& args)
     }
     return true;
 }
-
-namespace {
 
 QString folder_key(const QString& server_dir) { return QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower(); }
 
@@ -60,7 +62,7 @@ std::vector<std::optional<ProcessHandle>> find_server_procs(const QStringList& s
         parts.reserve(static_cast<qsizetype>(args->size()));
         for (const auto& a : *args)
             parts.append(QString::fromUtf8(a));
-        if (_is_java_info_run(*args))
+        if (is_java_info_run(*args))
             continue; // a version check, not a server
         const QString line = parts.join(QLatin1Char(' ')).toLower();
         // One handle per process, shared by every folder it matches; opened only once

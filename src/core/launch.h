@@ -22,13 +22,9 @@ using ProcessHandle = platform::Process;
 // The most recently created process whose name contains "java" (any letter case) and
 // whose command line, joined with blanks, contains the folder (any letter case).
 // Null when there is none, or when the folder is empty. A Java that only prints its
-// version or settings (_is_java_info_run) is not a server.
+// version or settings (the short-lived check that pack start scripts make of the
+// runtime before they start the server with it) is not a server.
 std::optional<ProcessHandle> find_server_proc(const QString& server_dir);
-
-// True for a Java run whose arguments after the program are only -version, --version
-// and -XshowSettings options: the short-lived check that pack start scripts make of
-// the runtime before they start the server with it.
-bool _is_java_info_run(const std::vector<std::string>& args);
 
 // find_server_proc for several folders from one walk over the process table: element
 // i answers server_dirs[i] exactly as find_server_proc(server_dirs[i]) would.

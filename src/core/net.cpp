@@ -51,16 +51,20 @@ std::vector<Listener> find_listeners(int port)
 
 bool is_port_free(int port) { return find_listeners(port).empty(); }
 
+QString listener_line(const Listener& l)
+{
+    QString line = QStringLiteral("PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
+    if (l.pid && !l.name.isEmpty())
+        line += QStringLiteral(" (%1)").arg(l.name);
+    return line;
+}
+
 QString port_in_use_text(int port, const std::vector<Listener>& listeners)
 {
     QStringList lines{i18n::tr("net", "I cannot start because port %1 is already in use.").arg(port),
                       QString(), i18n::tr("net", "Listening processes:")};
-    for (const auto& l : listeners) {
-        QString line = QStringLiteral("- PID ") + (l.pid ? QString::number(*l.pid) : QStringLiteral("?"));
-        if (l.pid && !l.name.isEmpty())
-            line += QStringLiteral(" (%1)").arg(l.name);
-        lines.append(line);
-    }
+    for (const auto& l : listeners)
+        lines.append(QStringLiteral("- ") + listener_line(l));
     lines << QString() << i18n::tr("net", "Solution: stop the other server or change the port.");
     return lines.join(QLatin1Char('\n'));
 }

@@ -26,6 +26,9 @@ struct Listener {
 // socket table gives an empty list.
 std::vector<Listener> find_listeners(int port);
 
+// "PID <pid> (<name>)" of one listener; "PID ?" for an owner that cannot be seen.
+QString listener_line(const Listener& listener);
+
 // What the user is told when a start finds `port` taken: the port, one line per
 // listener ("- PID <pid> (<name>)", "?" for an owner that cannot be seen) and what to
 // do about it.

@@ -1,14 +1,9 @@
 #include "core/server_stop.h"
 
 #include "core/server_folder.h"
-#include "core/json_io.h"
 #include "core/mc_control.h"
 #include "core/runtime.h"
 #include "core/server_manager.h"
-#include "core/text_io.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <thread>
 
@@ -37,7 +32,7 @@ StopTarget target_of(const QString& server_id, const QString& server_dir) noexce
         t.server_dir = server_dir;
         t.rcon_password = server_folder::read_rcon_password(server_dir);
         if (const auto entry = server_manager::get_server(server_id))
-            t.rcon_port = json_io::integer(*entry, "rcon_port", 25575);
+            t.rcon_port = server_manager::rcon_port(*entry);
     } catch (...) {
         // The catalogue cannot be read: the default port.
     }

@@ -17,7 +17,7 @@ QStringList plan(const std::vector<server_manager::ServerEntry>& entries)
 {
     QStringList ids;
     for (const auto& e : entries) {
-        const QString id = json_io::text(e, "id");
+        const QString id = server_manager::id(e);
         if (!id.isEmpty() && health_settings::start_with_app(e) && !ids.contains(id))
             ids.append(id);
     }
@@ -47,7 +47,7 @@ void StartQueue::_next()
         const auto entry = server_manager::get_server(id);
         if (!entry)
             continue;
-        const QString path = json_io::text(*entry, "path");
+        const QString path = server_manager::path(*entry);
         bool running = runtime::REGISTRY.is_running(id);
         try {
             const auto proc = launch::find_server_proc(path);
@@ -58,7 +58,7 @@ void StartQueue::_next()
             Q_EMIT skipped(id);
             continue;
         }
-        const int port = json_io::integer(*entry, "port", 25565);
+        const int port = server_manager::port(*entry);
         if (!net::is_port_free(port)) {
             Q_EMIT failed(id,
                           i18n::tr("start_with_app", "I cannot start because port %1 is already in use.").arg(port));

@@ -29,7 +29,6 @@ public:
 
     // Starts the queue over the catalogue now; the first server is started at once.
     void run(const std::vector<server_manager::ServerEntry>& entries);
-    bool busy() const { return !_queue.isEmpty() || !_current.isEmpty(); }
 
 Q_SIGNALS:
     void started(const QString& id);

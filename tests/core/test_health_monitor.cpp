@@ -90,7 +90,7 @@ private Q_SLOTS:
                  qPrintable(h.why->details.join(QLatin1Char('\n'))));
         QVERIFY(h.restart_at_ms.has_value());
 
-        QVERIFY(wait_for(id, [](const auto& h) { return h.gave_up; }, 30000));
+        QVERIFY(wait_for(id, [](const auto& later) { return later.gave_up; }, 30000));
         QVERIFY(runtime::REGISTRY.get(id) != first); // it was started again in between
         QCOMPARE(HealthMonitor::restart_text(monitor->health(id), 0),
                  QStringLiteral("Crashed 3 times in 10 minutes — not restarting"));

@@ -290,13 +290,13 @@ private Q_SLOTS:
 
     void loopback_never_goes_through_the_proxy()
     {
-        // A proxy that does not exist; the loopback fake must be reached directly
-        // even without no_proxy.
+        // A proxy at a closed loopback port; the loopback fake must be reached
+        // directly even without no_proxy.
         const QByteArray saved_no = qgetenv("no_proxy"), saved_NO = qgetenv("NO_PROXY");
         qunsetenv("no_proxy");
         qunsetenv("NO_PROXY");
-        qputenv("http_proxy", "http://192.0.2.1:9");
-        qputenv("HTTP_PROXY", "http://192.0.2.1:9");
+        qputenv("http_proxy", "http://127.0.0.1:9");
+        qputenv("HTTP_PROXY", "http://127.0.0.1:9");
         m_fake.body(QStringLiteral("/direct"), QByteArray("direct"));
         const QString message = failure_of([&] {
             QCOMPARE(http::Client(std::chrono::milliseconds(3000)).get_body(m_fake.url(QStringLiteral("/direct"))),

@@ -11,19 +11,6 @@ namespace {
 const wchar_t* const kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const wchar_t* const kValue = L"Hearthyard";
 
-std::string reason(LSTATUS status)
-{
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string out = text ? win::to_utf8(std::wstring(text)) : "error " + std::to_string(status);
-    if (text)
-        LocalFree(text);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
 } // namespace
 
 bool login_start_enabled()
@@ -36,7 +23,7 @@ void set_login_start(bool on, const std::string& program)
     HKEY key = nullptr;
     LSTATUS s = RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
     if (s != ERROR_SUCCESS)
-        throw LoginStartError("Cannot open the Run key: " + reason(s));
+        throw LoginStartError("Cannot open the Run key: " + win::system_message(static_cast<DWORD>(s)));
     if (on) {
         // The whole path in quotes, so that one with blanks is not split.
         const std::wstring command = L"\"" + win::to_wide(program) + L"\"";
@@ -49,7 +36,7 @@ void set_login_start(bool on, const std::string& program)
     }
     RegCloseKey(key);
     if (s != ERROR_SUCCESS)
-        throw LoginStartError("Cannot change the Run key: " + reason(s));
+        throw LoginStartError("Cannot change the Run key: " + win::system_message(static_cast<DWORD>(s)));
 }
 
 std::string login_start_location() { return "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Hearthyard"; }
