@@ -27,10 +27,6 @@
 <context>
     <name>archive_check</name>
     <message>
-        <source>unknown archive error</source>
-        <translation>unknown archive error</translation>
-    </message>
-    <message>
         <source>Cannot check the archive %1: out of memory</source>
         <translation>Cannot check the archive %1: out of memory</translation>
     </message>
@@ -41,10 +37,6 @@
     <message>
         <source>The archive %1 is damaged (entry %2): %3</source>
         <translation>The archive %1 is damaged (entry %2): %3</translation>
-    </message>
-    <message>
-        <source>The archive %1 is damaged (entry %2): %3 bytes read of %4</source>
-        <translation>The archive %1 is damaged (entry %2): %3 bytes read of %4</translation>
     </message>
 </context>
 <context>

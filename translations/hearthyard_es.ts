@@ -27,10 +27,6 @@
 <context>
     <name>archive_check</name>
     <message>
-        <source>unknown archive error</source>
-        <translation>error desconocido del archivo comprimido</translation>
-    </message>
-    <message>
         <source>Cannot check the archive %1: out of memory</source>
         <translation>No se puede comprobar el archivo comprimido %1: no hay memoria suficiente</translation>
     </message>
@@ -41,10 +37,6 @@
     <message>
         <source>The archive %1 is damaged (entry %2): %3</source>
         <translation>El archivo comprimido %1 está dañado (entrada %2): %3</translation>
-    </message>
-    <message>
-        <source>The archive %1 is damaged (entry %2): %3 bytes read of %4</source>
-        <translation>El archivo comprimido %1 está dañado (entrada %2): se han leído %3 bytes de %4</translation>
     </message>
 </context>
 <context>

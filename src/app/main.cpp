@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -34,7 +36,7 @@ int main(int argc, char* argv[])
     const QStringList args = arguments_of(argc, argv);
     if (!hy::command_line::decide(args).run) {
         // The answer is given in the window's language, for which a core application
-        // (and no display) is enough.
+        // (and no display) is enough; the text is made again once it is installed.
         QCoreApplication core(argc, argv);
         hy::i18n::init_language();
         std::fputs(hy::command_line::decide(args).output.toLocal8Bit().constData(), stdout);
@@ -59,8 +61,13 @@ int main(int argc, char* argv[])
         return 0;
 
     // Saves and extractions that a crash interrupted leave full-size temporaries
-    // (only the running copy sweeps them).
-    hy::stale_files::remove_stale_leftovers();
+    // (only the running copy sweeps them). The sweep touches only what is an hour
+    // old, so it runs beside the window rather than before it.
+    try {
+        std::thread([] { hy::stale_files::remove_stale_leftovers(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the next start sweeps.
+    }
 
     auto* window = new hy::ui::MainWindow;
     QObject::connect(&instance, &hy::SingleInstance::activation_requested, window,

@@ -7,15 +7,12 @@
 #include "core/i18n.h"
 #include "core/platform/locale.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -25,7 +22,6 @@ namespace hy::archive {
 
 namespace {
 
-using detail::EntryCopy;
 using detail::fail_read;
 using detail::library_message;
 using detail::native;
@@ -369,6 +365,20 @@ QStringList list_entries(const QString& archive_path)
             [&](const QString& reason) {
                 throw Error(i18n::tr("archive", "Cannot read %1 in the archive %2: %3").arg(name, native(archive_path), reason));
             });
+    }
+    return names;
+}
+
+QStringList entry_names(const QString& archive_path)
+{
+    const platform::ScopedUtf8Ctype utf8_names;
+    Reader in = open_reader(archive_path);
+    QStringList names;
+    struct archive_entry* entry = nullptr;
+    while (next_header(in.get(), entry, archive_path)) {
+        names.append(stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry)));
+        if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)
+            fail_read(archive_path, in.get());
     }
     return names;
 }

@@ -32,6 +32,10 @@ QString _confined_name(const QString& stored);
 // cannot be read to its end.
 QStringList list_entries(const QString& archive_path);
 
+// The stored names of an archive's entries, in archive order, from their headers alone
+// (no entry's data is read, so a damaged entry is found only by whoever reads it).
+QStringList entry_names(const QString& archive_path);
+
 // Packs the contents of `src_dir` into a ZIP at `zip_path` (its folder created when
 // missing): one entry per file (deflated), folder (name ending in "/", stored) and
 // symbolic link (its target as stored data), named relative to `src_dir` with "/"

@@ -151,7 +151,7 @@ LastBackup last_backup(const QString& server_dir)
 QString fmt_size(qint64 bytes)
 {
     if (bytes >= (qint64(1) << 30))
-        return QString::number(double(bytes) / double(qint64(1) << 30), 'f', 2) + QStringLiteral(" GB");
+        return fs_utils::fmt_gb(bytes);
     if (bytes >= (qint64(1) << 20))
         return QString::number(double(bytes) / double(1 << 20), 'f', 1) + QStringLiteral(" MB");
     return QString::number((bytes + 1023) / 1024) + QStringLiteral(" KB");

@@ -57,34 +57,26 @@ QString world_size_line(const QString& server_dir)
 
 QList<BackupItem> backup_items(const QString& server_dir)
 {
-    const QDir dir(backups_dir(server_dir));
-    QFileInfoList files;
-    if (dir.exists()) {
-        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
-            if (f.fileName().endsWith(QLatin1String(".zip")))
-                files.append(f);
-        }
-    }
-    if (files.isEmpty())
+    QList<backup_retention::Archive> archives = backup_store::list_archives(server_dir);
+    if (archives.isEmpty())
         return {{i18n::tr("world_tools", "(No backups yet)"), {}}};
     // Newest first; archives of the same second by name, the later name first.
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const QDateTime ta = a.lastModified(), tb = b.lastModified();
-        return ta != tb ? ta > tb : a.fileName() > b.fileName();
+    std::sort(archives.begin(), archives.end(), [](const auto& a, const auto& b) {
+        return a.time != b.time ? a.time > b.time : a.name > b.name;
     });
+    const QDir dir(backups_dir(server_dir));
     QList<BackupItem> items;
-    for (const QFileInfo& f : files) {
+    for (const auto& a : archives) {
         QString note;
-        switch (backup_store::kind_of(f.fileName())) {
+        switch (a.kind) {
         case backup_store::Kind::Scheduled: note = i18n::tr("world_tools", "(scheduled: rotated out automatically)"); break;
         case backup_store::Kind::Safety: note = i18n::tr("world_tools", "(safety copy: kept)"); break;
         case backup_store::Kind::Manual: break;
         }
         if (!note.isEmpty())
             note.prepend(QStringLiteral("   "));
-        items.append({f.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ")
-                          + f.fileName() + note,
-                      native(f.absoluteFilePath())});
+        items.append({a.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ") + a.name + note,
+                      native(dir.absoluteFilePath(a.name))});
     }
     return items;
 }
@@ -101,7 +93,7 @@ BackupResult backup_world(const QString& server_dir)
         return {BackupResult::NoBackupsDir, {}, error_text(e)};
     }
     const QString archive_path =
-        QDir(backups).filePath(QStringLiteral("world-backup-") + fs_utils::timestamp() + QStringLiteral(".zip"));
+        QDir(backups).filePath(backup_store::file_name(backup_store::Kind::Manual, fs_utils::timestamp()));
     try {
         backup_store::write_checked(world, archive_path);
     } catch (const std::exception& e) {

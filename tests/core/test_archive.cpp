@@ -223,9 +223,11 @@ private Q_SLOTS:
         std::setlocale(LC_CTYPE, "C");
         const QString message = failure_of([&] { archive::extract(archive, dir.filePath(QStringLiteral("x"))); });
         const QStringList names = archive::list_entries(archive);
+        const QStringList header_names = archive::entry_names(archive);
         std::setlocale(LC_CTYPE, saved.c_str());
         QCOMPARE(message, QString());
         QCOMPARE(names, QStringList{QStringLiteral("Ñandú/ü.txt")});
+        QCOMPARE(header_names, names);
         QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("x/Ñandú/ü.txt"))), QByteArray("u"));
     }
 

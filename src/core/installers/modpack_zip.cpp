@@ -93,8 +93,9 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
         throw Error(i18n::tr("modpack_zip", "ZIP no encontrado: %1").arg(zip_native));
 
     report(QStringLiteral("zip"), 0.05, i18n::tr("modpack_zip", "Extrayendo server pack"));
-    // A pack whose files all lie in one top folder is unpacked as if they did not.
-    const std::optional<QString> root = pack_layout::single_top_folder(archive::list_entries(zip_path));
+    // A pack whose files all lie in one top folder is unpacked as if they did not. The
+    // names come from the headers: the extraction reads and checks every entry's data.
+    const std::optional<QString> root = pack_layout::single_top_folder(archive::entry_names(zip_path));
     // Unpacked aside and moved in only when whole: a pack that fails half-way leaves
     // nothing of itself in the server folder to be taken for an installed one.
     try {
