@@ -39,7 +39,6 @@
 namespace {
 
 using bench::make_world;
-using bench::Rng;
 
 double seconds(const QElapsedTimer& t);
 

@@ -6,7 +6,6 @@
 #include "core/fs_utils.h"
 #include "core/mc_control.h"
 #include "core/runtime.h"
-#include "core/text_io.h"
 #include "core/world_tools.h"
 
 #include <QDir>
@@ -209,7 +208,9 @@ TurnResult run_turn(const Server& server, const backup_schedule::Schedule& sched
         result.kind = TurnResult::Failed;
         result.message = error_text(e);
     }
-    result.last = backup_store::last_backup(server.server_dir);
+    // A turn that only waited changes nothing there (and its result goes nowhere).
+    if (result.kind != TurnResult::Waiting)
+        result.last = backup_store::last_backup(server.server_dir);
     return result;
 }
 

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 

@@ -59,18 +59,14 @@ QStringList to_remove(const QList<Archive>& archives, const Policy& policy, cons
             total -= kept[i].size;
             over.append(kept[i].name);
         }
-        // Both lists run oldest first; merge them by time.
-        QList<Archive> all;
-        for (const Archive& a : scheduled) {
-            if (gone.contains(a.name) || over.contains(a.name))
-                all.append(a);
+        // Both together, oldest first as before.
+        if (!over.isEmpty()) {
+            removed.clear();
+            for (qsizetype i = scheduled.size() - 1; i >= 0; --i) {
+                if (gone.contains(scheduled[i].name) || over.contains(scheduled[i].name))
+                    removed.append(scheduled[i].name);
+            }
         }
-        std::sort(all.begin(), all.end(), [](const Archive& a, const Archive& b) {
-            return a.time != b.time ? a.time < b.time : a.name < b.name;
-        });
-        removed.clear();
-        for (const Archive& a : all)
-            removed.append(a.name);
     }
     return removed;
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 
 namespace hy::live_backup {
@@ -26,16 +27,8 @@ bool quitting(const Options& o) { return o.quit && o.quit->load(); }
 // Whether the console printed the save's end after `mark` (a count of lines appended).
 bool console_saw_done(const console_capture::LineRing& ring, std::uint64_t mark)
 {
-    const std::uint64_t total = ring.total_appended();
-    if (total <= mark)
-        return false;
-    const QStringList lines = ring.copy();
-    const qsizetype fresh = qsizetype(std::min<std::uint64_t>(total - mark, std::uint64_t(lines.size())));
-    for (qsizetype i = lines.size() - fresh; i < lines.size(); ++i) {
-        if (is_save_done(lines[i]))
-            return true;
-    }
-    return false;
+    const QStringList fresh = ring.copy_since(mark).lines;
+    return std::any_of(fresh.begin(), fresh.end(), [](const QString& l) { return is_save_done(l); });
 }
 
 // Whether the log file grew past `offset` with a line that tells the save's end.

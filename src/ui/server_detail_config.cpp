@@ -8,10 +8,8 @@
 #include "core/i18n.h"
 #include "core/memory_limit.h"
 #include "core/server_config.h"
-#include "core/server_properties.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
-#include "ui/theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

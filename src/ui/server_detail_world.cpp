@@ -8,7 +8,6 @@
 #include "core/backup_schedule.h"
 #include "core/backup_store.h"
 #include "core/error.h"
-#include "core/fs_utils.h"
 #include "core/i18n.h"
 #include "core/address.h"
 #include "core/mapping_record.h"
@@ -23,7 +22,6 @@
 #include <QFileInfo>
 #include <QSpinBox>
 #include <QStorageInfo>
-#include <QStyle>
 #include <QTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -267,8 +265,7 @@ void ServerDetail::save_schedule()
         s.at = time_schedule->time();
         s.only_with_players = chk_only_players->isChecked();
         s.keep_last = spin_keep->value();
-        const bool had_member = json_io::has(*fresh, backup_schedule::MEMBER);
-        if (s.mode != backup_schedule::Schedule::Off && (before.mode == backup_schedule::Schedule::Off || !had_member)) {
+        if (s.mode != backup_schedule::Schedule::Off && before.mode == backup_schedule::Schedule::Off) {
             const QStorageInfo volume(_path());
             s.budget_bytes = backup_schedule::default_budget(volume.isValid() ? volume.bytesAvailable() : 0);
         }
@@ -287,12 +284,7 @@ void ServerDetail::save_schedule()
 void ServerDetail::show_last_backup(const backup_store::LastBackup& last)
 {
     lbl_last_backup->setText(backup_store::last_backup_text(last));
-    const bool failed = last.failed_at.has_value();
-    if (lbl_last_backup->property("failed").toBool() != failed) {
-        lbl_last_backup->setProperty("failed", failed);
-        lbl_last_backup->style()->unpolish(lbl_last_backup);
-        lbl_last_backup->style()->polish(lbl_last_backup);
-    }
+    theme::set_state(lbl_last_backup, "failed", last.failed_at ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void ServerDetail::scheduled_result(const backup_job::TurnResult& result)
