@@ -259,13 +259,6 @@ Its servers and their list are kept in ~/.hearthyard.
     </message>
 </context>
 <context>
-    <name>console_runner</name>
-    <message>
-        <source>The command could not be sent.</source>
-        <translation>The command could not be sent.</translation>
-    </message>
-</context>
-<context>
     <name>crash_explain</name>
     <message>
         <source>This server needs Java %1.</source>

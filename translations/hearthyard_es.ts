@@ -259,13 +259,6 @@ Sus servidores y la lista de ellos se guardan en ~/.hearthyard.
     </message>
 </context>
 <context>
-    <name>console_runner</name>
-    <message>
-        <source>The command could not be sent.</source>
-        <translation>No se ha podido enviar el comando.</translation>
-    </message>
-</context>
-<context>
     <name>crash_explain</name>
     <message>
         <source>This server needs Java %1.</source>

@@ -1,7 +1,6 @@
 #include "core/net.h"
 
 #include "core/i18n.h"
-#include "core/platform/socket_table.h"
 
 #include <QStringList>
 
@@ -11,14 +10,22 @@ namespace hy::net {
 
 std::vector<Listener> find_listeners(int port)
 {
+    try {
+        if (const auto table = platform::read_socket_table())
+            return find_listeners(*table, port);
+    } catch (...) {
+        // The table could not be read: the port counts as free.
+    }
+    return {};
+}
+
+std::vector<Listener> find_listeners(const std::vector<platform::SocketEntry>& table, int port)
+{
     std::vector<Listener> out;
     try {
-        const auto table = platform::read_socket_table();
-        if (!table)
-            return out;
         std::set<platform::Pid> met;
         bool unseen_owner_listed = false;
-        for (const auto& socket : *table) {
+        for (const auto& socket : table) {
             try {
                 if (socket.local_address.empty() || int(socket.local_port) != port)
                     continue;
@@ -44,7 +51,7 @@ std::vector<Listener> find_listeners(int port)
             }
         }
     } catch (...) {
-        // The table could not be read: the port counts as free.
+        // Out of memory: what was found so far.
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/process_table.h"
+#include "core/platform/socket_table.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ struct Listener {
 // entry for the listeners whose owner cannot be seen. Never fails: an unreadable
 // socket table gives an empty list.
 std::vector<Listener> find_listeners(int port);
+// The same from a socket table already read.
+std::vector<Listener> find_listeners(const std::vector<platform::SocketEntry>& table, int port);
 
 // "PID <pid> (<name>)" of one listener; "PID ?" for an owner that cannot be seen.
 QString listener_line(const Listener& listener);

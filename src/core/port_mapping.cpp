@@ -149,11 +149,6 @@ int natpmp_exchange_code(natpmp_t* p, natpmpresp_t* response, int wait_ms)
     }
 }
 
-bool natpmp_exchange(natpmp_t* p, natpmpresp_t* response, int wait_ms)
-{
-    return natpmp_exchange_code(p, response, wait_ms) >= 0;
-}
-
 struct NatPmp {
     natpmp_t p{};
     bool open = false;
@@ -205,29 +200,24 @@ std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
     return g;
 }
 
-bool natpmp_request(const Gateway& g, int port, int lifetime, natpmpresp_t* r, int* code)
+bool natpmp_request(const Gateway& g, int port, int lifetime, natpmpresp_t* r)
 {
     NatPmp n(g.gateway_address);
-    *code = -1;
     if (!n.open || sendnewportmappingrequest(&n.p, NATPMP_PROTOCOL_TCP, uint16_t(port), uint16_t(port),
                                              uint32_t(lifetime)) < 0)
         return false;
-    const auto deadline = std::chrono::milliseconds(2000);
-    const bool ok = natpmp_exchange(&n.p, r, int(deadline.count()));
-    *code = ok ? 0 : -1;
-    return ok;
+    return natpmp_exchange_code(&n.p, r, 2000) >= 0;
 }
 
 MapResult natpmp_map(const Gateway& g, int port, int lease)
 {
     natpmpresp_t r{};
-    int code = 0;
-    if (!natpmp_request(g, port, lease, &r, &code))
+    if (!natpmp_request(g, port, lease, &r))
         return {Outcome::Refused, {}, i18n::tr("port_mapping", "the router did not grant the mapping"), 0};
     if (r.pnu.newportmapping.mappedpublicport != port) {
         // The router offered another public port: this one is taken. Give that back.
         natpmpresp_t ignored{};
-        natpmp_request(g, port, 0, &ignored, &code);
+        natpmp_request(g, port, 0, &ignored);
         return {Outcome::HeldByOther, {}, {}, 0};
     }
     return {Outcome::Mapped, {}, {}, int(r.pnu.newportmapping.lifetime)};
@@ -280,8 +270,7 @@ bool unmap_port(const Gateway& gateway, int port, const QStringList& own_address
         return upnp_delete(gateway, port);
     }
     natpmpresp_t r{};
-    int code = 0;
-    return natpmp_request(gateway, port, 0, &r, &code);
+    return natpmp_request(gateway, port, 0, &r);
 }
 
 } // namespace hy::port_mapping

@@ -6,6 +6,7 @@
 #include "core/launch.h"
 #include "core/net.h"
 #include "core/platform/socket_table.h"
+#include "core/server_folder.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -321,7 +322,8 @@ Facts gather(const Target& t)
     try {
         const auto proc = launch::find_server_proc(t.folder);
         f.server.running = proc && proc->is_running();
-        const auto listeners = net::find_listeners(t.port);
+        const auto table = platform::read_socket_table();
+        const auto listeners = table ? net::find_listeners(*table, t.port) : std::vector<net::Listener>{};
         f.server.listening = !listeners.empty();
         for (const auto& l : listeners) {
             if (proc && l.pid && *l.pid == proc->pid()) {
@@ -338,7 +340,7 @@ Facts gather(const Target& t)
             f.server.listener_is_server = true;
         }
         // A socket on 127.0.0.1 or ::1 alone cannot be reached from anywhere else.
-        if (const auto table = platform::read_socket_table()) {
+        if (table) {
             bool any = false, outside = false;
             for (const auto& e : *table) {
                 if (e.protocol != platform::SocketProtocol::Tcp || e.state != platform::SocketState::Listen ||
@@ -358,7 +360,8 @@ Facts gather(const Target& t)
     }
     f.lan_address = address::_local_ip();
     try {
-        f.firewall = firewall::read_local_firewall(t.port, t.java);
+        // The firewall's program rules name the server's Java.
+        f.firewall = firewall::read_local_firewall(t.port, server_folder::find_java_exe(t.folder).value_or(QString()));
     } catch (...) {
     }
     f.router_looked = true;

@@ -74,7 +74,6 @@ struct Target {
     QString folder;
     int port = 25565;
     QString forwarded_for;
-    QString java; // the server's Java executable, for the firewall's program rules
     // The application keeps a mapping for the server. NAT-PMP cannot be asked about
     // it, so there it counts as made.
     bool mapped_here = false;

@@ -1,6 +1,5 @@
 #include "ui/console_runner.h"
 
-#include "core/i18n.h"
 
 #include <system_error>
 #include <thread>
@@ -34,7 +33,8 @@ void ConsoleRunner::_next()
             });
         }).detach();
     } catch (const std::system_error&) {
-        Q_EMIT finished(target.command, false, i18n::tr("console_runner", "The command could not be sent."));
+        Q_EMIT finished(target.command, false,
+                        console_command::failure_text(rcon::RconError::Kind::Other, target.rcon_port));
         _busy = false;
         _next();
     }

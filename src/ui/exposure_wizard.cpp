@@ -6,11 +6,9 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/platform/platform_profile.h"
-#include "core/launch.h"
 #include "core/playit.h"
 #include "core/server_manager.h"
 #include "ui/message_box.h"
-#include "ui/theme.h"
 #include "ui/widgets/wizard_frame.h"
 #include "ui/reachability_panel.h"
 

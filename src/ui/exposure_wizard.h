@@ -42,8 +42,6 @@ class ExposureWizard : public QDialog {
 public:
     explicit ExposureWizard(const ExposureParams& params, QWidget* parent = nullptr);
 
-    // Style sheet of the large action buttons of the Playit pages.
-
     ExposureParams params;
     QStackedWidget* stack = nullptr;
     QPushButton* btn_cancel = nullptr;

@@ -4,7 +4,6 @@
 #include "core/error.h"
 #include "core/i18n.h"
 #include "core/health_monitor.h"
-#include "core/health_settings.h"
 #include "core/platform/login_start.h"
 #include "core/runtime.h"
 #include "core/start_with_app.h"

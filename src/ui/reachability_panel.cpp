@@ -1,11 +1,11 @@
 #include "ui/reachability_panel.h"
 
-#include "core/server_folder.h"
 #include "core/server_manager.h"
 #include "core/address.h"
 #include "core/i18n.h"
 #include "core/launch.h"
 #include "core/mapping_record.h"
+#include "ui/theme.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,7 +81,7 @@ ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QW
     lbl_summary->setWordWrap(true);
     lbl_summary->setTextFormat(Qt::PlainText);
     lbl_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    _set_result(lbl_summary, "unknown");
+    theme::set_state(lbl_summary, "result", QStringLiteral("unknown"));
     btn_check = new QPushButton(i18n::tr("reachability_panel", "🔍 Check again"), this);
     btn_details = new QPushButton(i18n::tr("reachability_panel", "All checks"), this);
     btn_details->setEnabled(false);
@@ -118,13 +117,6 @@ ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QW
 
 ReachabilityPanel::~ReachabilityPanel() = default;
 
-void ReachabilityPanel::_set_result(QWidget* w, const char* result)
-{
-    w->setProperty("result", QString::fromLatin1(result));
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-}
-
 void ReachabilityPanel::_show_map_button()
 {
     const bool on = mapping_record::read(_entry).enabled;
@@ -139,7 +131,7 @@ void ReachabilityPanel::run_check()
         return;
     _checking = true;
     lbl_summary->setText(i18n::tr("reachability_panel", "Checking whether friends can join…"));
-    _set_result(lbl_summary, "unknown");
+    theme::set_state(lbl_summary, "result", QStringLiteral("unknown"));
     btn_check->setEnabled(false);
 
     reachability::Target target;
@@ -147,7 +139,6 @@ void ReachabilityPanel::run_check()
     target.port = port_of(_entry);
     target.forwarded_for = mapping_record::forwarded_for(_entry);
     target.mapped_here = mapping_record::read(_entry).enabled;
-    target.java = server_folder::find_java_exe(target.folder).value_or(QString());
     target.public_given = _public_given;
     target.public_address = _public;
     const bool started = detached([box = _inbox.mailbox(), this, target] {
@@ -172,7 +163,7 @@ void ReachabilityPanel::_show_check(const reachability::Facts& facts)
     _checks = reachability::evaluate(facts);
     const auto summary = reachability::summarize(facts, _checks);
     lbl_summary->setText(summary.text);
-    _set_result(lbl_summary, result_name(summary.result));
+    theme::set_state(lbl_summary, "result", QString::fromLatin1(result_name(summary.result)));
     btn_details->setEnabled(true);
     Q_EMIT checked();
 }
@@ -205,7 +196,7 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
     if (!renewing) {
         lbl_mapping->setText(removing ? i18n::tr("reachability_panel", "Asking the router to close the port…")
                                       : i18n::tr("reachability_panel", "Asking the router to open the port…"));
-        _set_result(lbl_mapping, "unknown");
+        theme::set_state(lbl_mapping, "result", QStringLiteral("unknown"));
         lbl_mapping->show();
     }
     const int port = port_of(_entry);
@@ -307,7 +298,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
     // A quiet renewal that worked shows nothing new.
     if (!(a.renewing && a.result.outcome == port_mapping::Outcome::Mapped && a.gateway)) {
         lbl_mapping->setText(text);
-        _set_result(lbl_mapping, result);
+        theme::set_state(lbl_mapping, "result", QString::fromLatin1(result));
         lbl_mapping->show();
     }
     _show_map_button();
@@ -330,7 +321,7 @@ QDialog* ReachabilityPanel::open_details()
         line->setObjectName(QStringLiteral("ReachCheck"));
         line->setWordWrap(true);
         line->setTextFormat(Qt::PlainText);
-        _set_result(line, result_name(c.result));
+        theme::set_state(line, "result", QString::fromLatin1(result_name(c.result)));
         v->addWidget(line);
         if (!c.action.isEmpty()) {
             auto* action = new QLabel(QStringLiteral("      ") + c.action, dialog);

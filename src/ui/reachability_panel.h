@@ -73,7 +73,6 @@ private:
     void _map_done(const MapAttempt& a);
     void _show_check(const reachability::Facts& facts);
     void _show_map_button();
-    static void _set_result(QWidget* w, const char* result);
 
     json_io::Json& _entry;
     ui_post::Inbox _inbox;

@@ -11,6 +11,7 @@
 #include "core/i18n.h"
 #include "core/pack_restart.h"
 #include "ui/message_box.h"
+#include "ui/theme.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,19 +30,10 @@ namespace {
 using health_monitor::HEALTH;
 using health_monitor::State;
 
-// A dynamic property that the theme's rules key on; the widget and its children are
-// polished again so that the new rules apply.
+// A dynamic property that the theme's rules key on, also for the widget's labels.
 void set_health_property(QWidget* w, const char* value)
 {
-    if (w->property("health").toString() == QLatin1String(value))
-        return;
-    w->setProperty("health", QString::fromLatin1(value));
-    QList<QWidget*> all = w->findChildren<QWidget*>();
-    all.append(w);
-    for (QWidget* x : all) {
-        x->style()->unpolish(x);
-        x->style()->polish(x);
-    }
+    theme::set_state(w, "health", QString::fromLatin1(value), true);
 }
 
 QString clock(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss")); }

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace hy::ui {
@@ -104,11 +103,7 @@ void ServerCard::set_last_backup(const backup_store::LastBackup& last)
         lbl_backup->setText(QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
     else
         lbl_backup->setText(i18n::tr("server_grid", "💾 No backup yet"));
-    if (lbl_backup->property("failed").toBool() != failed) {
-        lbl_backup->setProperty("failed", failed);
-        lbl_backup->style()->unpolish(lbl_backup);
-        lbl_backup->style()->polish(lbl_backup);
-    }
+    theme::set_state(lbl_backup, "failed", failed ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool ServerCard::_check_running(const ServerEntry& server)

@@ -809,15 +809,20 @@ QLabel#StepDivider {
 
 )QSS");
 
-void set_state(QWidget* widget, const char* property, const QString& value)
+void set_state(QWidget* widget, const char* property, const QString& value, bool with_children)
 {
     if (widget->property(property).toString() == value)
         return;
     widget->setProperty(property, value);
     // The style sheet's rules are matched when a widget is polished: a new value shows
     // only after a fresh polish.
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    QList<QWidget*> restyled{widget};
+    if (with_children)
+        restyled += widget->findChildren<QWidget*>();
+    for (QWidget* w : restyled) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
     widget->update();
 }
 

@@ -21,8 +21,9 @@ inline const QColor LOG_DEFAULT{0x8a, 0x95, 0xa8};
 
 // Sets a dynamic property that rules of the style sheet key on ("state", "tone",
 // "selected") and has the widget styled anew, only when the value changes: updates
-// that repeat the same state cost nothing.
-void set_state(QWidget* widget, const char* property, const QString& value);
+// that repeat the same state cost nothing. `with_children`: its child widgets too, for
+// rules that style them through the property of the widget.
+void set_state(QWidget* widget, const char* property, const QString& value, bool with_children = false);
 
 // Colours that widgets paint themselves, where no style sheet reaches: the console's
 // own lines (commands and replies), find highlights, and the graphs.

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -129,9 +128,7 @@ void FindBar::_search(bool keep_place)
             c = doc->find(needle, c);
         }
     }
-    _field->setProperty("found", needle.isEmpty() || !_matches.isEmpty());
-    _field->style()->unpolish(_field);
-    _field->style()->polish(_field);
+    theme::set_state(_field, "found", needle.isEmpty() || !_matches.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"));
 
     if (_matches.isEmpty()) {
         _count->setText(needle.isEmpty() ? QString() : i18n::tr("find_bar", "No matches"));
