@@ -303,13 +303,19 @@ void HealthMonitor::_ping_result(const QString& id, const runtime::RunningServer
     if (java_running)
         w.java_seen = true;
     // A server being stopped stops answering on purpose (it may take long to save).
-    if (runtime::outcome(*row).kind != runtime::EndKind::Running || w.hang_reported || row->stop_reason.load() != 0)
+    if (runtime::outcome(*row).kind != runtime::EndKind::Running || row->stop_reason.load() != 0)
         return;
-    w.hang = hang_watch::observe(w.hang, answered, steady_now());
-    if (answered && w.health.state == State::NotResponding) {
-        w.health.state = State::Fine;
-        Q_EMIT changed(id);
+    if (w.hang_reported) {
+        // Not stopped (the restart switch is off): shown until it answers again.
+        if (answered) {
+            w.hang_reported = false;
+            w.hang = {};
+            w.health = Health{};
+            Q_EMIT changed(id);
+        }
+        return;
     }
+    w.hang = hang_watch::observe(w.hang, answered, steady_now());
     // Only while its Java runs: a pack's script between two Javas is not a hang.
     if (java_running && hang_watch::not_responding(w.hang, steady_now(), _timing.hang_window_ms))
         _hung(id, w);
@@ -326,7 +332,7 @@ void HealthMonitor::_hung(const QString& id, Watch& w)
 
     const auto entry = server_manager::get_server(id);
     if (!entry || !health_settings::restart_on_crash(*entry))
-        return; // shown until it answers again
+        return; // shown until it answers again (see _ping_result)
 
     server_stop::StopTarget target = server_stop::target_of(id, server_manager::path(*entry));
     target.reason = runtime::StopReason::Hang;

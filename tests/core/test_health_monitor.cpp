@@ -160,15 +160,21 @@ private Q_SLOTS:
     void hang_data()
     {
         QTest::addColumn<bool>("restart_on");
-        QTest::addRow("switch on: stopped and started again") << true;
-        QTest::addRow("switch off: only shown") << false;
+        QTest::addColumn<bool>("answers_again");
+        QTest::addRow("switch on: stopped and started again") << true << false;
+        QTest::addRow("switch off: only shown") << false << false;
+        QTest::addRow("switch off, answers again: fine again") << false << true;
     }
 
     // The status ping switched off while the process lives.
     void hang()
     {
         QFETCH(bool, restart_on);
-        test::ScopedEnv env({QStringLiteral("HY_FAKE_PING_OFF_AFTER=0.8")});
+        QFETCH(bool, answers_again);
+        QStringList faults{QStringLiteral("HY_FAKE_PING_OFF_AFTER=0.8")};
+        if (answers_again)
+            faults << QStringLiteral("HY_FAKE_PING_ON_AFTER=3");
+        test::ScopedEnv env(faults);
         add_server(restart_on);
         const QString id = ids.first();
         const auto first = start(id);
@@ -177,6 +183,10 @@ private Q_SLOTS:
         if (restart_on) {
             QVERIFY(test::wait_until([&] { return runtime::REGISTRY.get(id) != first; }, 20000));
             QVERIFY(first->popen->exit_code().has_value());
+        } else if (answers_again) {
+            QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::Fine && !h.why; }));
+            QCOMPARE(runtime::REGISTRY.get(id), first);
+            QVERIFY(!first->popen->exit_code().has_value());
         } else {
             QTest::qWait(2000);
             QCOMPARE(runtime::REGISTRY.get(id), first);

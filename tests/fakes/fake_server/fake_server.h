@@ -38,6 +38,7 @@ struct Options {
     int exit_code = 1;
     long crash_times = 0;     // with exit_after_s: only the first N starts in the folder crash
     double ping_off_after_s = 0;
+    double ping_on_after_s = 0; // with ping_off_after_s: answering again this much later
     int java_too_old = 0;     // the runtime's feature version, too old for the server
 };
 

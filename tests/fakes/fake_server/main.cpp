@@ -27,6 +27,7 @@
 //   HY_FAKE_CRASH_TIMES=N        with HY_FAKE_EXIT_AFTER: only the first N starts in this
 //                                folder crash (counted in fake_crash_count)
 //   HY_FAKE_PING_OFF_AFTER=S     stop answering the status ping S seconds after "Done"
+//   HY_FAKE_PING_ON_AFTER=S      with HY_FAKE_PING_OFF_AFTER: answer it again S seconds later
 //   HY_FAKE_JAVA_TOO_OLD=N       act as a Java N too old for server.jar: print Java's
 //                                class-version error and exit 1
 //   HY_FAKE_FAULT_FILE=NAME      read further HY_FAKE_* settings as NAME=value lines
@@ -245,6 +246,7 @@ Options read_options()
         o.exit_code = static_cast<int>(env_number("HY_FAKE_EXIT_CODE"));
     o.crash_times = static_cast<long>(env_number("HY_FAKE_CRASH_TIMES"));
     o.ping_off_after_s = env_number("HY_FAKE_PING_OFF_AFTER");
+    o.ping_on_after_s = env_number("HY_FAKE_PING_ON_AFTER");
     o.java_too_old = static_cast<int>(env_number("HY_FAKE_JAVA_TOO_OLD"));
     return o;
 }
@@ -520,9 +522,13 @@ int main(int argc, char** argv)
         }).detach();
     }
     if (srv.options.ping_off_after_s > 0) {
-        std::thread([s = srv.options.ping_off_after_s] {
-            std::this_thread::sleep_for(std::chrono::duration<double>(s));
+        std::thread([off = srv.options.ping_off_after_s, on = srv.options.ping_on_after_s] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(off));
             g_ping_off.store(true);
+            if (on > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(on));
+                g_ping_off.store(false);
+            }
         }).detach();
     }
     if (srv.options.exit_after_s > 0 && crash_this_time(srv.options.crash_times)) {
