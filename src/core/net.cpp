@@ -11,7 +11,9 @@ namespace hy::net {
 std::vector<Listener> find_listeners(int port)
 {
     try {
-        if (const auto table = platform::read_socket_table())
+        if (port < 0 || port > 65535)
+            return {};
+        if (const auto table = platform::read_socket_table(static_cast<std::uint16_t>(port)))
             return find_listeners(*table, port);
     } catch (...) {
         // The table could not be read: the port counts as free.

@@ -322,7 +322,9 @@ Facts gather(const Target& t)
     try {
         const auto proc = launch::find_server_proc(t.folder);
         f.server.running = proc && proc->is_running();
-        const auto table = platform::read_socket_table();
+        // Owners matter only for the server's port.
+        const auto table = platform::read_socket_table(
+            t.port >= 0 && t.port <= 65535 ? std::optional<std::uint16_t>(static_cast<std::uint16_t>(t.port)) : std::nullopt);
         const auto listeners = table ? net::find_listeners(*table, t.port) : std::vector<net::Listener>{};
         f.server.listening = !listeners.empty();
         for (const auto& l : listeners) {

@@ -83,3 +83,40 @@ TEST_CASE("listeners, a UDP socket and a connection on one port, with their owne
     CHECK(c.udp4 == 1);
     CHECK(c.established == 1);
 }
+
+TEST_CASE("owners asked for one port: that port's sockets have theirs")
+{
+    Socket wanted(false, Socket::Type::Tcp);
+    const std::uint16_t port = wanted.bind_loopback();
+    wanted.listen();
+    Socket other(false, Socket::Type::Tcp);
+    const std::uint16_t other_port = other.bind_loopback();
+    other.listen();
+
+    const bool owners_known = !hy::test_os::under_wine();
+    bool seen = false, other_seen = false;
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    do {
+        const auto table = read_socket_table(port);
+        REQUIRE(table);
+        for (const auto& e : *table) {
+            if (e.state != SocketState::Listen)
+                continue;
+            if (e.local_port == port) {
+                seen = true;
+                if (owners_known)
+                    CHECK(e.owner == current_pid());
+            } else if (e.local_port == other_port) {
+                other_seen = true;
+#ifndef _WIN32
+                CHECK(!e.owner); // not looked up: that is what asking for one port saves
+#endif
+            }
+        }
+        if (seen && other_seen)
+            break;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < until);
+    CHECK(seen);
+    CHECK(other_seen);
+}

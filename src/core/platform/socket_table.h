@@ -32,7 +32,10 @@ struct SocketEntry {
 };
 
 // Every socket, TCP before UDP and IPv4 before IPv6 within each, in the system's own
-// order. nullopt when the table cannot be read at all.
-std::optional<std::vector<SocketEntry>> read_socket_table();
+// order. nullopt when the table cannot be read at all. With `owners_on_port`, owners
+// are looked up only for the sockets on that local port (where finding an owner means
+// looking through every process's descriptors, asking about one port costs far less);
+// the others then have none.
+std::optional<std::vector<SocketEntry>> read_socket_table(std::optional<std::uint16_t> owners_on_port = std::nullopt);
 
 } // namespace hy::platform

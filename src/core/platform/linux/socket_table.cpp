@@ -139,7 +139,7 @@ std::unordered_map<std::uint64_t, Pid> find_owners(const std::unordered_set<std:
 
 } // namespace
 
-std::optional<std::vector<SocketEntry>> read_socket_table()
+std::optional<std::vector<SocketEntry>> read_socket_table(std::optional<std::uint16_t> owners_on_port)
 {
     std::vector<RawEntry> raw;
     bool any = false;
@@ -152,7 +152,7 @@ std::optional<std::vector<SocketEntry>> read_socket_table()
 
     std::unordered_set<std::uint64_t> wanted;
     for (const auto& r : raw) {
-        if (r.inode)
+        if (r.inode && (!owners_on_port || r.entry.local_port == *owners_on_port))
             wanted.insert(r.inode);
     }
     const auto owners = find_owners(wanted);

@@ -100,7 +100,9 @@ void append_rows(const std::vector<unsigned char>& raw, std::vector<SocketEntry>
 
 } // namespace
 
-std::optional<std::vector<SocketEntry>> read_socket_table()
+// The system's tables carry every owner at no extra cost: `owners_on_port` changes
+// nothing here.
+std::optional<std::vector<SocketEntry>> read_socket_table(std::optional<std::uint16_t> /*owners_on_port*/)
 {
     std::vector<SocketEntry> out;
     Owners owners;
