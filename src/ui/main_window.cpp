@@ -91,9 +91,10 @@ MainWindow::MainWindow()
             chk_login_start->setChecked(platform::login_start_enabled());
         }
     });
-    // The cards tell of crashes too: rebuilt while the home page is shown.
-    connect(&health_monitor::HEALTH(), &health_monitor::HealthMonitor::changed, this, [this] {
-        if (stack->currentIndex() == 0)
+    // The cards tell of crashes too: the server's card is rebuilt while the home page
+    // is shown.
+    connect(&health_monitor::HEALTH(), &health_monitor::HealthMonitor::changed, this, [this](const QString& id) {
+        if (stack->currentIndex() == 0 && !grid->refresh_card(id))
             refresh_home();
     });
 

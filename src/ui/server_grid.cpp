@@ -234,6 +234,23 @@ ServerCard* ServerGrid::card_of(const QString& server_id) const
     return nullptr;
 }
 
+bool ServerGrid::refresh_card(const QString& server_id)
+{
+    ServerCard* old = card_of(server_id);
+    const int index = old ? grid->indexOf(old) : -1;
+    if (index < 0)
+        return false;
+    int row = 0, column = 0, row_span = 0, column_span = 0;
+    grid->getItemPosition(index, &row, &column, &row_span, &column_span);
+    auto* card = new ServerCard(old->server, container);
+    connect(card, &ServerCard::clicked, this, &ServerGrid::serverSelected);
+    grid->removeWidget(old);
+    old->hide();
+    old->deleteLater();
+    grid->addWidget(card, row, column);
+    return true;
+}
+
 void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
 {
     while (grid->count() > 0) {

@@ -55,6 +55,9 @@ public:
     void set_servers(const std::vector<ServerEntry>& servers);
     // The card of the server, or null.
     ServerCard* card_of(const QString& server_id) const;
+    // Builds the server's card afresh in its place (its health or its process may have
+    // changed; the entry stays the one read last). False when no card shows it.
+    bool refresh_card(const QString& server_id);
 
     // In place of the cards: the catalogue `file` could not be read (`why`), with a
     // button that opens the file's folder and one that reads the catalogue again.

@@ -120,6 +120,39 @@ private Q_SLOTS:
         QVERIFY(cards[0]->width() >= 260);
     }
 
+    // One card built afresh (its server's health changed) keeps its place and its
+    // click; the other cards stay as they are.
+    void one_card_refreshed_in_place()
+    {
+        Json servers = Json::array();
+        for (int i = 0; i < 4; ++i)
+            servers.push_back({{"id", "id" + std::to_string(i)}, {"name", "S" + std::to_string(i)}, {"kind", "vanilla"}});
+        write_servers(servers);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto card_at = [&](int row, int column) {
+            return qobject_cast<ServerCard*>(w.grid->grid->itemAtPosition(row, column)->widget());
+        };
+        const QList<ServerCard*> before = {card_at(0, 0), card_at(0, 1), card_at(0, 2), card_at(1, 0)};
+
+        QVERIFY(w.grid->refresh_card(QStringLiteral("id1")));
+        QVERIFY(!w.grid->refresh_card(QStringLiteral("not there")));
+        QCOMPARE(w.grid->grid->count(), 4);
+        ServerCard* fresh = card_at(0, 1);
+        QVERIFY(fresh != before[1]);
+        QCOMPARE(label_text(fresh, "CardName"), QStringLiteral("S1"));
+        QCOMPARE(card_at(0, 0), before[0]);
+        QCOMPARE(card_at(0, 2), before[2]);
+        QCOMPARE(card_at(1, 0), before[3]);
+        QTRY_VERIFY(fresh->isVisible());
+        QCOMPARE(w.grid->card_of(QStringLiteral("id1")), fresh);
+        QSignalSpy selected(w.grid, &ServerGrid::serverSelected);
+        QTest::mouseClick(fresh, Qt::LeftButton);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected[0][0].toString(), QStringLiteral("id1"));
+    }
+
     void card_labels_data()
     {
         QTest::addColumn<QByteArray>("entry");
