@@ -3,16 +3,47 @@
 #include "core/error.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
 
 namespace hy::test {
+
+namespace {
+
+QByteArray first_argument(const QString& cmdline_path)
+{
+    QFile f(cmdline_path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split('\0').value(0) : QByteArray();
+}
+
+// QProcess reports a start once the child's exec has begun; the new program's name and
+// arguments show in /proc only a moment later (before that they are this test's own,
+// then none). Process discovery in the tests must see the new program.
+void wait_until_exec_shows(qint64 pid)
+{
+    const QByteArray own = first_argument(QStringLiteral("/proc/self/cmdline"));
+    const QString path = QStringLiteral("/proc/%1/cmdline").arg(pid);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000) {
+        if (!QFileInfo::exists(path))
+            return; // ended already
+        const QByteArray first = first_argument(path);
+        if (!first.isEmpty() && first != own)
+            return;
+        QThread::msleep(1);
+    }
+}
+
+} // namespace
 
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
@@ -85,6 +116,7 @@ Child::Child(const QString& program, const QStringList& args, const QString& cwd
     m_proc->start(program, args);
     if (!m_proc->waitForStarted(5000))
         qFatal("cannot start %s", qPrintable(program));
+    wait_until_exec_shows(m_proc->processId());
 }
 
 Child::~Child() { end(); }
