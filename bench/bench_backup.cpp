@@ -1,4 +1,4 @@
-// World backup: fs_utils::zip_dir of a generated world of about 700 MB next to
+// World backup: archive::pack_zip of a generated world of about 700 MB next to
 // `zip -r -q` and `7z a -tzip -mmt=on` of the same folder in the same run, in rounds
 // whose order rotates, then `unzip -tq` of our archive and a check that all three hold
 // the same files. Prints the median times, the archive sizes and the median ratios.
@@ -11,7 +11,8 @@
 //                                                  by kind (region files, the rest)
 
 #include "bench_support.h"
-#include "core/fs_utils.h"
+#include "core/archive/archive.h"
+#include "core/base/fs_utils.h"
 #include "core/platform/locale.h"
 #include "world_gen.h"
 
@@ -117,7 +118,7 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "--strategies") == 0)
         return compare_strategies(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "--pack") == 0) {
-        hy::fs_utils::zip_dir(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        hy::archive::pack_zip(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         return 0;
     }
     if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()
@@ -151,7 +152,7 @@ int main(int argc, char* argv[])
         QFile::remove(ours);
         QElapsedTimer t;
         t.start();
-        hy::fs_utils::zip_dir(world, ours);
+        hy::archive::pack_zip(world, ours);
         const double s = seconds(t);
         rss_after = peak_rss_mib();
         return s;
@@ -189,7 +190,7 @@ int main(int argc, char* argv[])
         r_zip.push_back(a / b);
         if (c > 0)
             r_7z.push_back(a / c);
-        std::printf("round %d: zip_dir %.2f s, zip -r %.2f s, 7z %.2f s\n", r, a, b, c);
+        std::printf("round %d: pack_zip %.2f s, zip -r %.2f s, 7z %.2f s\n", r, a, b, c);
         std::fflush(stdout);
     }
 
@@ -214,7 +215,7 @@ int main(int argc, char* argv[])
     const bool same = our_names == names_in(theirs) && (sevenzip_path.isEmpty() || our_names == names_in(seven));
 
     std::printf("%d rounds, medians:\n", rounds);
-    std::printf("zip_dir : %.2f s, %.1f MB\n", bench::median(t_ours), double(QFileInfo(ours).size()) / 1e6);
+    std::printf("pack_zip: %.2f s, %.1f MB\n", bench::median(t_ours), double(QFileInfo(ours).size()) / 1e6);
     std::printf("zip -r  : %.2f s, %.1f MB\n", bench::median(t_zip), double(QFileInfo(theirs).size()) / 1e6);
     if (!sevenzip_path.isEmpty())
         std::printf("7z a -tzip -mmt=on : %.2f s, %.1f MB\n", bench::median(t_7z), double(QFileInfo(seven).size()) / 1e6);
@@ -223,6 +224,6 @@ int main(int argc, char* argv[])
         std::printf("ratio to 7z     : %.3f\n", bench::median(r_7z));
     std::printf("unzip -t of ours: exit %d in %.2f s; same files in every archive: %s\n", unzip_rc, test_s,
                 same ? "yes" : "NO");
-    std::printf("peak resident memory: %ld MiB before, %ld MiB after zip_dir\n", rss_before, rss_after);
+    std::printf("peak resident memory: %ld MiB before, %ld MiB after pack_zip\n", rss_before, rss_after);
     return unzip_rc == 0 && same ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 // The server and every download run in processes of their own, so that each peak is
 // that of one download alone.
 
-#include "core/http.h"
+#include "core/net/http.h"
 #include "fakes/http_fake.h"
 
 #include <QCoreApplication>

@@ -11,9 +11,10 @@
 //
 // A work folder given keeps the generated pack, world and backup for the next run.
 
-#include "core/archive.h"
+#include "core/archive/archive.h"
+#include "core/server/server_folder.h"
 #include "core/platform/locale.h"
-#include "core/world_tools.h"
+#include "core/backup/world_tools.h"
 
 #include "bench_support.h"
 
@@ -255,7 +256,7 @@ int main(int argc, char* argv[])
                              [&](const QString& dest) { hy::archive::extract(pack, dest); }, work + QStringLiteral("/ours-out"));
     const QString server = work + QStringLiteral("/server");
     QDir().mkpath(server);
-    const QString world = hy::world_tools::world_paths(server).overworld;
+    const QString world = hy::server_folder::world_paths(server).overworld;
     const Result r = compare("restore", rounds, work, backup,
                              [&](const QString&) { hy::world_tools::restore_backup(server, backup); }, world);
     remove_tree(server);

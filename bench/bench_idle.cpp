@@ -11,9 +11,10 @@
 //   (offscreen unless QT_QPA_PLATFORM is set; xcb under Xvfb paints as a desktop does)
 
 #include "bench_support.h"
-#include "core/config.h"
-#include "core/json_io.h"
-#include "core/runtime.h"
+#include "core/server/config.h"
+#include "core/base/json_io.h"
+#include "core/run/runtime.h"
+#include "core/run/server_stop.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -135,7 +136,7 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
         && shown_lines.size() == qMin<qsizetype>(qsizetype(runtime::REGISTRY.get(last_id)->log.total_appended()), ui::LogView::MAX_LINES)
         && shown_lines.mid(shown_lines.size() - overlap) == ring.mid(end + 1 - overlap, overlap);
 
-    runtime::REGISTRY.stop_all();
+    server_stop::stop_all();
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return w;

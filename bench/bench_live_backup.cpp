@@ -9,11 +9,11 @@
 //
 //   bench_live_backup [work folder] [MB, default 700] [rounds, default 4]
 
-#include "core/backup_job.h"
-#include "core/backup_store.h"
-#include "core/fs_utils.h"
+#include "core/backup/backup_job.h"
+#include "core/server/server_folder.h"
+#include "core/backup/backup_store.h"
+#include "core/base/fs_utils.h"
 #include "core/platform/locale.h"
-#include "core/world_tools.h"
 #include "support/fake_server_folder.h"
 #include "world_gen.h"
 
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     const QString dir = work + QStringLiteral("/server");
     qputenv("HY_FAKE_LIFETIME", "3600");
     const auto folder = hy::test::make_fake_server_folder(dir);
-    const QString world = hy::world_tools::world_paths(dir).overworld;
+    const QString world = hy::server_folder::world_paths(dir).overworld;
     if (!QFileInfo::exists(world + QStringLiteral("/level.dat"))) {
         std::printf("generating a world of about %d MB...\n", mb);
         bench::make_world(world, mb);

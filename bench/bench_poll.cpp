@@ -7,11 +7,12 @@
 //   bench_poll [processes-in-all] [rounds]
 
 #include "bench_support.h"
-#include "core/config.h"
-#include "core/launch.h"
+#include "core/server/config.h"
+#include "core/run/launch.h"
 #include "core/platform/process_table.h"
-#include "core/runtime.h"
-#include "core/server_poll.h"
+#include "core/run/runtime.h"
+#include "core/run/server_poll.h"
+#include "core/run/server_stop.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/server_detail.h"
@@ -205,6 +206,6 @@ int main(int argc, char* argv[])
         kill(pid, SIGKILL);
     for (const pid_t pid : children)
         waitpid(pid, nullptr, 0);
-    runtime::REGISTRY.stop(QStringLiteral("bench"), srv.dir);
+    server_stop::stop_and_drop(QStringLiteral("bench"), srv.dir);
     return 0;
 }

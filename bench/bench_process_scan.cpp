@@ -7,7 +7,7 @@
 //   bench_process_scan [extra-processes] [java-processes] [rounds]
 
 #include "bench_support.h"
-#include "core/launch.h"
+#include "core/run/launch.h"
 #include "ui/server_grid.h"
 #include "ui/theme.h"
 

@@ -10,7 +10,7 @@
 //   (offscreen unless QT_QPA_PLATFORM is set)
 
 #include "bench_support.h"
-#include "core/stat_history.h"
+#include "core/run/stat_history.h"
 #include "ui/theme.h"
 #include "ui/widgets/stat_graph.h"
 

@@ -12,7 +12,8 @@
 //   reader_throughput [seconds per run, default 4] [rounds, default 4]
 
 #include "bench_support.h"
-#include "core/runtime.h"
+#include "core/run/runtime.h"
+#include "core/run/server_stop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +117,7 @@ int main(int argc, char* argv[])
             QThread::msleep(5);
         const bool complete = row->log.copy().last().contains(last) && row->log.total_appended() >= std::uint64_t(lines)
             && row->log.size() == hy::console_capture::LineRing::CAPACITY;
-        registry.stop(QStringLiteral("bench"), dir);
+        hy::server_stop::stop_and_drop(QStringLiteral("bench"), dir, registry);
         if (!complete) {
             std::fprintf(stderr, "round %d: the ring does not end with line %ld\n", round, lines);
             std::exit(1);

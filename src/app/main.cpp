@@ -1,9 +1,10 @@
-#include "core/command_line.h"
-#include "core/http.h"
-#include "core/i18n.h"
+#include "core/startup/command_line.h"
+#include "core/net/http.h"
+#include "core/base/i18n.h"
+#include "core/base/language.h"
 #include "core/platform/locale.h"
-#include "core/single_instance.h"
-#include "core/stale_files.h"
+#include "core/startup/single_instance.h"
+#include "core/startup/stale_files.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/window_placement.h"
@@ -38,7 +39,7 @@ int main(int argc, char* argv[])
         // The answer is given in the window's language, for which a core application
         // (and no display) is enough; the text is made again once it is installed.
         QCoreApplication core(argc, argv);
-        hy::i18n::init_language();
+        hy::language::init_language();
         std::fputs(hy::command_line::decide(args).output.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -52,7 +53,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(HY_APP_ID));
     // The installed icon, for the title bar and the task switcher.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(HY_APP_ID)));
-    hy::i18n::init_language();
+    hy::language::init_language();
 
     // A second start shows the running copy's window and ends before it reads or
     // changes anything.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/console_command.h"
-#include "core/ui_post.h"
+#include "core/run/console_command.h"
+#include "core/base/ui_post.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/json_io.h"
+#include "core/base/json_io.h"
 #include "core/platform/platform_profile.h"
-#include "core/ui_post.h"
+#include "core/base/ui_post.h"
 
 #include <QDialog>
 #include <QString>

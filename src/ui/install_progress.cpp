@@ -1,7 +1,7 @@
 #include "ui/install_progress.h"
 
-#include "core/error.h"
-#include "core/i18n.h"
+#include "core/base/error.h"
+#include "core/base/i18n.h"
 #include "ui/message_box.h"
 
 #include <QLabel>

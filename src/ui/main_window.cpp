@@ -1,13 +1,14 @@
 #include "ui/main_window.h"
 
-#include "core/config.h"
-#include "core/error.h"
-#include "core/i18n.h"
-#include "core/health_monitor.h"
+#include "core/server/config.h"
+#include "core/base/error.h"
+#include "core/base/i18n.h"
+#include "core/health/health_monitor.h"
 #include "core/platform/login_start.h"
-#include "core/runtime.h"
-#include "core/start_with_app.h"
-#include "core/server_manager.h"
+#include "core/run/runtime.h"
+#include "core/startup/start_with_app.h"
+#include "core/server/server_manager.h"
+#include "core/run/server_stop.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
@@ -324,7 +325,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         stop_backups(); // saving back on before any server is stopped
     if (answer == QMessageBox::Yes) {
         try {
-            runtime::REGISTRY.stop_all(); // blocks until every server has been handled
+            server_stop::stop_all(); // blocks until every server has been handled
         } catch (...) {
             // Out of memory while stopping: exit all the same.
         }

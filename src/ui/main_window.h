@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/backup_runner.h"
-#include "core/ui_post.h"
+#include "core/backup/backup_runner.h"
+#include "core/base/ui_post.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "ui/reachability_panel.h"
 
-#include "core/server_manager.h"
-#include "core/address.h"
-#include "core/i18n.h"
-#include "core/launch.h"
-#include "core/mapping_record.h"
+#include "core/server/server_manager.h"
+#include "core/net/address.h"
+#include "core/base/i18n.h"
+#include "core/run/launch.h"
+#include "core/net/mapping_record.h"
 #include "ui/theme.h"
 
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/json_io.h"
-#include "core/port_mapping.h"
-#include "core/reachability.h"
-#include "core/ui_post.h"
+#include "core/base/json_io.h"
+#include "core/net/port_mapping.h"
+#include "core/net/reachability.h"
+#include "core/base/ui_post.h"
 
 #include <QWidget>
 

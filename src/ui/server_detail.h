@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/power_state.h"
-#include "core/backup_job.h"
-#include "core/server_manager.h"
-#include "core/server_poll.h"
-#include "core/stat_history.h"
-#include "core/ui_post.h"
+#include "core/run/power_state.h"
+#include "core/backup/backup_job.h"
+#include "core/server/server_manager.h"
+#include "core/run/server_poll.h"
+#include "core/run/stat_history.h"
+#include "core/base/ui_post.h"
 
 #include <QObject>
 #include <QPointer>

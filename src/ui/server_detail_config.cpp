@@ -4,10 +4,10 @@
 
 #include "ui/server_detail.h"
 
-#include "core/error.h"
-#include "core/i18n.h"
-#include "core/memory_limit.h"
-#include "core/server_config.h"
+#include "core/base/error.h"
+#include "core/base/i18n.h"
+#include "core/server/memory_limit.h"
+#include "core/server/server_config.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
 

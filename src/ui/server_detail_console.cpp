@@ -3,9 +3,9 @@
 
 #include "ui/server_detail.h"
 
-#include "core/command_history.h"
-#include "core/i18n.h"
-#include "core/server_folder.h"
+#include "core/run/command_history.h"
+#include "core/base/i18n.h"
+#include "core/server/server_folder.h"
 #include "ui/console_runner.h"
 #include "ui/theme.h"
 #include "ui/widgets/console_input.h"

@@ -5,11 +5,11 @@
 
 #include "ui/server_detail.h"
 
-#include "core/error.h"
-#include "core/health_monitor.h"
-#include "core/health_settings.h"
-#include "core/i18n.h"
-#include "core/pack_restart.h"
+#include "core/base/error.h"
+#include "core/health/health_monitor.h"
+#include "core/server/health_settings.h"
+#include "core/base/i18n.h"
+#include "core/server/pack_restart.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 

@@ -5,13 +5,14 @@
 
 #include "ui/server_detail.h"
 
-#include "core/backup_schedule.h"
-#include "core/backup_store.h"
-#include "core/error.h"
-#include "core/i18n.h"
-#include "core/address.h"
-#include "core/mapping_record.h"
-#include "core/world_tools.h"
+#include "core/backup/backup_schedule.h"
+#include "core/server/server_folder.h"
+#include "core/backup/backup_store.h"
+#include "core/base/error.h"
+#include "core/base/i18n.h"
+#include "core/net/address.h"
+#include "core/net/mapping_record.h"
+#include "core/backup/world_tools.h"
 #include "ui/message_box.h"
 #include "ui/slot_guard.h"
 #include "ui/theme.h"
@@ -211,7 +212,7 @@ void ServerDetail::_connect_advanced_tab()
 
 std::pair<QString, QString> ServerDetail::_world_paths() const
 {
-    const auto w = world_tools::world_paths(_path());
+    const auto w = server_folder::world_paths(_path());
     return {w.overworld, w.nether};
 }
 
@@ -231,7 +232,7 @@ backup_job::Server ServerDetail::_backup_server() const { return backup_job::ser
 
 bool ServerDetail::_safety_copy(bool wanted, const QString& reason, const QString& title)
 {
-    if (!wanted || !QFileInfo::exists(world_tools::world_paths(_path()).overworld))
+    if (!wanted || !QFileInfo::exists(server_folder::world_paths(_path()).overworld))
         return true;
     try {
         const WaitCursor wait;
@@ -428,7 +429,7 @@ void ServerDetail::restore_selected_backup()
         try {
             const WaitCursor wait;
             world_tools::restore_backup(_path(), archive, [&] {
-                if (safety && QFileInfo::exists(world_tools::world_paths(_path()).overworld))
+                if (safety && QFileInfo::exists(server_folder::world_paths(_path()).overworld))
                     backup_job::take_backup(_backup_server(), backup_store::Kind::Safety, QStringLiteral("restore"));
             });
         } catch (const std::exception& e) {

@@ -1,8 +1,8 @@
 #include "ui/server_grid.h"
 
-#include "core/i18n.h"
-#include "core/health_monitor.h"
-#include "core/launch.h"
+#include "core/base/i18n.h"
+#include "core/health/health_monitor.h"
+#include "core/run/launch.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 

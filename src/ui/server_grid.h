@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/backup_store.h"
-#include "core/server_manager.h"
+#include "core/backup/backup_store.h"
+#include "core/server/server_manager.h"
 
 #include <QFrame>
 #include <QWidget>

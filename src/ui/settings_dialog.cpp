@@ -1,7 +1,8 @@
 #include "ui/settings_dialog.h"
 
-#include "core/error.h"
-#include "core/i18n.h"
+#include "core/base/error.h"
+#include "core/base/i18n.h"
+#include "core/base/language.h"
 #include "ui/message_box.h"
 
 #include <QComboBox>
@@ -33,7 +34,7 @@ QString own_name(const QString& code)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), m_stored(i18n::stored_language())
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), m_stored(language::stored_language())
 {
     setWindowTitle(i18n::tr("settings_dialog", "Settings"));
     setModal(true);
@@ -85,7 +86,7 @@ void SettingsDialog::accept()
         return;
     }
     try {
-        i18n::store_language(chosen);
+        language::store_language(chosen);
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr("settings_dialog", "Error"), error_text(e));
         return;

@@ -1,8 +1,8 @@
 #include "ui/wizard.h"
 
-#include "core/i18n.h"
-#include "core/whole_chars.h"
-#include "core/server_manager.h"
+#include "core/base/i18n.h"
+#include "core/base/whole_chars.h"
+#include "core/server/server_manager.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 #include "ui/widgets/wizard_frame.h"

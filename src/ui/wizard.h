@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/server_manager.h"
+#include "core/server/server_manager.h"
 
 #include <QDialog>
 #include <QList>

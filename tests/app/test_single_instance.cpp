@@ -3,7 +3,7 @@
 // died does not stop the next start. Every case has its own home, and so its own
 // socket name; nothing listens or runs after a case.
 
-#include "core/single_instance.h"
+#include "core/startup/single_instance.h"
 #include "support/test_support.h"
 #include "ui/window_placement.h"
 

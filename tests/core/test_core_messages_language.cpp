@@ -3,9 +3,9 @@
 // code names, and with the library's or the system's text kept as it comes. The
 // installers' shortage message, written in Spanish, comes in English as well.
 
-#include "core/disk_space.h"
-#include "core/text_io.h"
-#include "core/world_tools.h"
+#include "core/base/disk_space.h"
+#include "core/base/text_io.h"
+#include "core/backup/world_tools.h"
 #include "support/test_support.h"
 
 #include <QScopeGuard>

@@ -6,11 +6,11 @@
 //
 //   HOME=<trial home> hy_trial_seed NAME [playit|portforward] [PORT]
 
-#include "core/config.h"
-#include "core/error.h"
+#include "core/server/config.h"
+#include "core/base/error.h"
 #include "core/installers/vanilla.h"
-#include "core/server_manager.h"
-#include "core/text_io.h"
+#include "core/server/server_manager.h"
+#include "core/base/text_io.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // namespaces (netns_gateway.sh): this test process moves into the "LAN" namespace
 // before anything else, so every socket it opens (SSDP, NAT-PMP, SOAP, the status of
 // the router) stays inside the namespaces it made.
-#include "core/port_mapping.h"
-#include "core/reachability.h"
+#include "core/net/port_mapping.h"
+#include "core/net/reachability.h"
 
 #include "fakes/http_fake.h"
 

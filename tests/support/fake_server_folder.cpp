@@ -3,7 +3,7 @@
 #include "support/test_support.h"
 
 #include "core/platform/child_process.h"
-#include "core/processes.h"
+#include "core/run/processes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "core/error.h"
+#include "core/base/error.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 // the exit prompt (with Yes the registry stops the server while the page's stop runs).
 // Prints the server's pid. HOME and the address services come from the environment.
 
-#include "core/runtime.h"
+#include "core/run/runtime.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 

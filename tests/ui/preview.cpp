@@ -31,13 +31,14 @@
 // The window's language follows the system's locale, as in the application
 // (LANG=es_ES.UTF-8 shows it in Spanish).
 
-#include "core/i18n.h"
-#include "core/http.h"
+#include "core/base/i18n.h"
+#include "core/base/language.h"
+#include "core/net/http.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
-#include "core/config.h"
-#include "core/json_io.h"
+#include "core/server/config.h"
+#include "core/base/json_io.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/exposure_wizard.h"
@@ -134,7 +135,7 @@ std::vector<hy::test::FakeServerFolder> seed_home(const QString& root, int count
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    hy::i18n::init_language();
+    hy::language::init_language();
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("wizard");
 
     if (what == QLatin1String("window")) {

@@ -1,7 +1,7 @@
 #include "server_page_fixture.h"
 
-#include "core/config.h"
-#include "core/server_manager.h"
+#include "core/server/config.h"
+#include "core/server/server_manager.h"
 
 #include <QDir>
 #include <QDirIterator>

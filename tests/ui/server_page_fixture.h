@@ -3,7 +3,7 @@
 // A home folder of its own with a catalogue of fake servers, for the tests that build
 // server pages and act on their tabs.
 
-#include "core/json_io.h"
+#include "core/base/json_io.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 

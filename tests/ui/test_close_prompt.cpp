@@ -1,10 +1,11 @@
 // Closing the main window: the prompt about servers started in this run, its three
 // answers, and no prompt when this run started nothing.
 
-#include "core/config.h"
-#include "core/launch.h"
-#include "core/mc_control.h"
-#include "core/runtime.h"
+#include "core/server/config.h"
+#include "core/run/launch.h"
+#include "core/rcon/mc_control.h"
+#include "core/run/runtime.h"
+#include "core/run/server_stop.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
     void cleanup()
     {
         for (const auto& id : REGISTRY.list_running_ids())
-            REGISTRY.stop(id, REGISTRY.get(id)->server_dir);
+            server_stop::stop_and_drop(id, REGISTRY.get(id)->server_dir);
     }
 
     void nothing_started_closes_without_a_prompt()

@@ -2,11 +2,11 @@
 // check boxes, the memory field, whitelist entries over RCON and in whitelist.json,
 // and operator rights. Message boxes are answered by the seam.
 
-#include "core/config.h"
-#include "core/error.h"
-#include "core/mc_control.h"
-#include "core/server_properties.h"
-#include "core/text_io.h"
+#include "core/server/config.h"
+#include "core/base/error.h"
+#include "core/rcon/mc_control.h"
+#include "core/server/server_properties.h"
+#include "core/base/text_io.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
 #include "ui/message_box.h"

@@ -3,9 +3,10 @@
 // replies when nothing can be sent, a silent server that never freezes the window,
 // and the graphs fed by the page's polls.
 
-#include "core/command_history.h"
-#include "core/runtime.h"
-#include "core/stat_history.h"
+#include "core/run/command_history.h"
+#include "core/run/runtime.h"
+#include "core/run/stat_history.h"
+#include "core/run/server_stop.h"
 #include "server_page_fixture.h"
 #include "ui/server_detail.h"
 #include "ui/widgets/console_input.h"
@@ -59,7 +60,7 @@ private Q_SLOTS:
     void cleanup()
     {
         for (const auto& id : REGISTRY.list_running_ids())
-            REGISTRY.stop(id, REGISTRY.get(id)->server_dir);
+            server_stop::stop_and_drop(id, REGISTRY.get(id)->server_dir);
         home.reset();
     }
 
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(page.stats.current(Series::Ram).value_or(0) > 0);
         QVERIFY(page.graphs.at(2)->caption().contains(u"2   peak 2"_s));
 
-        REGISTRY.stop(u"g1"_s, srv.dir);
+        server_stop::stop_and_drop(u"g1"_s, srv.dir);
         page.refresh();
         QVERIFY(test::wait_until([&] { return !page.stats.empty() && !page.stats.current(Series::Ram); }, 8000));
         const int before = page.stats.size();

@@ -3,11 +3,11 @@
 // do and do not stop it; closing the installation dialog while it runs, and quitting
 // then.
 
-#include "core/config.h"
-#include "core/http.h"
+#include "core/server/config.h"
+#include "core/net/http.h"
 #include "core/platform/platform_profile.h"
-#include "core/server_folder.h"
-#include "core/server_manager.h"
+#include "core/server/server_folder.h"
+#include "core/server/server_manager.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"

@@ -4,8 +4,8 @@
 // the port-forwarding pages with the local address probe and the public address
 // services pointed at loopback.
 
-#include "core/endpoints.h"
-#include "core/playit.h"
+#include "core/base/endpoints.h"
+#include "core/net/playit.h"
 #include "fakes/http_fake.h"
 #include "support/test_support.h"
 #include "ui/exposure_wizard.h"

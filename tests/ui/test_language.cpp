@@ -4,7 +4,7 @@
 // every text a widget holds is read: captions, tooltips, placeholders, tab names, list
 // items, window titles, rendered rich text.
 
-#include "core/i18n.h"
+#include "core/base/i18n.h"
 #include "core/installers/install_job.h"
 #include "server_page_fixture.h"
 #include "ui/exposure_wizard.h"

@@ -3,8 +3,8 @@
 // tests/gateway): when it checks, what it shows, what "Open the port on my router"
 // says without a router, what finishing the guide records, and the firewall help
 // chosen by platform.
-#include "core/mapping_record.h"
-#include "core/server_manager.h"
+#include "core/net/mapping_record.h"
+#include "core/server/server_manager.h"
 #include "fakes/http_fake.h"
 #include "support/test_support.h"
 #include "ui/exposure_wizard.h"

@@ -2,12 +2,13 @@
 // fake game server, the power control through the top-bar button, and the public
 // address row with loopback echo services.
 
-#include "core/config.h"
-#include "core/error.h"
-#include "core/launch.h"
+#include "core/server/config.h"
+#include "core/base/error.h"
+#include "core/run/launch.h"
 #include "core/platform/process_table.h"
-#include "core/runtime.h"
-#include "core/server_manager.h"
+#include "core/run/runtime.h"
+#include "core/server/server_manager.h"
+#include "core/run/server_stop.h"
 #include "fakes/http_fake.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
@@ -194,7 +195,7 @@ private Q_SLOTS:
     void cleanup()
     {
         for (const auto& id : REGISTRY.list_running_ids())
-            REGISTRY.stop(id, REGISTRY.get(id)->server_dir);
+            server_stop::stop_and_drop(id, REGISTRY.get(id)->server_dir);
         home.reset();
     }
 

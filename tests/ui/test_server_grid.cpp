@@ -1,7 +1,7 @@
 // The main window's home page: empty state, cards, their labels, clicks and status.
 
-#include "core/config.h"
-#include "core/server_manager.h"
+#include "core/server/config.h"
+#include "core/server/server_manager.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"

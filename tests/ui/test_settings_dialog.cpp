@@ -2,8 +2,10 @@
 // and says when it takes effect, Cancel stores nothing, and a settings file that
 // cannot be written is told in a critical box. The main window's gear opens it.
 
-#include "core/config.h"
-#include "core/i18n.h"
+#include "core/server/config.h"
+#include "core/base/i18n.h"
+#include "core/base/language.h"
+#include "core/base/settings.h"
 #include "support/seam_boxes.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -73,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         test::TempHome home;
         if (!content.isNull())
-            test::write_file(i18n::settings_path(), content);
+            test::write_file(settings::settings_path(), content);
         ui::SettingsDialog d;
         QCOMPARE(d.chosen_language(), selected);
     }
@@ -93,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, choice);
         test::TempHome home;
         if (!before.isNull())
-            test::write_file(i18n::settings_path(), before);
+            test::write_file(settings::settings_path(), before);
         const QJsonObject old = QJsonDocument::fromJson(before).object();
         message_box::Seam seam;
         ui::SettingsDialog d;
@@ -103,8 +105,8 @@ private Q_SLOTS:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
         QCOMPARE(test::boxes(seam), QStringList{NOTICE});
-        QCOMPARE(i18n::stored_language(), choice);
-        QJsonObject after = QJsonDocument::fromJson(test::read_file(i18n::settings_path())).object();
+        QCOMPARE(language::stored_language(), choice);
+        QJsonObject after = QJsonDocument::fromJson(test::read_file(settings::settings_path())).object();
         QCOMPARE(after.value(QStringLiteral("language")).toString(), choice);
         // What else the file held stays.
         for (auto it = old.begin(); it != old.end(); ++it) {
@@ -116,15 +118,15 @@ private Q_SLOTS:
     void ok_without_a_change_says_nothing()
     {
         test::TempHome home;
-        test::write_file(i18n::settings_path(), R"({"language": "es"})");
-        const QByteArray before = test::read_file(i18n::settings_path());
+        test::write_file(settings::settings_path(), R"({"language": "es"})");
+        const QByteArray before = test::read_file(settings::settings_path());
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
         QTest::mouseClick(d.btn_ok, Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(seam.shown().isEmpty());
-        QCOMPARE(test::read_file(i18n::settings_path()), before);
+        QCOMPARE(test::read_file(settings::settings_path()), before);
     }
 
     void cancel_stores_nothing_data()
@@ -139,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         test::TempHome home;
         if (!before.isNull())
-            test::write_file(i18n::settings_path(), before);
+            test::write_file(settings::settings_path(), before);
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
@@ -147,14 +149,14 @@ private Q_SLOTS:
         QTest::mouseClick(d.btn_cancel, Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(seam.shown().isEmpty());
-        QCOMPARE(QFile::exists(i18n::settings_path()), !before.isNull());
-        QCOMPARE(test::read_file(i18n::settings_path()), before);
+        QCOMPARE(QFile::exists(settings::settings_path()), !before.isNull());
+        QCOMPARE(test::read_file(settings::settings_path()), before);
     }
 
     void a_settings_file_that_cannot_be_written_is_told()
     {
         test::TempHome home;
-        QVERIFY(QDir().mkpath(i18n::settings_path())); // a folder where the file should be
+        QVERIFY(QDir().mkpath(settings::settings_path())); // a folder where the file should be
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
@@ -169,7 +171,7 @@ private Q_SLOTS:
         // The dialog stays open with the choice, to be tried again or cancelled.
         QVERIFY(d.isVisible());
         QCOMPARE(d.chosen_language(), QStringLiteral("es"));
-        QCOMPARE(i18n::stored_language(), QStringLiteral("system"));
+        QCOMPARE(language::stored_language(), QStringLiteral("system"));
     }
 
     void the_gear_opens_the_dialog()
@@ -191,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(opened, QStringLiteral("hy::ui::SettingsDialog"));
         QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(seam.shown_of(QStringLiteral("dialog")).value(0).window.data(), &w);
-        QCOMPARE(i18n::stored_language(), QStringLiteral("en"));
+        QCOMPARE(language::stored_language(), QStringLiteral("en"));
     }
 };
 

@@ -2,15 +2,15 @@
 // vanished and unreadable archives), regeneration of each dimension, deletion of the
 // server, the refusals while its Java process runs and the questions answered No.
 
-#include "core/backup_schedule.h"
-#include "core/archive.h"
-#include "core/config.h"
+#include "core/backup/backup_schedule.h"
+#include "core/archive/archive.h"
+#include "core/server/config.h"
 #include "fakes/handmade_zip.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
 #include "ui/message_box.h"
-#include "core/runtime.h"
-#include "core/server_manager.h"
+#include "core/run/runtime.h"
+#include "core/server/server_manager.h"
 #include "ui/main_window.h"
 #include "ui/server_detail.h"
 #include "ui/server_grid.h"

@@ -1,7 +1,7 @@
 #include "core/installers/install_job.h"
 
-#include "core/error.h"
-#include "core/i18n.h"
+#include "core/base/error.h"
+#include "core/base/i18n.h"
 #include "core/installers/modpack_zip.h"
 #include "core/installers/vanilla.h"
 

@@ -1,14 +1,14 @@
 #include "core/installers/java_runtime.h"
 
-#include "core/disk_space.h"
-#include "core/endpoints.h"
-#include "core/error.h"
-#include "core/fs_utils.h"
-#include "core/http.h"
-#include "core/i18n.h"
+#include "core/base/disk_space.h"
+#include "core/base/endpoints.h"
+#include "core/base/error.h"
+#include "core/base/fs_utils.h"
+#include "core/net/http.h"
+#include "core/base/i18n.h"
 #include "core/installers/download.h"
-#include "core/server_folder.h"
-#include "core/staged_extract.h"
+#include "core/server/server_folder.h"
+#include "core/archive/staged_extract.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,16 +1,16 @@
 #include "core/installers/modpack_zip.h"
 
-#include "core/disk_space.h"
-#include "core/archive.h"
-#include "core/error.h"
-#include "core/fs_utils.h"
-#include "core/i18n.h"
+#include "core/base/disk_space.h"
+#include "core/archive/archive.h"
+#include "core/base/error.h"
+#include "core/base/fs_utils.h"
+#include "core/base/i18n.h"
 #include "core/installers/java_runtime.h"
-#include "core/server_folder.h"
-#include "core/staged_extract.h"
+#include "core/server/server_folder.h"
+#include "core/archive/staged_extract.h"
 #include "core/installers/pack_layout.h"
-#include "core/installers/pack_scripts.h"
-#include "core/text_io.h"
+#include "core/server/pack_scripts.h"
+#include "core/base/text_io.h"
 
 #include <QDir>
 #include <QFileInfo>

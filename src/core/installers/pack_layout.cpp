@@ -1,6 +1,6 @@
 #include "core/installers/pack_layout.h"
 
-#include "core/archive.h"
+#include "core/archive/archive.h"
 
 namespace hy::installers::pack_layout {
 

@@ -1,15 +1,15 @@
 #include "core/installers/vanilla.h"
 
-#include "core/endpoints.h"
-#include "core/error.h"
-#include "core/fs_utils.h"
-#include "core/http.h"
-#include "core/i18n.h"
+#include "core/base/endpoints.h"
+#include "core/base/error.h"
+#include "core/base/fs_utils.h"
+#include "core/net/http.h"
+#include "core/base/i18n.h"
 #include "core/installers/download.h"
 #include "core/installers/java_runtime.h"
-#include "core/server_folder.h"
-#include "core/json_io.h"
-#include "core/shell_quote.h"
+#include "core/server/server_folder.h"
+#include "core/base/json_io.h"
+#include "core/base/shell_quote.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ui/widgets/console_input.h"
 
-#include "core/console_command.h"
-#include "core/i18n.h"
+#include "core/run/console_command.h"
+#include "core/base/i18n.h"
 
 #include <QKeyEvent>
 

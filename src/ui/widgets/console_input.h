@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command_history.h"
+#include "core/run/command_history.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/widgets/find_bar.h"
 
-#include "core/i18n.h"
+#include "core/base/i18n.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/widgets/log_view.h"
 
-#include "core/i18n.h"
-#include "core/text_io.h"
+#include "core/base/i18n.h"
+#include "core/base/text_io.h"
 #include "ui/theme.h"
 
 #include <QAbstractTextDocumentLayout>

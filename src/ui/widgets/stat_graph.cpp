@@ -1,6 +1,6 @@
 #include "ui/widgets/stat_graph.h"
 
-#include "core/i18n.h"
+#include "core/base/i18n.h"
 #include "ui/theme.h"
 
 #include <QDateTime>

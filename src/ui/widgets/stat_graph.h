@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stat_history.h"
+#include "core/run/stat_history.h"
 
 #include <QColor>
 #include <QString>

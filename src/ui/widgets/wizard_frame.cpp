@@ -1,6 +1,6 @@
 #include "ui/widgets/wizard_frame.h"
 
-#include "core/i18n.h"
+#include "core/base/i18n.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,0 +1,161 @@
+#include "core/run/launch.h"
+
+#include "core/server/memory_limit.h"
+
+#include "core/base/error.h"
+#include "core/base/i18n.h"
+#include "core/server/server_folder.h"
+#include "core/server/pack_scripts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <chrono>
+
+namespace hy::launch {
+
+namespace {
+
+// True for a Java run whose arguments after the program are only -version, --version
+// and -XshowSettings options.
+bool is_java_info_run(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "-version" && a != "--version" && a.rfind("-XshowSettings", 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+QString folder_key(const QString& server_dir) { return QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower(); }
+
+} // namespace
+
+std::vector<std::optional<ProcessHandle>> find_server_procs(const QStringList& server_dirs)
+{
+    std::vector<std::optional<ProcessHandle>> best(static_cast<size_t>(server_dirs.size()));
+    std::vector<platform::CreationTime> best_time(best.size(), 0);
+    QStringList keys;
+    keys.reserve(server_dirs.size());
+    bool any = false;
+    for (const auto& dir : server_dirs) {
+        keys.append(folder_key(dir));
+        any = any || !keys.back().isEmpty();
+    }
+    // An empty key would be found in every command line: such folders find nothing.
+    if (!any)
+        return best;
+
+    for (const platform::Pid pid : platform::list_pids()) {
+        // The name is one short read; only Java processes have their command line read.
+        const auto name = platform::process_name(pid);
+        if (!name || !QString::fromUtf8(*name).toLower().contains(QLatin1String("java")))
+            continue;
+        const auto args = platform::process_cmdline(pid);
+        if (!args)
+            continue;
+        QStringList parts;
+        parts.reserve(static_cast<qsizetype>(args->size()));
+        for (const auto& a : *args)
+            parts.append(QString::fromUtf8(a));
+        if (is_java_info_run(*args))
+            continue; // a version check, not a server
+        const QString line = parts.join(QLatin1Char(' ')).toLower();
+        // One handle per process, shared by every folder it matches; opened only once
+        // some folder matches.
+        std::optional<ProcessHandle> proc;
+        bool opened = false;
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if (keys[k].isEmpty() || !line.contains(keys[k]))
+                continue;
+            if (!opened) {
+                opened = true;
+                proc = ProcessHandle::open(pid);
+            }
+            if (!proc)
+                break; // ended while it was examined
+            const platform::CreationTime created = proc->creation_time().value_or(0);
+            auto& slot = best[static_cast<size_t>(k)];
+            if (!slot || created > best_time[static_cast<size_t>(k)]) {
+                slot = proc;
+                best_time[static_cast<size_t>(k)] = created;
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<ProcessHandle> find_server_proc(const QString& server_dir)
+{
+    return find_server_procs(QStringList{server_dir}).front();
+}
+
+void terminate_proc(const ProcessHandle& proc, double timeout)
+{
+    if (!proc.terminate())
+        return;
+    const auto wait = std::chrono::milliseconds(static_cast<long long>(timeout * 1000.0));
+    if (!proc.wait(wait))
+        proc.kill();
+}
+
+namespace {
+
+QString full_path(const QString& dir, const QString& name)
+{
+    return QDir::toNativeSeparators(QFileInfo(QDir(dir), name).absoluteFilePath());
+}
+
+} // namespace
+
+QStringList _vanilla_command(const QString& server_dir, int ram_gb, const PlatformProfile& profile)
+{
+    if (!QFileInfo(QDir(server_dir), QStringLiteral("server.jar")).isFile())
+        throw Error(i18n::tr("launch", "server.jar not found. Is it installed?"));
+    QString java = QStringLiteral("java");
+    if (const auto found = server_folder::find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
+        java = QDir::toNativeSeparators(QFileInfo(*found).absoluteFilePath());
+    ram_gb = memory_limit::clamp_gb(ram_gb); // the JVM refuses a maximum below the initial size
+    return {java,
+            QStringLiteral("-Xms%1G").arg(server_folder::initial_heap_gb(ram_gb)),
+            QStringLiteral("-Xmx%1G").arg(ram_gb),
+            QStringLiteral("-jar"),
+            full_path(server_dir, QStringLiteral("server.jar")),
+            QStringLiteral("nogui")};
+}
+
+QStringList _modpack_command(const QString& server_dir, const PlatformProfile& profile)
+{
+    const auto name = server_folder::find_start_script(server_dir, profile);
+    if (!name) {
+        throw Error(i18n::tr("launch", "No encuentro %1 en el server pack")
+                        .arg(server_folder::start_script_names(profile).join(QLatin1Char('/'))));
+    }
+    QStringList cmd;
+    for (const auto& part : profile.script_runner)
+        cmd.append(QString::fromStdString(part));
+    // Systems without bash still have the POSIX shell.
+    if (!profile.is_windows() && QDir::isAbsolutePath(cmd.front()) && !QFileInfo::exists(cmd.front()))
+        cmd = QStringList{QStringLiteral("sh")};
+    cmd.append(full_path(server_dir, *name));
+    return cmd;
+}
+
+processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_gb)
+{
+    return processes::start_hidden(_vanilla_command(server_dir, ram_gb), server_dir);
+}
+
+processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb)
+{
+    server_folder::patch_variables_txt(server_dir, ram_gb);
+    // A script replaced since the installation (or made on Windows) runs all the same.
+    pack_scripts::use_lf_line_ends(server_dir);
+    return processes::start_hidden(_modpack_command(server_dir), server_dir);
+}
+
+} // namespace hy::launch

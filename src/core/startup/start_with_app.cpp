@@ -1,0 +1,94 @@
+#include "core/startup/start_with_app.h"
+
+#include "core/base/error.h"
+#include "core/server/health_settings.h"
+#include "core/base/i18n.h"
+#include "core/run/launch.h"
+#include "core/net/net.h"
+#include "core/run/runtime.h"
+#include "core/run/server_start.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+namespace hy::start_with_app {
+
+QStringList plan(const std::vector<server_manager::ServerEntry>& entries)
+{
+    QStringList ids;
+    for (const auto& e : entries) {
+        const QString id = server_manager::id(e);
+        if (!id.isEmpty() && health_settings::start_with_app(e) && !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+StartQueue::StartQueue(QObject* parent) : QObject(parent)
+{
+    _timer = new QTimer(this);
+    _timer->setInterval(CHECK_MS);
+    connect(_timer, &QTimer::timeout, this, &StartQueue::_check);
+}
+
+void StartQueue::run(const std::vector<server_manager::ServerEntry>& entries)
+{
+    _queue = plan(entries);
+    _current.clear();
+    _next();
+}
+
+void StartQueue::_next()
+{
+    _timer->stop();
+    _current.clear();
+    while (!_queue.isEmpty()) {
+        const QString id = _queue.takeFirst();
+        const auto entry = server_manager::get_server(id);
+        if (!entry)
+            continue;
+        const QString path = server_manager::path(*entry);
+        bool running = runtime::REGISTRY.is_running(id);
+        try {
+            const auto proc = launch::find_server_proc(path);
+            running = running || (proc && proc->is_running());
+        } catch (...) {
+        }
+        if (running) {
+            Q_EMIT skipped(id);
+            continue;
+        }
+        const int port = server_manager::port(*entry);
+        if (!net::is_port_free(port)) {
+            Q_EMIT failed(id,
+                          i18n::tr("start_with_app", "I cannot start because port %1 is already in use.").arg(port));
+            continue;
+        }
+        try {
+            server_start::start(*entry);
+        } catch (const std::exception& e) {
+            Q_EMIT failed(id, error_text(e));
+            continue;
+        }
+        Q_EMIT started(id);
+        _current = id;
+        _current_port = port;
+        _current_since = QDateTime::currentMSecsSinceEpoch();
+        _timer->start();
+        return;
+    }
+    Q_EMIT finished();
+}
+
+void StartQueue::_check()
+{
+    if (_current.isEmpty())
+        return;
+    const bool ended = !runtime::REGISTRY.is_running(_current);
+    const bool listens = !net::is_port_free(_current_port);
+    const bool too_long = QDateTime::currentMSecsSinceEpoch() - _current_since > GIVE_UP_MS;
+    if (listens || ended || too_long)
+        _next();
+}
+
+} // namespace hy::start_with_app

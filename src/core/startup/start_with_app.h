@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/server/server_manager.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QTimer;
+
+// Starting the servers whose "Start with the application" switch is on when the
+// application starts: one after another, in catalogue order, each once the previous one
+// listens on its game port or has failed, as the page's Start would start it. A server
+// that runs already (found by process discovery) is left alone. UI thread.
+namespace hy::start_with_app {
+
+// The ids to start, in catalogue order, each once.
+QStringList plan(const std::vector<server_manager::ServerEntry>& entries);
+
+class StartQueue : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int CHECK_MS = 500;
+    static constexpr int GIVE_UP_MS = 10 * 60 * 1000; // a large pack can take minutes to listen
+
+    explicit StartQueue(QObject* parent = nullptr);
+
+    // Starts the queue over the catalogue now; the first server is started at once.
+    void run(const std::vector<server_manager::ServerEntry>& entries);
+
+Q_SIGNALS:
+    void started(const QString& id);
+    void skipped(const QString& id); // running already
+    void failed(const QString& id, const QString& why);
+    void finished();
+
+private:
+    void _next();
+    void _check();
+
+    QStringList _queue;
+    QString _current;
+    int _current_port = 0;
+    qint64 _current_since = 0;
+    QTimer* _timer = nullptr;
+};
+
+} // namespace hy::start_with_app
