@@ -89,6 +89,10 @@
         <source>%1 came out too large for its entry</source>
         <translation>%1 came out too large for its entry</translation>
     </message>
+    <message>
+        <source>the system made no thread</source>
+        <translation>the system made no thread</translation>
+    </message>
 </context>
 <context>
     <name>archive_parallel</name>

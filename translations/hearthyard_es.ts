@@ -89,6 +89,10 @@
         <source>%1 came out too large for its entry</source>
         <translation>%1 ha quedado demasiado grande para su entrada</translation>
     </message>
+    <message>
+        <source>the system made no thread</source>
+        <translation>el sistema no creó ningún hilo</translation>
+    </message>
 </context>
 <context>
     <name>archive_parallel</name>

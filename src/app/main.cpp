@@ -1,4 +1,5 @@
 #include "core/startup/command_line.h"
+#include "core/base/ui_post.h"
 #include "core/net/http.h"
 #include "core/base/i18n.h"
 #include "core/base/language.h"
@@ -15,8 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -64,11 +63,7 @@ int main(int argc, char* argv[])
     // Saves and extractions that a crash interrupted leave full-size temporaries
     // (only the running copy sweeps them). The sweep touches only what is an hour
     // old, so it runs beside the window rather than before it.
-    try {
-        std::thread([] { hy::stale_files::remove_stale_leftovers(); }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the next start sweeps.
-    }
+    hy::ui_post::run_detached([] { hy::stale_files::remove_stale_leftovers(); });
 
     auto* window = new hy::ui::MainWindow;
     QObject::connect(&instance, &hy::SingleInstance::activation_requested, window,

@@ -1,8 +1,6 @@
 #include "ui/console_runner.h"
 
 
-#include <system_error>
-#include <thread>
 
 namespace hy::ui {
 
@@ -24,20 +22,12 @@ void ConsoleRunner::_next()
     _busy = true;
     console_command::Target target = std::move(_queue.front());
     _queue.pop_front();
-    try {
-        std::thread([box = _inbox.mailbox(), this, target] {
-            const auto outcome = console_command::send(target);
-            box->post([this, command = target.command, outcome] {
-                Q_EMIT finished(command, outcome.ok, outcome.text);
-                _next();
-            });
-        }).detach();
-    } catch (const std::system_error&) {
-        Q_EMIT finished(target.command, false,
-                        console_command::failure_text(rcon::RconError::Kind::Other, target.rcon_port));
-        _busy = false;
-        _next();
-    }
+    ui_post::run_then(
+        _inbox.mailbox(), [target] { return console_command::send(target); },
+        [this, command = target.command](const console_command::Outcome& outcome) {
+            Q_EMIT finished(command, outcome.ok, outcome.text);
+            _next();
+        });
 }
 
 } // namespace hy::ui

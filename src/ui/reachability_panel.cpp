@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <system_error>
-#include <thread>
 
 namespace hy::ui {
 
@@ -53,17 +51,6 @@ QString result_mark(Result r)
 }
 
 int port_of(const json_io::Json& entry) { return server_manager::port(entry); }
-
-// Starts `work` on a detached thread; false when no thread could be made.
-template <typename F> bool detached(F&& work)
-{
-    try {
-        std::thread(std::forward<F>(work)).detach();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -141,12 +128,9 @@ void ReachabilityPanel::run_check()
     target.mapped_here = mapping_record::read(_entry).enabled;
     target.public_given = _public_given;
     target.public_address = _public;
-    const bool started = detached([box = _inbox.mailbox(), this, target] {
-        const auto facts = reachability::gather(target);
-        box->post([this, facts] { _show_check(facts); });
-    });
-    if (!started)
-        _show_check(reachability::Facts{});
+    ui_post::run_then(
+        _inbox.mailbox(), [target] { return reachability::gather(target); },
+        [this](const reachability::Facts& facts) { _show_check(facts); });
 }
 
 void ReachabilityPanel::set_public_address(const std::optional<QString>& address)
@@ -203,8 +187,7 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
     const QString folder = server_manager::path(_entry);
     const QString previous = mapping_record::read(_entry).lan_addr;
     const QString description = mapping_record::description(_entry);
-    const bool started = detached([box = _inbox.mailbox(), this, removing, renewing, port, folder, previous,
-                                   description] {
+    ui_post::run_then(_inbox.mailbox(), [removing, renewing, port, folder, previous, description] {
         MapAttempt a;
         a.removing = removing;
         a.renewing = renewing;
@@ -213,8 +196,7 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
             const auto proc = launch::find_server_proc(folder);
             if (!proc || !proc->is_running()) {
                 a.skipped = true;
-                box->post([this, a] { _map_done(a); });
-                return;
+                return a;
             }
         }
         a.lan = address::_local_ip();
@@ -230,12 +212,8 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
                                                   mapping_record::LEASE_SECONDS, previous);
             }
         }
-        box->post([this, a] { _map_done(a); });
-    });
-    if (!started) {
-        _map_busy = false;
-        _show_map_button();
-    }
+        return a;
+    }, [this](const MapAttempt& a) { _map_done(a); });
 }
 
 void ReachabilityPanel::_map_done(const MapAttempt& a)

@@ -34,9 +34,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <system_error>
 #include <utility>
-#include <thread>
 
 namespace hy::ui {
 
@@ -96,10 +94,9 @@ void _Poller::start(const server_poll::PollTarget& target)
 {
     // The thread keeps only its copies and a share of the mailbox; `this` is used only
     // by the posted call, which runs on the UI thread while the poller lives.
-    std::thread([box = _inbox.mailbox(), this, target] {
-        auto snapshot = server_poll::poll(target);
-        box->post([this, snapshot = std::move(snapshot)] { Q_EMIT updated(snapshot); });
-    }).detach();
+    ui_post::run_then(
+        _inbox.mailbox(), [target] { return server_poll::poll(target); },
+        [this](const StatusSnapshot& snapshot) { Q_EMIT updated(snapshot); });
 }
 
 ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent), server_id(id)
@@ -368,12 +365,8 @@ void ServerDetail::_start_poll(std::shared_ptr<server_poll::SharedScan> scan)
     target.log_ring = _log_ring;
     target.log_seen = _log_end;
     target.scan = std::move(scan);
-    try {
-        _poller->start(target);
-        _power.poll_started();
-    } catch (...) {
-        _poll_inflight = false; // no thread now; the next tick tries again
-    }
+    _poller->start(target);
+    _power.poll_started();
 }
 
 void ServerDetail::_apply_update(const StatusSnapshot& s)
@@ -612,16 +605,8 @@ void ServerDetail::stop()
     target.server_dir = _path();
     target.rcon_port = server_manager::rcon_port(entry);
     target.rcon_password = server_folder::read_rcon_password(_path());
-    try {
-        std::thread([box = _inbox.mailbox(), this, target] {
-            server_stop::stop(target);
-            box->post([this] { _stop_done(); });
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: stop here, with the window waiting.
-        server_stop::stop(target);
-        _stop_done();
-    }
+    ui_post::run_then(
+        _inbox.mailbox(), [target] { server_stop::stop(target); }, [this] { _stop_done(); });
 }
 
 void ServerDetail::_stop_done()

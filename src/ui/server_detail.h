@@ -44,8 +44,8 @@ class StatGraph;
 using server_manager::ServerEntry;
 using server_poll::StatusSnapshot;
 
-// Carries poll results to the UI thread. Each start() runs one poll on a detached
-// thread of its own; the result is emitted as `updated` on the poller's thread (the UI
+// Carries poll results to the UI thread. Each start() runs one poll off the UI thread
+// (ui_post::run_then); the result is emitted as `updated` on the poller's thread (the UI
 // thread) in a later turn of the event loop. A result that arrives after the poller is
 // gone is dropped, and nothing waits for a poll that is still running.
 class _Poller : public QObject {
@@ -53,7 +53,6 @@ class _Poller : public QObject {
 public:
     explicit _Poller(QObject* parent = nullptr);
 
-    // Throws std::system_error when no thread can be started.
     void start(const server_poll::PollTarget& target);
 
 Q_SIGNALS:

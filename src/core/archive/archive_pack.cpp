@@ -11,6 +11,7 @@
 // whatever the file sizes.
 
 #include "core/archive/archive.h"
+#include "core/base/worker_threads.h"
 
 #include "core/base/error.h"
 #include "core/base/fs_paths.h"
@@ -34,8 +35,6 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -266,15 +265,12 @@ public:
     DeflatePool(const std::vector<Entry>& entries, const std::vector<Job>& jobs, int threads)
         : m_entries(entries), m_jobs(jobs), m_slots(std::size_t(threads) * WINDOW_PER_THREAD)
     {
-        m_workers.reserve(std::size_t(threads));
-        try {
-            for (int i = 0; i < threads; ++i)
-                m_workers.emplace_back([this] { work(); });
-        } catch (const std::system_error& e) {
-            // Fewer threads will do; none at all fails (nothing was started to end).
-            if (m_workers.empty())
-                throw Error(i18n::tr("archive_pack", "Cannot start the compression threads: %1").arg(QString::fromLocal8Bit(e.what())));
+        for (int i = 0; i < threads && m_workers.start([this] { work(); }); ++i) {
         }
+        // Fewer threads will do; none at all fails (nothing was started to end).
+        if (m_workers.size() == 0)
+            throw Error(i18n::tr("archive_pack", "Cannot start the compression threads: %1")
+                            .arg(i18n::tr("archive_pack", "the system made no thread")));
     }
 
     ~DeflatePool() { stop(); }
@@ -307,8 +303,7 @@ private:
             m_stop = true;
         }
         m_work_cv.notify_all();
-        for (auto& t : m_workers)
-            t.join();
+        m_workers.join();
     }
 
     void work()
@@ -351,7 +346,7 @@ private:
     const std::vector<Entry>& m_entries;
     const std::vector<Job>& m_jobs;
     std::vector<Piece> m_slots;
-    std::vector<std::thread> m_workers;
+    worker_threads::Joined m_workers;
     std::mutex m_mutex;
     std::condition_variable m_work_cv, m_done_cv;
     std::size_t m_available = 0; // jobs [0, m_available) may be taken

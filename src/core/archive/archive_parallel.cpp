@@ -20,6 +20,7 @@
 // workers gave the same times there.
 
 #include "core/archive/archive_parallel.h"
+#include "core/base/worker_threads.h"
 
 #include "core/base/fs_paths.h"
 #include "core/base/i18n.h"
@@ -38,8 +39,6 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -450,39 +449,29 @@ bool extract_in_parallel(const QString& archive_path, const QString& root, const
     const int readers = large_files ? std::clamp(threads / 4, 1, MAX_READERS) : 1;
     const std::vector<std::size_t> starts = range_starts(plan, readers);
 
-    std::vector<std::thread> workers, reader_threads;
-    workers.reserve(std::size_t(threads));
-    reader_threads.reserve(starts.size());
+    worker_threads::Joined workers, reader_threads;
     JobQueues queues(threads);
     // However the reading ends, the workers finish what they were handed.
     struct Join {
         JobQueues& queues;
-        std::vector<std::thread>& readers;
-        std::vector<std::thread>& workers;
+        worker_threads::Joined& readers;
+        worker_threads::Joined& workers;
         ~Join()
         {
-            for (auto& r : readers)
-                r.join();
+            readers.join();
             queues.close();
-            for (auto& w : workers)
-                w.join();
+            workers.join();
         }
     };
     {
         const Join join{queues, reader_threads, workers};
-        try {
-            for (int t = 0; t < threads; ++t)
-                workers.emplace_back([&c, &queues, t] { work(c, queues, std::size_t(t)); });
-        } catch (const std::system_error&) {
-            // A queue without its worker would never be emptied: leave it to one thread.
-            return false;
+        for (int t = 0; t < threads; ++t) {
+            if (!workers.start([&c, &queues, t] { work(c, queues, std::size_t(t)); }))
+                return false; // a queue without its worker would never be emptied: leave it to one thread
         }
         make_folders(c, out.get(), plan, root);
         for (std::size_t r = 1; r + 1 < starts.size(); ++r) {
-            try {
-                reader_threads.emplace_back(
-                    [&, r] { read_range(c, plan, starts[r], starts[r + 1], root, queues); });
-            } catch (const std::system_error&) {
+            if (!reader_threads.start([&, r] { read_range(c, plan, starts[r], starts[r + 1], root, queues); })) {
                 // This thread reads the rest.
                 read_range(c, plan, starts[r], plan.entries.size(), root, queues);
                 break;

@@ -9,7 +9,8 @@ namespace hy::backup_runner {
 Runner::Runner(std::shared_ptr<ui_post::Mailbox> mailbox, ResultFn on_result, qint64 hour_seconds)
     : m_mailbox(std::move(mailbox)), m_on_result(std::move(on_result)), m_hour_seconds(hour_seconds)
 {
-    m_thread = std::thread([this] { work(); });
+    // No thread to be had: the schedules do nothing this run (the next start tries).
+    m_thread.start([this] { work(); });
 }
 
 Runner::~Runner() { shutdown(); }
@@ -38,8 +39,7 @@ void Runner::shutdown()
         m_cv.notify_all();
     }
     m_quit = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread.join();
 }
 
 void Runner::work()

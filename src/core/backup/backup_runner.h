@@ -2,12 +2,12 @@
 
 #include "core/backup/backup_job.h"
 #include "core/base/ui_post.h"
+#include "core/base/worker_threads.h"
 
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 // The background side of scheduled backups: one worker thread for all servers, at a
@@ -54,7 +54,7 @@ private:
     bool m_running_round = false;
     bool m_stop = false;
     std::atomic<bool> m_quit{false};
-    std::thread m_thread;
+    worker_threads::Joined m_thread;
 };
 
 // The length of a schedule's hour: 3600 s, or HEARTHYARD_BACKUP_HOUR_SECONDS when set

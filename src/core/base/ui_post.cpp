@@ -1,6 +1,8 @@
 #include "core/base/ui_post.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 namespace hy::ui_post {
 
@@ -42,6 +44,44 @@ Inbox::~Inbox()
 {
     m_box->close();
     // m_relay goes now, taking the calls still queued for it.
+}
+
+void run_detached(std::function<void()> work)
+{
+    const auto guarded = [](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (...) {
+            // Nothing may leave a thread's entry.
+        }
+    };
+    // Held while the thread is started and looked at: the thread cannot end, and its
+    // object cannot be deleted, before this function knows whether it started.
+    auto gate = std::make_shared<std::mutex>();
+    std::unique_lock starting(*gate);
+    QThread* thread = nullptr;
+    try {
+        thread = QThread::create([gate, work, guarded] {
+            { const std::lock_guard started(*gate); }
+            guarded(work);
+        });
+    } catch (...) {
+        thread = nullptr;
+    }
+    if (thread) {
+        // The thread object is deleted once its thread has ended, by the application's
+        // thread (whose event loop outlives every page); a thread still running at exit
+        // is never waited for, since the process ends without destroying it.
+        if (auto* app = QCoreApplication::instance())
+            thread->moveToThread(app->thread());
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start();
+        if (thread->isRunning() || thread->isFinished())
+            return; // `starting` opens the gate
+        delete thread; // the system made no thread
+    }
+    starting.unlock();
+    guarded(work);
 }
 
 } // namespace hy::ui_post

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
-// Handing results from detached worker threads to a consumer on the UI thread.
+// The one way to run work off the UI thread: run_detached() and run_then() below, and
+// handing the results from the worker to a consumer on the UI thread.
 //
 // A worker never holds a pointer to the consumer (a widget that may be destroyed while
 // the worker runs) and never calls into the application object. It holds a share of a
@@ -15,10 +18,8 @@
 // whatever was posted and has not run yet is dropped, later posts are refused, and no
 // error is reported anywhere. Typical use:
 //
-//     std::thread([box = inbox.mailbox(), this] {
-//         auto result = slow_work();
-//         box->post([this, result] { show(result); }); // runs only while `this` lives
-//     }).detach();
+//     ui_post::run_then(inbox.mailbox(), [target] { return slow_work(target); },
+//                       [this](Result r) { show(r); }); // runs only while `this` lives
 namespace hy::ui_post {
 
 class Inbox;
@@ -63,5 +64,30 @@ private:
     std::unique_ptr<QObject> m_relay;
     std::shared_ptr<Mailbox> m_box;
 };
+
+// Runs `work` on a thread of its own and returns at once. Nothing waits for the thread:
+// it may outlive the caller, every inbox and the application object, so `work` holds
+// copies or shares of everything it uses. Whatever `work` throws is swallowed. When no
+// thread can be had (the system refuses to make one), `work` runs here, on the calling
+// thread, before this returns: slower, but nothing that was asked for is left undone.
+void run_detached(std::function<void()> work);
+
+// run_detached(work), then `done` with work's result (none for a void `work`) on the
+// mailbox's thread in a later turn of its event loop, as long as the mailbox is open
+// then; a result that comes back after its consumer has gone is dropped. The same when
+// no thread can be had: `done` still runs in a later turn, never inside this call.
+template <typename Work, typename Done>
+void run_then(std::shared_ptr<Mailbox> box, Work work, Done done)
+{
+    run_detached([box = std::move(box), work = std::move(work), done = std::move(done)]() mutable {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
+            work();
+            box->post([done = std::move(done)]() mutable { done(); });
+        } else {
+            auto result = work();
+            box->post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+        }
+    });
+}
 
 } // namespace hy::ui_post

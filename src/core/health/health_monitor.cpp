@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
-#include <thread>
 
 namespace hy::health_monitor {
 
@@ -27,17 +25,6 @@ qint64 steady_now()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// Runs `work` on a detached thread, or here when no thread can be had.
-template <typename F>
-void in_background(F work)
-{
-    try {
-        std::thread(work).detach();
-    } catch (const std::system_error&) {
-        work();
-    }
 }
 
 QStringList port_holders(int port)
@@ -183,7 +170,7 @@ void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome
     const bool pack = row->kind != QLatin1String("vanilla");
     const bool java_seen = w.java_seen;
     const int port = w.port.value_or(server_manager::DEFAULT_PORT);
-    in_background([box = _inbox.mailbox(), this, id, row, pack, java_seen, port] {
+    ui_post::run_detached([box = _inbox.mailbox(), this, id, row, pack, java_seen, port] {
         crash_explain::Evidence e = crash_explain::gather(row->server_dir, row->log.copy(), row->started_ms);
         e.pack = pack;
         e.java_seen = java_seen;
@@ -274,7 +261,7 @@ void HealthMonitor::_ping(const QString& id, Watch& w, std::shared_ptr<server_po
     w.ping_inflight = true;
     const int port = *w.port;
     const auto row = w.row;
-    in_background([box = _inbox.mailbox(), this, id, row, port, scan = std::move(scan)] {
+    ui_post::run_detached([box = _inbox.mailbox(), this, id, row, port, scan = std::move(scan)] {
         bool answered = false;
         bool java = false;
         // The process first: the pings of one tick then share the walk made as they
@@ -339,7 +326,7 @@ void HealthMonitor::_hung(const QString& id, Watch& w)
     runtime::REGISTRY.mark_stop(id, runtime::StopReason::Hang);
     const auto row = w.row;
     const auto timing = _timing.stop;
-    in_background([box = _inbox.mailbox(), this, id, row, target, timing] {
+    ui_post::run_detached([box = _inbox.mailbox(), this, id, row, target, timing] {
         server_stop::stop(target, timing);
         box->post([this, id, row] {
             Watch& now = _watches[id];

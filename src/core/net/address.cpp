@@ -64,15 +64,10 @@ std::optional<QString> lookup_public_ip(const QStringList& services)
 void fetch_public_ip_async(const std::shared_ptr<ui_post::Mailbox>& mailbox, PublicIpHandler handler,
                            const QStringList& services)
 {
-    const auto deliver = [mailbox](PublicIpHandler h, std::optional<QString> result) {
-        mailbox->post([h = std::move(h), result = std::move(result)] { h(result); });
-    };
-    try {
-        // The worker owns copies of everything it uses; nothing waits for it.
-        std::thread([deliver, handler, services] { deliver(handler, lookup_public_ip(services)); }).detach();
-    } catch (const std::system_error&) {
-        deliver(std::move(handler), std::nullopt);
-    }
+    // The worker owns copies of everything it uses; nothing waits for it.
+    ui_post::run_then(
+        mailbox, [services] { return lookup_public_ip(services); },
+        [handler = std::move(handler)](const std::optional<QString>& result) { handler(result); });
 }
 
 } // namespace hy::address

@@ -1,10 +1,9 @@
 #include "core/net/mapping_record.h"
+#include "core/base/ui_post.h"
 
 #include "core/net/port_mapping.h"
 #include "core/server/server_manager.h"
 
-#include <system_error>
-#include <thread>
 
 namespace hy::mapping_record {
 
@@ -60,14 +59,10 @@ void save(const json_io::Json& from)
 
 void release_detached(int port, const QStringList& addresses)
 {
-    try {
-        std::thread([port, addresses] {
-            if (const auto g = port_mapping::discover())
-                port_mapping::unmap_port(*g, port, addresses);
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread: the lease runs out by itself.
-    }
+    ui_post::run_detached([port, addresses] {
+        if (const auto g = port_mapping::discover())
+            port_mapping::unmap_port(*g, port, addresses);
+    });
 }
 
 } // namespace hy::mapping_record

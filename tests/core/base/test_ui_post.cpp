@@ -89,6 +89,61 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
     }
+
+    // The work runs on another thread, its result on the consumer's, in a later turn.
+    void run_then_works_off_the_thread_and_answers_on_it()
+    {
+        Inbox inbox;
+        QThread* worked_on = nullptr;
+        QThread* answered_on = nullptr;
+        int answer = 0;
+        bool void_done = false;
+        ui_post::run_then(
+            inbox.mailbox(),
+            [&worked_on] {
+                worked_on = QThread::currentThread();
+                return 42;
+            },
+            [&](int r) {
+                answered_on = QThread::currentThread();
+                answer = r;
+            });
+        ui_post::run_then(inbox.mailbox(), [] {}, [&] { void_done = true; });
+        QCOMPARE(answer, 0); // never inside the call
+        QVERIFY(test::wait_until([&] { return answer == 42 && void_done; }, 5000));
+        QVERIFY(worked_on != nullptr);
+        QVERIFY(worked_on != QCoreApplication::instance()->thread());
+        QCOMPARE(answered_on, QCoreApplication::instance()->thread());
+    }
+
+    // A consumer gone before the work ends gets nothing; work that throws ends quietly.
+    void run_then_drops_results_for_a_gone_consumer()
+    {
+        std::atomic<bool> release{false};
+        std::atomic<bool> finished{false};
+        int answers = 0;
+        {
+            Inbox inbox;
+            ui_post::run_then(
+                inbox.mailbox(),
+                [&] {
+                    while (!release.load())
+                        QThread::msleep(5);
+                    finished = true;
+                    return 1;
+                },
+                [&](int) { ++answers; });
+        }
+        release = true;
+        QVERIFY(test::wait_until([&] { return finished.load(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(answers, 0);
+
+        std::atomic<bool> after{false};
+        ui_post::run_detached([] { throw std::runtime_error("dropped"); });
+        ui_post::run_detached([&after] { after = true; });
+        QVERIFY(test::wait_until([&] { return after.load(); }, 5000));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUiPost)
