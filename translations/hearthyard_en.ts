@@ -1735,6 +1735,10 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
         <source>OP = operator. Allows using administration commands in-game.</source>
         <translation>OP = operator. Allows using administration commands in-game.</translation>
     </message>
+    <message>
+        <source>⏳ Waiting for the server&apos;s answer…</source>
+        <translation>⏳ Waiting for the server&apos;s answer…</translation>
+    </message>
 </context>
 <context>
     <name>server_detail_console</name>
@@ -2041,6 +2045,10 @@ so you can recover it if you change your mind.</translation>
     <message>
         <source>Go back to refresh the list.</source>
         <translation>Go back to refresh the list.</translation>
+    </message>
+    <message>
+        <source>⏳ Backing up the world…</source>
+        <translation>⏳ Backing up the world…</translation>
     </message>
 </context>
 <context>

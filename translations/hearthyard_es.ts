@@ -1735,6 +1735,10 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
         <source>OP = operator. Allows using administration commands in-game.</source>
         <translation>OP = operador. Permite usar comandos de administración dentro del juego.</translation>
     </message>
+    <message>
+        <source>⏳ Waiting for the server&apos;s answer…</source>
+        <translation>⏳ Esperando la respuesta del servidor…</translation>
+    </message>
 </context>
 <context>
     <name>server_detail_console</name>
@@ -2041,6 +2045,10 @@ para que puedas recuperarlo si cambias de opinión.</translation>
     <message>
         <source>Go back to refresh the list.</source>
         <translation>Vuelve atrás para actualizar la lista.</translation>
+    </message>
+    <message>
+        <source>⏳ Backing up the world…</source>
+        <translation>⏳ Haciendo la copia de seguridad del mundo…</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/server/config.h"
+#include "core/backup/backup_clock.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/health/health_monitor.h"
@@ -101,35 +102,8 @@ MainWindow::MainWindow()
 
     refresh_home();
 
-    // Scheduled backups look at their servers once a minute (more often when a trial
-    // run shortens the hour), and once right away: a turn missed while the
-    // application was closed runs now.
-    const qint64 hour = backup_runner::hour_seconds_setting();
-    _backups = std::make_unique<backup_runner::Runner>(
-        _backup_inbox.mailbox(), [this](const backup_job::TurnResult& r) { _backup_result(r); }, hour);
-    _backup_timer = new QTimer(this);
-    _backup_timer->setInterval(int(std::clamp<qint64>(hour * 1000 / 60, 1000, 60000)));
-    connect(_backup_timer, &QTimer::timeout, this, &MainWindow::_backup_tick);
-    _backup_timer->start();
-    QTimer::singleShot(0, this, &MainWindow::_backup_tick);
-}
-
-void MainWindow::_backup_tick()
-{
-    if (!_backups)
-        return;
-    std::vector<backup_runner::Job> round;
-    try {
-        for (const auto& e : server_manager::list_servers()) {
-            const auto schedule = backup_schedule::from_entry(e);
-            if (schedule.mode != backup_schedule::Schedule::Off)
-                round.push_back({backup_job::server_of(e), schedule});
-        }
-    } catch (...) {
-        return; // an unreadable catalogue: the next look tries again
-    }
-    if (!round.empty())
-        _backups->submit(std::move(round));
+    m_backups = new backup_clock::BackupClock(backup_runner::hour_seconds_setting(), this);
+    connect(m_backups, &backup_clock::BackupClock::turn_result, this, &MainWindow::_backup_result);
 }
 
 void MainWindow::_backup_result(const backup_job::TurnResult& result)
@@ -142,10 +116,8 @@ void MainWindow::_backup_result(const backup_job::TurnResult& result)
 
 void MainWindow::stop_backups()
 {
-    if (_backup_timer)
-        _backup_timer->stop();
-    if (_backups)
-        _backups->shutdown();
+    m_backups->stop();
+    backup_job::end_manual_backups();
 }
 
 void MainWindow::start_servers_with_app()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/backup/backup_runner.h"
-#include "core/base/ui_post.h"
+#include "core/backup/backup_job.h"
 
 #include <QMap>
 #include <QPointer>
@@ -11,7 +10,10 @@
 class QCheckBox;
 class QPushButton;
 class QStackedLayout;
-class QTimer;
+
+namespace hy::backup_clock {
+class BackupClock;
+}
 
 namespace hy::ui {
 
@@ -42,10 +44,8 @@ public:
     // The page that holds btn_top_power: the one opened last.
     QPointer<ServerDetail> _power_holder;
 
-    // Scheduled backups: every look hands the runner the servers with a schedule.
-    QTimer* _backup_timer = nullptr;
-    // Ends the background backups: one under way is let finish its archive and turns
-    // saving back on. Blocks until then; called when the window closes.
+    // Ends the background backups and the pages' own: one under way is let finish its
+    // archive and turns saving back on. Blocks until then; called when the window closes.
     void stop_backups();
 
 public Q_SLOTS:
@@ -66,11 +66,9 @@ protected:
 private:
     // After a server's deletion from its page: the page goes, the refreshed list shows.
     void _drop_page(const QString& server_id);
-    void _backup_tick();
     void _backup_result(const backup_job::TurnResult& result);
 
-    ui_post::Inbox _backup_inbox; // declared before the runner, which goes first
-    std::unique_ptr<backup_runner::Runner> _backups;
+    backup_clock::BackupClock* m_backups = nullptr; // scheduled backups
 };
 
 } // namespace hy::ui

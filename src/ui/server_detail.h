@@ -2,9 +2,11 @@
 
 #include "core/run/power_state.h"
 #include "core/backup/backup_job.h"
+#include "core/server/server_config.h"
 #include "core/server/server_manager.h"
 #include "core/run/server_poll.h"
 #include "core/run/stat_history.h"
+#include "core/base/task_queue.h"
 #include "core/base/ui_post.h"
 
 #include <QObject>
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,7 +38,6 @@ class QVBoxLayout;
 namespace hy::ui {
 
 class ConsoleInput;
-class ConsoleRunner;
 class FindBar;
 class LogView;
 class ReachabilityPanel;
@@ -133,6 +135,7 @@ public:
     QPushButton* btn_wl_remove = nullptr;
     QLineEdit* in_op = nullptr;
     QPushButton* btn_op = nullptr;
+    QLabel* lbl_config_progress = nullptr;   // while a change waits for the server
     QCheckBox* chk_restart = nullptr;        // "restart_on_crash" of the entry
     QCheckBox* chk_start_with_app = nullptr; // "start_with_app" of the entry
 
@@ -149,6 +152,7 @@ public:
     // The advanced tab: world sizes, backups, regeneration and deletion.
     QLabel* lbl_world_size = nullptr;
     QPushButton* btn_backup = nullptr;
+    QLabel* lbl_backup_progress = nullptr; // while the Backup button's backup runs
     QPushButton* btn_regen_over = nullptr;
     QPushButton* btn_regen_nether = nullptr;
     QListWidget* list_backups = nullptr; // items carry the archive's path in Qt::UserRole
@@ -189,16 +193,19 @@ private:
     // The public address lookup's result.
     void apply(const std::optional<QString>& address);
 
-    // Configuration tab. Everything runs on the UI thread, RCON exchanges included.
+    // Configuration tab. The whitelist and operator changes talk to the server off the
+    // UI thread (the page's task queue); the rest only writes files.
     void toggle_cracked(bool on);
     void toggle_whitelist(bool on);
     void save_ram();
     void whitelist_edit(bool add);
     void op_user();
+    void _config_exchange(std::function<server_config::Outcome()> work);
 
-    // Advanced tab. Each action except the list refresh refuses while the server's
-    // Java process runs (tested once, at the click); packing, unpacking and moving
-    // block the window until they end.
+    // Advanced tab. The backup runs off the UI thread, through the console for a running
+    // server. Every other action except the list refresh refuses while the server's
+    // Java process runs (tested once, at the click); unpacking, moving and safety
+    // copies block the window until they end.
     void refresh_backups();
     void backup_world();
     void restore_selected_backup();
@@ -241,7 +248,7 @@ private:
     void _connect_advanced_tab();
     void _build_schedule(QVBoxLayout* layout);
     void _show_schedule_widgets();
-    void _backup_running_world();
+    void _show_backup_result(const QString& title, const backup_job::ManualResult& result);
     std::unique_ptr<backup_job::Busy> _take_world(const QString& title);
     backup_job::Server _backup_server() const;
     // Takes a safety copy named for `reason` when asked to; false (after a critical
@@ -274,7 +281,9 @@ private:
     bool _script_java_seen = false;
     void _watch_script(const StatusSnapshot& s);
     ui_post::Inbox _inbox; // stop and address results
-    ConsoleRunner* _console_runner = nullptr;
+    // The server's console exchanges, one after another: commands, whitelist and
+    // operator changes, the Backup button's backup.
+    task_queue::TaskQueue m_tasks;
 };
 
 } // namespace hy::ui

@@ -105,6 +105,11 @@ void ServerDetail::_build_config_tab()
     auto* op_hint = hint(i18n::tr("server_detail_config", "OP = operator. Allows using administration commands in-game."), tab_config);
     op_hint->setWordWrap(true);
     layout->addWidget(op_hint);
+    // Shown while a whitelist or operator change waits for the server's answer.
+    lbl_config_progress = hint(i18n::tr("server_detail_config", "⏳ Waiting for the server's answer…"), tab_config);
+    lbl_config_progress->setObjectName(QStringLiteral("ConfigProgress"));
+    lbl_config_progress->hide();
+    layout->addWidget(lbl_config_progress);
     _build_health_switches(layout);
     layout->addStretch(1);
 }
@@ -165,16 +170,38 @@ void ServerDetail::save_ram()
 void ServerDetail::whitelist_edit(bool add)
 {
     guarded([&] {
-        if (!in_wl->text().trimmed().isEmpty() && !_refuse_missing_entry())
-            show_outcome(this, server_config::whitelist_edit(entry, in_wl->text(), add));
+        if (in_wl->text().trimmed().isEmpty() || _refuse_missing_entry())
+            return;
+        _config_exchange([entry = entry, typed = in_wl->text(), add] {
+            return server_config::whitelist_edit(entry, typed, add);
+        });
     });
 }
 
 void ServerDetail::op_user()
 {
     guarded([&] {
-        if (!in_op->text().trimmed().isEmpty() && !_refuse_missing_entry())
-            show_outcome(this, server_config::grant_op(entry, in_op->text()));
+        if (in_op->text().trimmed().isEmpty() || _refuse_missing_entry())
+            return;
+        _config_exchange([entry = entry, typed = in_op->text()] { return server_config::grant_op(entry, typed); });
+    });
+}
+
+void ServerDetail::_config_exchange(std::function<server_config::Outcome()> work)
+{
+    // The buttons that talk to the server wait with the change; the fields stay
+    // editable. The answer's box comes when the exchange ends.
+    const QList<QPushButton*> buttons{btn_wl_add, btn_wl_remove, btn_op};
+    for (QPushButton* b : buttons)
+        b->setEnabled(false);
+    lbl_config_progress->show();
+    m_tasks.run(std::move(work), [this, buttons](const server_config::Outcome& outcome) {
+        guarded([&] {
+            for (QPushButton* b : buttons)
+                b->setEnabled(true);
+            lbl_config_progress->hide();
+            show_outcome(this, outcome);
+        });
     });
 }
 

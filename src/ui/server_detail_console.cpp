@@ -4,9 +4,9 @@
 #include "ui/server_detail.h"
 
 #include "core/run/command_history.h"
+#include "core/run/console_command.h"
 #include "core/base/i18n.h"
 #include "core/server/server_folder.h"
-#include "ui/console_runner.h"
 #include "ui/theme.h"
 #include "ui/widgets/console_input.h"
 #include "ui/widgets/find_bar.h"
@@ -34,10 +34,7 @@ void ServerDetail::_build_console_tools(QVBoxLayout* layout, QWidget* console)
 
     console_input = new ConsoleInput(command_history::history_path(_path()), console);
     layout->addWidget(console_input);
-    _console_runner = new ConsoleRunner(this);
     connect(console_input, &ConsoleInput::command_entered, this, &ServerDetail::_send_command);
-    connect(_console_runner, &ConsoleRunner::finished, this,
-            [this](const QString&, bool ok, const QString& text) { log_view->append_reply(ok, text); });
 }
 
 void ServerDetail::_send_command(const QString& command)
@@ -45,10 +42,14 @@ void ServerDetail::_send_command(const QString& command)
     console_command::Target target;
     target.server_dir = _path();
     target.rcon_port = server_manager::rcon_port(entry);
-    target.password = server_folder::read_rcon_password(_path());
     target.command = command;
     log_view->append_command(command);
-    _console_runner->send(target);
+    m_tasks.run(
+        [target]() mutable {
+            target.password = server_folder::read_rcon_password(target.server_dir);
+            return console_command::send(target);
+        },
+        [this](const console_command::Outcome& outcome) { log_view->append_reply(outcome.ok, outcome.text); });
 }
 
 void ServerDetail::_build_graphs_tab()

@@ -92,12 +92,16 @@ void ServerDetail::_build_advanced_tab()
     layout->addWidget(lbl_world_size);
     auto* world_row = new QHBoxLayout;
     world_row->setSpacing(10);
-    btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), nullptr, tab);
+    btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), "BtnBackup", tab);
     btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "WarnBtn", tab);
     btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "WarnBtn", tab);
     for (QPushButton* b : {btn_backup, btn_regen_over, btn_regen_nether})
         world_row->addWidget(b);
     layout->addLayout(world_row);
+    lbl_backup_progress = hint(i18n::tr("server_detail_world", "⏳ Backing up the world…"), QString(), tab);
+    lbl_backup_progress->setObjectName(QStringLiteral("BackupProgress"));
+    lbl_backup_progress->hide();
+    layout->addWidget(lbl_backup_progress);
     layout->addWidget(hint(i18n::tr("server_detail_world", "⚠️ Regenerating DELETES the current world. It will be moved to a "
                                                            "backup folder before being deleted."),
                            QStringLiteral("warn"), tab));
@@ -323,32 +327,49 @@ void ServerDetail::backup_world()
         const QString title = i18n::tr("server_detail_world", "Backup");
         if (_refuse_missing_entry())
             return;
-        if (_server_running()) {
-            _backup_running_world();
+        // Held from the click to the end: a restore or a regeneration meanwhile is
+        // refused, and the schedule waits.
+        std::shared_ptr<backup_job::Busy> busy = _take_world(title);
+        if (!busy)
             return;
-        }
-        world_tools::BackupResult result;
-        {
-            const WaitCursor wait;
-            result = world_tools::backup_world(_path());
-        }
-        switch (result.kind) {
-        case world_tools::BackupResult::NoWorld:
-            message_box::information(this, title,
-                                     lines({i18n::tr("server_detail_world", "The world folder does not exist yet."),
-                                            i18n::tr("server_detail_world", "Start the server at least once.")}));
-            break;
-        case world_tools::BackupResult::NoBackupsDir: // names the folder and the reason
-        case world_tools::BackupResult::Failed:
-            message_box::critical(this, title, result.message);
-            break;
-        case world_tools::BackupResult::Created:
-            message_box::information(this, title, lines({i18n::tr("server_detail_world", "✅ Backup created:"), result.path}));
-            refresh_backups();
-            show_last_backup(backup_store::last_backup(_path()));
-            break;
-        }
+        btn_backup->setEnabled(false);
+        lbl_backup_progress->show();
+        // A running server is saved first through its console (save-off, save-all,
+        // save-on around the archive); the window stays free meanwhile.
+        m_tasks.run([server = _backup_server(), busy] { return backup_job::take_manual(server); },
+                    [this, title](const backup_job::ManualResult& result) {
+                        guarded([&] {
+                            btn_backup->setEnabled(true);
+                            lbl_backup_progress->hide();
+                            _show_backup_result(title, result);
+                        });
+                    });
     });
+}
+
+void ServerDetail::_show_backup_result(const QString& title, const backup_job::ManualResult& result)
+{
+    switch (result.kind) {
+    case backup_job::ManualResult::NoWorld:
+        message_box::information(this, title,
+                                 lines({i18n::tr("server_detail_world", "The world folder does not exist yet."),
+                                        i18n::tr("server_detail_world", "Start the server at least once.")}));
+        break;
+    case backup_job::ManualResult::NoConsole:
+        message_box::warning(
+            this, title, lines({i18n::tr("server_detail_world", "To create a backup, first STOP the server."), result.message}));
+        break;
+    case backup_job::ManualResult::Failed: // names the file or folder and the reason
+        message_box::critical(this, title, result.message);
+        break;
+    case backup_job::ManualResult::Cancelled: // the application is closing
+        break;
+    case backup_job::ManualResult::Created:
+        message_box::information(this, title, lines({i18n::tr("server_detail_world", "✅ Backup created:"), result.path}));
+        refresh_backups();
+        show_last_backup(backup_store::last_backup(_path()));
+        break;
+    }
 }
 
 // Held while an action of this page works on the world, so that no backup of the
@@ -360,36 +381,6 @@ std::unique_ptr<backup_job::Busy> ServerDetail::_take_world(const QString& title
         message_box::warning(this, title,
                              i18n::tr("server_detail_world", "A backup of this server is under way. Try again in a moment."));
     return busy;
-}
-
-// The running server's world, saved first through its console (save-off, save-all,
-// save-on around the archive). Blocks the window like every backup of the page.
-void ServerDetail::_backup_running_world()
-{
-    const QString title = i18n::tr("server_detail_world", "Backup");
-    const auto busy = _take_world(title);
-    if (!busy)
-        return;
-    QString path;
-    try {
-        const WaitCursor wait;
-        path = backup_job::take_backup(_backup_server(), backup_store::Kind::Manual);
-    } catch (const backup_job::NoWorld&) {
-        message_box::information(this, title,
-                                 lines({i18n::tr("server_detail_world", "The world folder does not exist yet."),
-                                        i18n::tr("server_detail_world", "Start the server at least once.")}));
-        return;
-    } catch (const live_backup::NoConsole& e) {
-        message_box::warning(this, title,
-                             lines({i18n::tr("server_detail_world", "To create a backup, first STOP the server."), e.message()}));
-        return;
-    } catch (const std::exception& e) {
-        message_box::critical(this, title, error_text(e));
-        return;
-    }
-    message_box::information(this, title, lines({i18n::tr("server_detail_world", "✅ Backup created:"), path}));
-    refresh_backups();
-    show_last_backup(backup_store::last_backup(_path()));
 }
 
 void ServerDetail::restore_selected_backup()

@@ -1,5 +1,7 @@
 #include "server_page_fixture.h"
 
+#include <QLabel>
+
 #include "core/server/config.h"
 #include "core/server/server_manager.h"
 
@@ -52,6 +54,15 @@ Tree tree_of(const QString& root)
         tree[QDir(root).relativeFilePath(p)] = QFileInfo(p).isDir() ? QByteArray("/") : read_file(p);
     }
     return tree;
+}
+
+bool settled(const QWidget& page, int ms)
+{
+    const auto* config = page.findChild<QLabel*>(QStringLiteral("ConfigProgress"));
+    const auto* backup = page.findChild<QLabel*>(QStringLiteral("BackupProgress"));
+    if (!config || !backup)
+        return false;
+    return wait_until([&] { return config->isHidden() && backup->isHidden(); }, ms);
 }
 
 } // namespace hy::test

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+class QWidget;
+
 namespace hy::test {
 
 class PageHome {
@@ -31,6 +33,11 @@ private:
     TempHome m_home;
     json_io::Json m_servers = json_io::Json::array();
 };
+
+// Waits (the event loop running) until the page's exchanges with its server have
+// ended: the whitelist and operator changes and the Backup button's backup, whose
+// progress lines are shown while they run. False when they have not ended in `ms`.
+bool settled(const QWidget& page, int ms = 30000);
 
 // Everything below a folder: relative path -> content, "/" for a folder.
 using Tree = QMap<QString, QByteArray>;

@@ -13,6 +13,9 @@
 #include "ui/server_detail.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -218,6 +221,7 @@ private Q_SLOTS:
         ServerDetail page(u"r"_s);
         page.in_wl->setText(u"  Alex  "_s);
         page.btn_wl_add->click();
+        QVERIFY(test::settled(page));
         QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s});
         const QByteArray written = test::read_file(whitelist_of(srv));
         QVERIFY2(written.contains("\"Alex\"") && !written.contains("\"uuid\": \"\""),
@@ -225,9 +229,43 @@ private Q_SLOTS:
 
         seam.clear();
         page.btn_wl_remove->click();
+        QVERIFY(test::settled(page));
         QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Removed: Alex\nRemoved Alex from the whitelist"_s});
         QVERIFY(!test::read_file(whitelist_of(srv)).contains("Alex"));
         QCOMPARE(page.in_wl->text(), u"  Alex  "_s);
+    }
+
+    // A server that takes the connection and never answers holds the change for the
+    // exchange's time-out, never the window: the click returns at once, the buttons
+    // wait with a progress line while the event loop goes on, and the change then
+    // goes into whitelist.json.
+    void a_silent_server_leaves_the_window_free()
+    {
+        const auto srv = home->add_server(u"q"_s);
+        test::FakeServerProcess server(srv, {u"HY_FAKE_SILENT_RCON=1"_s});
+        Seam seam;
+        ServerDetail page(u"q"_s);
+        auto* progress = page.findChild<QLabel*>(u"ConfigProgress"_s);
+        QVERIFY(progress && progress->isHidden());
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(20);
+
+        page.in_wl->setText(u"Alex"_s);
+        QElapsedTimer click;
+        click.start();
+        page.btn_wl_add->click();
+        QVERIFY2(click.elapsed() < 1000, "the click waited for the server");
+        QVERIFY(!progress->isHidden());
+        QVERIFY(!page.btn_wl_add->isEnabled() && !page.btn_wl_remove->isEnabled() && !page.btn_op->isEnabled());
+        QVERIFY(seam.shown().isEmpty());
+
+        QVERIFY(test::settled(page));
+        QVERIFY2(ticks > 50, qPrintable(u"the event loop ran %1 times"_s.arg(ticks))); // seconds of waiting
+        QCOMPARE(boxes(seam), QStringList{kFileUpdated});
+        QVERIFY(page.btn_wl_add->isEnabled() && page.btn_wl_remove->isEnabled() && page.btn_op->isEnabled());
+        QVERIFY(test::read_file(whitelist_of(srv)).contains("\"Alex\""));
     }
 
     // The server answers a refused change too: its words are shown, not a success.
@@ -262,6 +300,7 @@ private Q_SLOTS:
             const QString name = step.section(QLatin1Char(' '), 1);
             (verb == u"op"_s ? page.in_op : page.in_wl)->setText(name);
             (verb == u"op"_s ? page.btn_op : verb == u"add"_s ? page.btn_wl_add : page.btn_wl_remove)->click();
+            QVERIFY(test::settled(page));
         }
         QCOMPARE(boxes(seam), shown);
         QVERIFY(!QFile::exists(whitelist_of(srv)) || !test::read_file(whitelist_of(srv)).contains("\"uuid\": \"\""));
@@ -286,7 +325,7 @@ private Q_SLOTS:
             seam.clear();
             page.in_wl->setText(name);
             (add ? page.btn_wl_add : page.btn_wl_remove)->click();
-            return boxes(seam);
+            return test::settled(page) ? boxes(seam) : QStringList{u"(the change did not end)"_s};
         };
 
         QCOMPARE(edit(u"   "_s, true), QStringList());
@@ -323,6 +362,7 @@ private Q_SLOTS:
         ServerDetail page(u"u"_s);
         page.in_wl->setText(u"Steve"_s);
         page.btn_wl_add->click();
+        QVERIFY(test::settled(page));
 
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"critical"_s);
@@ -356,10 +396,12 @@ private Q_SLOTS:
 
         page.in_op->setText(u" "_s);
         page.btn_op->click();
+        QVERIFY(test::settled(page));
         QVERIFY(seam.shown().isEmpty());
 
         page.in_op->setText(u" Alex "_s);
         page.btn_op->click();
+        QVERIFY(test::settled(page));
         QString expected;
         if (state == u"running"_s) {
             expected = u"information | OP | ✅ OP granted to Alex\nMade Alex a server operator"_s;

@@ -30,6 +30,9 @@
 #include <QStackedLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -124,6 +127,7 @@ private Q_SLOTS:
         page.list_backups->setCurrentRow(0);
         page.btn_restore_backup->click(); // the placeholder: nothing at all
         page.btn_backup->click();
+        QVERIFY(test::settled(page));
         page.btn_regen_over->click();
         page.btn_regen_nether->click();
         QCOMPARE(boxes(seam),
@@ -149,6 +153,7 @@ private Q_SLOTS:
         QCOMPARE(page.list_backups->count(), 1);
 
         page.btn_backup->click();
+        QVERIFY(test::settled(page));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(seam.shown().size(), 1);
         const QStringList text = seam.shown()[0].text.split(u'\n');
@@ -262,6 +267,7 @@ private Q_SLOTS:
         ServerDetail page(u"g"_s);
         seam.answer_next(QMessageBox::Yes);
         button_for(page, dimension)->click();
+        QVERIFY(test::settled(page));
 
         QCOMPARE(boxes(seam),
                  (QStringList{u"question | ⚠️ Confirm regeneration | Are you sure you want to regenerate %1?\n\n"
@@ -377,6 +383,7 @@ private Q_SLOTS:
             page.power_clicked();
         else
             button_for(page, action)->click();
+        QVERIFY(test::settled(page));
 
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"critical"_s);
@@ -398,6 +405,7 @@ private Q_SLOTS:
         Seam seam;
         ServerDetail page(u"b"_s);
         page.btn_backup->click();
+        QVERIFY(test::settled(page));
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"critical"_s);
         QCOMPARE(seam.shown()[0].title, u"Backup"_s);
@@ -436,6 +444,7 @@ private Q_SLOTS:
         page.list_backups->setCurrentRow(0);
         test::Child java(test::sleeper_copy(u"java"_s), {u"-jar"_s, srv.dir + u"/server.jar"_s, u"nogui"_s});
         button_for(page, action)->click();
+        QVERIFY(test::settled(page));
 
         const QStringList shown = boxes(seam);
         QCOMPARE(shown.size(), 1);
@@ -468,6 +477,7 @@ private Q_SLOTS:
             // A real archive, so that only the answer stops the restore.
             ServerDetail maker(u"q"_s);
             maker.btn_backup->click();
+            QVERIFY(test::settled(maker));
         }
         seam.clear();
         const test::Tree before = test::tree_of(home->path());
@@ -475,6 +485,7 @@ private Q_SLOTS:
         page.list_backups->setCurrentRow(0);
         seam.answer_next(QMessageBox::No);
         button_for(page, action)->click();
+        QVERIFY(test::settled(page));
 
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"question"_s);
@@ -513,6 +524,7 @@ private Q_SLOTS:
         {
             ServerDetail maker(u"c"_s);
             maker.btn_backup->click();
+            QVERIFY(test::settled(maker));
         }
         const QStringList before = entries(srv.dir + u"/backups"_s);
         QCOMPARE(before.size(), 1);
@@ -524,6 +536,7 @@ private Q_SLOTS:
         seam.check_next(wanted);
         seam.answer_next(QMessageBox::Yes);
         button_for(page, action)->click();
+        QVERIFY(test::settled(page));
 
         QCOMPARE(seam.shown_of(u"critical"_s).size(), 0);
         QStringList added = entries(srv.dir + u"/backups"_s);
@@ -605,6 +618,7 @@ private Q_SLOTS:
         Seam seam;
         ServerDetail page(u"l"_s);
         page.btn_backup->click();
+        QVERIFY(test::settled(page));
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"information"_s);
         QVERIFY(seam.shown()[0].text.startsWith(u"✅ Backup created:\n"_s));
@@ -615,6 +629,44 @@ private Q_SLOTS:
         QCOMPARE(page.list_backups->count(), 1);
         QVERIFY(page.list_backups->item(0)->data(Qt::UserRole).isValid());
         QVERIFY(page.lbl_last_backup->text().startsWith(u"Last backup: "_s));
+    }
+
+    // A running server that takes seconds to save holds the backup, never the window:
+    // the click returns at once, the button waits with a progress line while the event
+    // loop goes on, and a restore asked for meanwhile is refused.
+    void backup_of_a_running_server_leaves_the_window_free()
+    {
+        const auto srv = home->add_server(u"w"_s);
+        test::FakeServerProcess server(srv, {u"HY_FAKE_SAVE_MS=2000"_s});
+        test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, "archive");
+        Seam seam;
+        ServerDetail page(u"w"_s);
+        auto* progress = page.findChild<QLabel*>(u"BackupProgress"_s);
+        QVERIFY(progress && progress->isHidden());
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(20);
+
+        QElapsedTimer click;
+        click.start();
+        page.btn_backup->click();
+        QVERIFY2(click.elapsed() < 1000, "the click waited for the backup");
+        QVERIFY(!progress->isHidden());
+        QVERIFY(!page.btn_backup->isEnabled());
+        QVERIFY(seam.shown().isEmpty());
+        page.list_backups->setCurrentRow(0);
+        seam.answer_next(QMessageBox::Yes);
+        page.btn_restore_backup->click();
+        QCOMPARE(boxes(seam).value(0).section(u'\n', 0, 0),
+                 u"warning | Restore | To restore a backup, first STOP the server."_s);
+
+        seam.clear();
+        QVERIFY(test::settled(page));
+        QVERIFY2(ticks > 50, qPrintable(u"the event loop ran %1 times"_s.arg(ticks)));
+        QCOMPARE(seam.shown().size(), 1);
+        QVERIFY2(seam.shown()[0].text.startsWith(u"✅ Backup created:\n"_s), qPrintable(seam.shown()[0].text));
+        QVERIFY(page.btn_backup->isEnabled());
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 namespace hy::backup_job {
@@ -47,13 +49,30 @@ bool players_online(const Server& s)
     }
 }
 
-bool running(const QString& dir)
+bool running(const QString& dir, const std::shared_ptr<server_poll::SharedScan>& scan = nullptr)
 {
     try {
-        return world_tools::server_is_running(dir);
+        if (!scan)
+            return world_tools::server_is_running(dir);
+        const auto proc = scan->find(dir);
+        return proc && proc->is_running();
     } catch (...) {
         return false;
     }
+}
+
+// The manual backups under way, and the exit's request that they end.
+struct Manual {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int under_way = 0;
+    std::atomic<bool> quit{false};
+};
+
+Manual& manual()
+{
+    static Manual* m = new Manual; // outlives every worker
+    return *m;
 }
 
 } // namespace
@@ -86,12 +105,13 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
 
     std::function<void(const std::function<void()>&)> around;
     if (running(server.server_dir)) {
-        if (!server.rcon_password)
+        const Server s = with_password(server);
+        if (!s.rcon_password)
             throw live_backup::NoConsole(i18n::tr("backup_job", "The server's console (RCON) cannot be reached without "
                                                                 "rcon_password.txt, so its world cannot be saved first."));
         live_backup::Target target;
-        target.rcon_port = server.rcon_port;
-        target.password = *server.rcon_password;
+        target.rcon_port = s.rcon_port;
+        target.password = *s.rcon_password;
         target.log_file = QDir(server.server_dir).filePath(QStringLiteral("logs/latest.log"));
         if (const auto row = runtime::REGISTRY.get(server.server_id))
             target.console = std::shared_ptr<const console_capture::LineRing>(row, &row->log);
@@ -110,8 +130,70 @@ Server server_of(const json_io::Json& entry)
     s.server_dir = json_io::text(entry, "path");
     s.port = json_io::integer(entry, "port", 25565);
     s.rcon_port = json_io::integer(entry, "rcon_port", 25575);
-    s.rcon_password = server_folder::read_rcon_password(s.server_dir);
     return s;
+}
+
+Server with_password(Server server)
+{
+    if (!server.rcon_password)
+        server.rcon_password = server_folder::read_rcon_password(server.server_dir);
+    return server;
+}
+
+ManualResult take_manual(const Server& server) noexcept
+{
+    Manual& m = manual();
+    {
+        std::lock_guard lock(m.mutex);
+        ++m.under_way;
+    }
+    ManualResult result;
+    try {
+        if (m.quit) {
+            result.kind = ManualResult::Cancelled;
+        } else if (!running(server.server_dir)) {
+            const world_tools::BackupResult r = world_tools::backup_world(server.server_dir);
+            switch (r.kind) {
+            case world_tools::BackupResult::Created: result.kind = ManualResult::Created; break;
+            case world_tools::BackupResult::NoWorld: result.kind = ManualResult::NoWorld; break;
+            case world_tools::BackupResult::NoBackupsDir:
+            case world_tools::BackupResult::Failed: result.kind = ManualResult::Failed; break;
+            }
+            result.path = r.path;
+            result.message = r.message;
+        } else {
+            live_backup::Options options;
+            options.quit = &m.quit;
+            result.path = take_backup(server, backup_store::Kind::Manual, {}, options);
+            result.kind = ManualResult::Created;
+        }
+    } catch (const NoWorld&) {
+        result.kind = ManualResult::NoWorld;
+    } catch (const live_backup::NoConsole& e) {
+        result.kind = ManualResult::NoConsole;
+        result.message = e.message();
+    } catch (const live_backup::Cancelled&) {
+        result.kind = ManualResult::Cancelled;
+    } catch (const std::exception& e) {
+        result.kind = ManualResult::Failed;
+        result.message = error_text(e);
+    } catch (...) {
+        result.kind = ManualResult::Failed;
+    }
+    {
+        std::lock_guard lock(m.mutex);
+        --m.under_way;
+    }
+    m.ended.notify_all();
+    return result;
+}
+
+void end_manual_backups()
+{
+    Manual& m = manual();
+    m.quit = true;
+    std::unique_lock lock(m.mutex);
+    m.ended.wait(lock, [&] { return m.under_way == 0; });
 }
 
 bool changed_since(const QString& dir, const QDateTime& t)
@@ -129,7 +211,8 @@ bool changed_since(const QString& dir, const QDateTime& t)
 }
 
 TurnResult run_turn(const Server& server, const backup_schedule::Schedule& schedule, const QDateTime& now,
-                    const live_backup::Options& options, qint64 hour_seconds)
+                    const live_backup::Options& options, qint64 hour_seconds,
+                    const std::shared_ptr<server_poll::SharedScan>& scan)
 {
     using backup_schedule::Action;
     TurnResult result;
@@ -137,7 +220,7 @@ TurnResult run_turn(const Server& server, const backup_schedule::Schedule& sched
     try {
         backup_store::State state = backup_store::read_state(server.server_dir);
         const backup_store::State before = state;
-        const bool is_running = running(server.server_dir);
+        const bool is_running = running(server.server_dir, scan);
         if (is_running && !state.players_seen && players_online(server))
             state.players_seen = true;
 

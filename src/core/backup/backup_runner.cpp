@@ -58,11 +58,16 @@ void Runner::work()
         }
         live_backup::Options options;
         options.quit = &m_quit;
+        // One walk over the processes for the round's looks.
+        QStringList dirs;
+        for (const Job& job : round)
+            dirs.append(job.server.server_dir);
+        const auto scan = std::make_shared<server_poll::SharedScan>(dirs);
         for (const Job& job : round) {
             if (m_quit)
                 break;
-            auto result = backup_job::run_turn(job.server, job.schedule, QDateTime::currentDateTime(), options,
-                                               m_hour_seconds);
+            auto result = backup_job::run_turn(backup_job::with_password(job.server), job.schedule,
+                                               QDateTime::currentDateTime(), options, m_hour_seconds, scan);
             if (result.kind != backup_job::TurnResult::Waiting && result.kind != backup_job::TurnResult::Cancelled) {
                 m_mailbox->post([fn = m_on_result, result = std::move(result)] { fn(result); });
             }

@@ -8,8 +8,10 @@
 
 // The settings a server page changes: cracked mode, the memory limit, the whitelist
 // and operator rights. Each operation does its work and returns what the page is to
-// tell the user; the page only shows it. Runs on the UI thread, RCON exchanges
-// included.
+// tell the user; the page only shows it. Those that change the catalogue run on the UI
+// thread; whitelist_edit and grant_op talk to the server (seconds against one that does
+// not answer) and touch only the server folder and the copy of the entry they are
+// given, so the page runs them off the UI thread.
 namespace hy::server_config {
 
 struct Outcome {

@@ -1,5 +1,7 @@
 #include "core/server/server_folder.h"
 
+#include "core/base/log.h"
+
 #include "core/server/memory_limit.h"
 #include "core/base/shell_quote.h"
 
@@ -90,6 +92,7 @@ void write_eula(const QString& server_dir, const platform::PlatformProfile& prof
 
 void write_rcon_password(const QString& server_dir, const QString& password, const platform::PlatformProfile& profile)
 {
+    log::add_secret(password);
     _write_text(QDir(server_dir).filePath(QStringLiteral("rcon_password.txt")), password, profile,
                 text_io::Access::OwnerOnly);
 }
@@ -103,8 +106,10 @@ std::optional<QString> read_rcon_password(const QString& server_dir)
         const QString pw = text_io::read_ascii(path).trimmed();
         if (pw.isEmpty())
             return std::nullopt;
+        log::add_secret(pw); // never written to the log
         return pw;
     } catch (...) {
+        log::dropped(log::server(), "reading rcon_password.txt");
         return std::nullopt; // unreadable: as if there were none
     }
 }

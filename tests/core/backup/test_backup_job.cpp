@@ -6,11 +6,15 @@
 #include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"
 #include "core/backup/world_tools.h"
+#include "core/base/ui_post.h"
 
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace hy;
 using namespace Qt::StringLiterals;
@@ -123,6 +127,51 @@ private Q_SLOTS:
         QCOMPARE(turn(s, sch, t0.addSecs(H + 1)).kind, Turn::Waiting); // sees Alice
         QCOMPARE(turn(s, sch, t0.addSecs(2 * H + 1)).kind, Turn::Created);
         QCOMPARE(backup_store::read_state(s.server_dir).players_seen, false); // counted from the backup
+    }
+
+    // The Backup button's backup: a stopped server's world, then a running one's through
+    // its console with the password read from the folder.
+    void manual_backups()
+    {
+        const auto s = server();
+        backup_job::Server without = s;
+        without.rcon_password.reset();
+        const auto stopped = backup_job::take_manual(without);
+        QCOMPARE(int(stopped.kind), int(backup_job::ManualResult::Created));
+        QVERIFY(QFileInfo::exists(stopped.path));
+
+        const test::FakeServerFolder f{s.server_dir, s.port, s.rcon_port, *s.rcon_password,
+                                       s.server_dir + u"/runtime/java/jdk-21.0.5+11-jre/bin/java"_s};
+        test::FakeServerProcess running(f, {u"HY_FAKE_COMMAND_LOG="_s + s.server_dir + u"/commands.log"_s});
+        QTest::qWait(1100); // another second for the archive's name
+        const auto live = backup_job::take_manual(without);
+        QCOMPARE(int(live.kind), int(backup_job::ManualResult::Created));
+        QVERIFY(test::read_file(s.server_dir + u"/commands.log"_s).contains("save-on"));
+        QCOMPARE(backup_store::list_archives(s.server_dir).size(), 2);
+    }
+
+    // Last: the application's exit ends a manual backup that waits for a save that never
+    // ends, with saving back on, and manual backups begun afterwards do nothing.
+    void the_exit_ends_manual_backups()
+    {
+        const auto s = server();
+        const test::FakeServerFolder f{s.server_dir, s.port, s.rcon_port, *s.rcon_password,
+                                       s.server_dir + u"/runtime/java/jdk-21.0.5+11-jre/bin/java"_s};
+        const QString log = s.server_dir + u"/commands.log"_s;
+        test::FakeServerProcess running(f, {u"HY_FAKE_SAVE_REPLY=never"_s, u"HY_FAKE_COMMAND_LOG="_s + log});
+        std::atomic<int> kind{-1};
+        ui_post::run_detached([&] { kind = int(backup_job::take_manual(s).kind); });
+        QVERIFY(test::wait_until([&] { return test::read_file(log).contains("save-all flush"); }));
+
+        QElapsedTimer exit;
+        exit.start();
+        backup_job::end_manual_backups();
+        QVERIFY2(exit.elapsed() < 60000, "the wait for the save did not end at exit"); // far below its 120 s bound
+        QVERIFY(test::wait_until([&] { return kind.load() != -1; }));
+        QCOMPARE(kind.load(), int(backup_job::ManualResult::Cancelled));
+        QVERIFY(test::read_file(log).endsWith("save-on\n"));
+        QVERIFY(backup_store::list_archives(s.server_dir).isEmpty());
+        QCOMPARE(int(backup_job::take_manual(s).kind), int(backup_job::ManualResult::Cancelled));
     }
 };
 

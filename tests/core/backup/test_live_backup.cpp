@@ -210,8 +210,10 @@ private Q_SLOTS:
         QCOMPARE(commands_in(r.log), (QStringList{u"save-off"_s, u"save-all flush"_s, u"save-on"_s}));
         QCOMPARE(backup_store::list_archives(r.folder.dir).size(), 1);
 
-        // Without the password the running server's world cannot be saved first.
+        // Without the password (none given, none in the folder) the running server's
+        // world cannot be saved first.
         s.rcon_password.reset();
+        QVERIFY(QFile::remove(r.folder.dir + u"/rcon_password.txt"_s));
         const QString refusal = test::failure_of([&] { backup_job::take_backup(s, backup_store::Kind::Manual); });
         QVERIFY2(refusal.contains(u"RCON"_s), qPrintable(refusal));
         QCOMPARE(backup_store::list_archives(r.folder.dir).size(), 1);
