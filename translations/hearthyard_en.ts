@@ -201,6 +201,7 @@ Create, run and look after Minecraft Java Edition servers on this computer.
 
 Starting Hearthyard while it runs shows the window already open.
 Its servers and their list are kept in ~/.hearthyard.
+Its log, to attach to a bug report, is %1
 </source>
         <translation>Usage: hearthyard [OPTION]
 Create, run and look after Minecraft Java Edition servers on this computer.
@@ -210,6 +211,7 @@ Create, run and look after Minecraft Java Edition servers on this computer.
 
 Starting Hearthyard while it runs shows the window already open.
 Its servers and their list are kept in ~/.hearthyard.
+Its log, to attach to a bug report, is %1
 </translation>
     </message>
 </context>

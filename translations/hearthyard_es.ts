@@ -201,6 +201,7 @@ Create, run and look after Minecraft Java Edition servers on this computer.
 
 Starting Hearthyard while it runs shows the window already open.
 Its servers and their list are kept in ~/.hearthyard.
+Its log, to attach to a bug report, is %1
 </source>
         <translation>Uso: hearthyard [OPCIÓN]
 Crea, ejecuta y cuida servidores de Minecraft Java Edition en este equipo.
@@ -210,6 +211,7 @@ Crea, ejecuta y cuida servidores de Minecraft Java Edition en este equipo.
 
 Si abres Hearthyard mientras ya está abierto, se muestra la ventana que ya tienes.
 Sus servidores y la lista de ellos se guardan en ~/.hearthyard.
+Su registro, para adjuntarlo a un informe de errores, es %1
 </translation>
     </message>
 </context>

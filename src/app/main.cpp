@@ -3,6 +3,7 @@
 #include "core/net/http.h"
 #include "core/base/i18n.h"
 #include "core/base/language.h"
+#include "core/base/log.h"
 #include "core/platform/locale.h"
 #include "core/startup/single_instance.h"
 #include "core/startup/stale_files.h"
@@ -45,6 +46,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     hy::platform::ensure_utf8_ctype();
+    // Everything logged from here on, the errors the window does not show included,
+    // also goes to the log file that --help names.
+    hy::log::install_file_log();
+    qCInfo(hy::log::startup).noquote() << "Hearthyard" << HY_VERSION << "started";
     QApplication::setApplicationName(QStringLiteral("Hearthyard"));
     QApplication::setApplicationVersion(QStringLiteral(HY_VERSION));
     // The menu entry's name: Wayland compositors match the window to it (and so to

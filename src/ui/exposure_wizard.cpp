@@ -1,5 +1,7 @@
 #include "ui/exposure_wizard.h"
 
+#include "core/base/log.h"
+
 #include "core/server/server_folder.h"
 #include "core/net/address.h"
 #include "core/base/endpoints.h"
@@ -475,6 +477,7 @@ void ExposureWizard::_build_portforward()
             if (json_io::text(e, "path") == params.server_dir && !params.server_dir.isEmpty())
                 _entry = e;
     } catch (...) {
+        log::dropped(log::ui(), "reading the catalogue for the access guide");
         // An unreadable catalogue: the bare entry below serves.
     }
     if (!_entry.is_object()) {

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "core/base/log.h"
+
 #include "core/server/config.h"
 #include "core/backup/backup_clock.h"
 #include "core/base/error.h"
@@ -127,6 +129,7 @@ void MainWindow::start_servers_with_app()
     try {
         queue->run(server_manager::list_servers());
     } catch (...) {
+        log::dropped(log::ui(), "reading the catalogue for the start with the application");
         // An unreadable catalogue has been told about already.
         queue->deleteLater();
     }
@@ -165,6 +168,7 @@ void MainWindow::open_server(const QString& server_id)
         try {
             page = new ServerDetail(server_id, this);
         } catch (...) {
+            log::dropped(log::ui(), "opening a server page");
             return; // no such server (any more): the window stays as it was
         }
         _detail_widgets.insert(server_id, page);
@@ -183,6 +187,7 @@ void MainWindow::open_server(const QString& server_id)
         page->set_external_power_button(btn_top_power);
         _power_holder = page;
     } catch (...) {
+        log::dropped(log::ui(), "handing the top-bar power button over");
         // The button keeps what it showed.
     }
 }
@@ -299,6 +304,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         try {
             server_stop::stop_all(); // blocks until every server has been handled
         } catch (...) {
+            log::dropped(log::ui(), "stopping the servers at exit");
             // Out of memory while stopping: exit all the same.
         }
         event->accept();

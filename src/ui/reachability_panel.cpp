@@ -1,5 +1,7 @@
 #include "ui/reachability_panel.h"
 
+#include "core/base/log.h"
+
 #include "core/server/server_manager.h"
 #include "core/net/address.h"
 #include "core/base/i18n.h"
@@ -165,6 +167,7 @@ void ReachabilityPanel::record_manual_forward(const QString& lan_addr)
     try {
         mapping_record::save(_entry);
     } catch (...) {
+        log::dropped(log::ui(), "saving the manual forward in the catalogue");
         // The catalogue could not be written: the owner's copy still holds it.
     }
 }
@@ -270,6 +273,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
         try {
             mapping_record::save(_entry);
         } catch (...) {
+            log::dropped(log::ui(), "saving the router mapping in the catalogue");
             // The owner's copy holds it; its next save writes it.
         }
     }

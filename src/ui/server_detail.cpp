@@ -1,5 +1,7 @@
 #include "ui/server_detail.h"
 
+#include "core/base/log.h"
+
 #include "core/net/address.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
@@ -428,6 +430,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         }
         _watch_script(s);
     } catch (...) {
+        log::dropped(log::ui(), "showing a poll's result");
         // Out of memory while showing: the next update tries again.
     }
     _poll_inflight = false;
@@ -537,6 +540,7 @@ void ServerDetail::power_clicked()
             const auto proc = launch::find_server_proc(_path());
             running = proc && proc->is_running();
         } catch (...) {
+            log::dropped(log::ui(), "process discovery for the power button");
             running = false;
         }
         // This run's start script still running (a restart loop without a Java): the
@@ -556,6 +560,7 @@ void ServerDetail::power_clicked()
             return;
         }
     } catch (...) {
+        log::dropped(log::ui(), "the power button's step");
         // Out of memory: the button keeps its state until the next update.
     }
 }

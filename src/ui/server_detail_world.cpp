@@ -5,6 +5,8 @@
 
 #include "ui/server_detail.h"
 
+#include "core/base/log.h"
+
 #include "core/backup/backup_schedule.h"
 #include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"
@@ -228,6 +230,7 @@ bool ServerDetail::_server_running() const
     try {
         return world_tools::server_is_running(_path());
     } catch (...) {
+        log::dropped(log::ui(), "process discovery for the world tab");
         return false;
     }
 }

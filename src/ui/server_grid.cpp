@@ -1,5 +1,7 @@
 #include "ui/server_grid.h"
 
+#include "core/base/log.h"
+
 #include "core/base/i18n.h"
 #include "core/health/health_monitor.h"
 #include "core/run/launch.h"
@@ -112,6 +114,7 @@ bool ServerCard::_check_running(const ServerEntry& server)
         const auto proc = launch::find_server_proc(server_manager::path(server));
         return proc && proc->is_running();
     } catch (...) {
+        log::dropped(log::ui(), "process discovery for a card");
         return false;
     }
 }
@@ -281,10 +284,12 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
             try {
                 running[i] = found[i] && found[i]->is_running();
             } catch (...) {
+                log::dropped(log::ui(), "reading a card's process");
                 // This card shows offline.
             }
         }
     } catch (...) {
+        log::dropped(log::ui(), "process discovery for the cards");
         // Every card shows offline, as each would on its own.
     }
 

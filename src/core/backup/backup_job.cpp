@@ -1,5 +1,7 @@
 #include "core/backup/backup_job.h"
 
+#include "core/base/log.h"
+
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/server/server_folder.h"
@@ -37,6 +39,7 @@ bool players_online(const Server& s)
         if (status.online)
             return *status.online > 0;
     } catch (...) {
+        log::dropped(log::backup(), "the status ping before a scheduled backup");
     }
     if (!s.rcon_password)
         return false;
@@ -45,6 +48,7 @@ bool players_online(const Server& s)
                                                        QStringLiteral("list"));
         return !mc_control::parse_list_players(reply).isEmpty();
     } catch (...) {
+        log::dropped(log::backup(), "asking the server for its players");
         return false;
     }
 }
@@ -57,6 +61,7 @@ bool running(const QString& dir, const std::shared_ptr<server_poll::SharedScan>&
         const auto proc = scan->find(dir);
         return proc && proc->is_running();
     } catch (...) {
+        log::dropped(log::backup(), "process discovery for a backup");
         return false;
     }
 }
@@ -178,6 +183,7 @@ ManualResult take_manual(const Server& server) noexcept
         result.kind = ManualResult::Failed;
         result.message = error_text(e);
     } catch (...) {
+        log::dropped(log::backup(), "a manual backup");
         result.kind = ManualResult::Failed;
     }
     {

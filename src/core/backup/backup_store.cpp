@@ -1,5 +1,7 @@
 #include "core/backup/backup_store.h"
 
+#include "core/base/log.h"
+
 #include "core/archive/archive.h"
 #include "core/server/server_folder.h"
 
@@ -113,6 +115,7 @@ State read_state(const QString& server_dir)
         s.failed_at = read_time(doc, "failed_at");
         s.failure = json_io::text(doc, "failure");
     } catch (...) {
+        log::dropped(log::backup(), "reading schedule-state.json");
         // Missing or unreadable: the schedule starts afresh.
     }
     return s;

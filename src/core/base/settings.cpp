@@ -3,6 +3,7 @@
 #include "core/base/app_folder.h"
 #include "core/base/error.h"
 #include "core/base/json_io.h"
+#include "core/base/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ json_io::Json read_all()
         if (stored.is_object())
             return stored;
     } catch (const Error&) {
+        log::dropped(log::base(), "reading settings.json");
     }
     return json_io::Json::object();
 }

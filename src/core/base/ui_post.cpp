@@ -1,5 +1,7 @@
 #include "core/base/ui_post.h"
 
+#include "core/base/log.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -19,6 +21,7 @@ bool Mailbox::post(std::function<void()> fn)
             try {
                 fn();
             } catch (...) {
+                log::dropped(log::base(), "a posted call");
                 // Nothing may leave an event handler.
             }
         },
@@ -52,6 +55,7 @@ void run_detached(std::function<void()> work)
         try {
             fn();
         } catch (...) {
+            log::dropped(log::base(), "a detached worker");
             // Nothing may leave a thread's entry.
         }
     };
@@ -66,6 +70,7 @@ void run_detached(std::function<void()> work)
             guarded(work);
         });
     } catch (...) {
+        log::dropped(log::base(), "making a worker thread");
         thread = nullptr;
     }
     if (thread) {

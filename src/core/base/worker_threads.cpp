@@ -1,5 +1,7 @@
 #include "core/base/worker_threads.h"
 
+#include "core/base/log.h"
+
 namespace hy::worker_threads {
 
 Joined::~Joined() { join(); }
@@ -12,11 +14,13 @@ bool Joined::start(std::function<void()> fn)
             try {
                 fn();
             } catch (...) {
+                log::dropped(log::base(), "a worker thread");
                 // Nothing may leave a thread's entry.
             }
         }));
         thread->start();
     } catch (...) {
+        log::dropped(log::base(), "making a worker thread");
         return false;
     }
     if (!thread->isRunning() && !thread->isFinished())

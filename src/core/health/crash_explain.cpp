@@ -1,5 +1,7 @@
 #include "core/health/crash_explain.h"
 
+#include "core/base/log.h"
+
 #include "core/base/i18n.h"
 #include "core/base/text_io.h"
 
@@ -366,6 +368,7 @@ Evidence gather(const QString& server_dir, const QStringList& console, qint64 st
         if (const QString report = newest_crash_report(server_dir, since); !report.isEmpty())
             e.crash_report = read_head_lines(report);
     } catch (...) {
+        log::dropped(log::health(), "reading a crashed server's logs");
         // Whatever was read is used.
     }
     return e;

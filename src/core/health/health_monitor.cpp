@@ -1,5 +1,7 @@
 #include "core/health/health_monitor.h"
 
+#include "core/base/log.h"
+
 #include "core/base/error.h"
 #include "core/server/health_settings.h"
 #include "core/base/i18n.h"
@@ -109,6 +111,7 @@ void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr&
             if (const auto entry = server_manager::get_server(id))
                 w.port = server_manager::port(*entry);
         } catch (...) {
+            log::dropped(log::health(), "reading the catalogue for a start's status pings");
             // An unreadable catalogue: no status pings for this start.
         }
         _cancel_restart(w);
@@ -237,6 +240,7 @@ void HealthMonitor::_restart(const QString& id)
         if (const auto proc = launch::find_server_proc(server_manager::path(*entry)); proc && proc->is_running())
             return; // running already, from outside this run
     } catch (...) {
+        log::dropped(log::health(), "process discovery before a restart");
         // Process discovery failed: the start below finds out.
     }
     try {
@@ -270,11 +274,13 @@ void HealthMonitor::_ping(const QString& id, Watch& w, std::shared_ptr<server_po
             const auto proc = scan->find(row->server_dir);
             java = proc && proc->is_running();
         } catch (...) {
+            log::dropped(log::health(), "process discovery for a status ping");
         }
         try {
             mc_control::query_status(QStringLiteral("127.0.0.1"), port);
             answered = true;
         } catch (...) {
+            log::dropped(log::health(), "the status ping");
         }
         box->post([this, id, row, answered, java] { _ping_result(id, row, answered, java); });
     });

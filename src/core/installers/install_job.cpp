@@ -1,5 +1,7 @@
 #include "core/installers/install_job.h"
 
+#include "core/base/log.h"
+
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/installers/modpack_zip.h"
@@ -46,6 +48,7 @@ void InstallerThread::run()
         result.reset();
         failure = error_text(e);
     } catch (...) {
+        log::dropped(log::installers(), "the installation");
         result.reset(); // nothing to tell but that it failed
     }
     // Outside the try block, so that a run never emits both.

@@ -1,5 +1,7 @@
 #include "core/net/address.h"
 
+#include "core/base/log.h"
+
 #include "core/net/http.h"
 
 #include <QHostAddress>
@@ -52,10 +54,12 @@ std::optional<QString> lookup_public_ip(const QStringList& services)
                 if (auto accepted = accept_answer(client.get_text(url)))
                     return accepted;
             } catch (...) {
+                log::dropped(log::net(), "asking an address echo service");
                 // Refused, timed out, TLS or decoding failure: the next service.
             }
         }
     } catch (...) {
+        log::dropped(log::net(), "making the address lookup's client");
         // The client could not be made.
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "core/net/net.h"
 
+#include "core/base/log.h"
+
 #include "core/base/i18n.h"
 
 #include <QStringList>
@@ -16,6 +18,7 @@ std::vector<Listener> find_listeners(int port)
         if (const auto table = platform::read_socket_table(static_cast<std::uint16_t>(port)))
             return find_listeners(*table, port);
     } catch (...) {
+        log::dropped(log::net(), "reading the socket table");
         // The table could not be read: the port counts as free.
     }
     return {};
@@ -49,10 +52,12 @@ std::vector<Listener> find_listeners(const std::vector<platform::SocketEntry>& t
                 const auto name = proc->name();
                 out.push_back({pid, std::move(proc), name ? QString::fromStdString(*name) : QString()});
             } catch (...) {
+                log::dropped(log::net(), "looking at a listening socket's process");
                 // This socket is passed over; the others still count.
             }
         }
     } catch (...) {
+        log::dropped(log::net(), "listing a port's listeners");
         // Out of memory: what was found so far.
     }
     return out;

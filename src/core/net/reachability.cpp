@@ -1,5 +1,7 @@
 #include "core/net/reachability.h"
 
+#include "core/base/log.h"
+
 #include "core/net/address.h"
 #include "core/base/endpoints.h"
 #include "core/base/i18n.h"
@@ -358,6 +360,7 @@ Facts gather(const Target& t)
             f.server.loopback_only = any && !outside;
         }
     } catch (...) {
+        log::dropped(log::net(), "reading the socket table for the reachability check");
         f.server.socket_table_read = false;
     }
     f.lan_address = address::_local_ip();
@@ -365,6 +368,7 @@ Facts gather(const Target& t)
         // The firewall's program rules name the server's Java.
         f.firewall = firewall::read_local_firewall(t.port, server_folder::find_java_exe(t.folder).value_or(QString()));
     } catch (...) {
+        log::dropped(log::net(), "reading the firewall for the reachability check");
     }
     f.router_looked = true;
     f.gateway = port_mapping::discover();

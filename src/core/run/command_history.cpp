@@ -1,5 +1,7 @@
 #include "core/run/command_history.h"
 
+#include "core/base/log.h"
+
 #include "core/base/text_io.h"
 
 #include <QDir>
@@ -34,6 +36,7 @@ QStringList load(const QString& path)
                 entries.append(command);
         }
     } catch (...) {
+        log::dropped(log::run(), "reading the console history");
         return {}; // unreadable: as if there were none
     }
     return newest(std::move(entries));

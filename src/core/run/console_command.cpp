@@ -1,5 +1,7 @@
 #include "core/run/console_command.h"
 
+#include "core/base/log.h"
+
 #include "core/base/i18n.h"
 #include "core/run/launch.h"
 #include "core/server/server_properties.h"
@@ -56,6 +58,7 @@ Outcome send(const Target& t) noexcept
             const auto proc = launch::find_server_proc(t.server_dir);
             c.running = proc && proc->is_running();
         } catch (...) {
+            log::dropped(log::run(), "process discovery for a console command");
             c.running = false;
         }
         c.has_password = t.password.has_value() && !t.password->isEmpty();
@@ -63,6 +66,7 @@ Outcome send(const Target& t) noexcept
             c.rcon_enabled = server_properties::read_prop_bool(server_properties::props_path(t.server_dir),
                                                                QStringLiteral("enable-rcon"), false);
         } catch (...) {
+            log::dropped(log::run(), "reading enable-rcon for a console command");
             c.rcon_enabled = false; // unreadable: as if the key were missing
         }
         if (const auto why = refusal(c))
@@ -78,6 +82,7 @@ Outcome send(const Target& t) noexcept
             return {false, error_text(e)};
         }
     } catch (...) {
+        log::dropped(log::run(), "sending a console command");
         return {false, {}}; // out of memory
     }
 }

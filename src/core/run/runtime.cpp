@@ -1,5 +1,7 @@
 #include "core/run/runtime.h"
 
+#include "core/base/log.h"
+
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/run/launch.h"
@@ -46,6 +48,7 @@ void read_console(const RunningServerPtr& row) noexcept
         if (!lines.empty())
             row->log.append(lines);
     } catch (...) {
+        log::dropped(log::run(), "reading a server's console");
         // Out of memory: the lines already kept stay.
     }
     row->output_ended.store(true);
@@ -187,6 +190,7 @@ bool still_runs(bool launcher_alive, const std::function<bool()>& java_runs)
     try {
         return java_runs();
     } catch (...) {
+        log::dropped(log::run(), "process discovery for a row");
         return false; // process discovery failed: as for the cards, nothing runs
     }
 }

@@ -1,5 +1,7 @@
 #include "core/run/server_poll.h"
 
+#include "core/base/log.h"
+
 #include "core/run/launch.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/runtime.h"
@@ -58,6 +60,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
     try {
         read_process(t, s);
     } catch (...) {
+        log::dropped(log::run(), "process discovery for a poll");
         s = StatusSnapshot{};
         s.proc = false;
     }
@@ -68,6 +71,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
             names = mc_control::parse_list_players(
                 mc_control::rcon_command(local_host(), t.rcon_port, *t.rcon_password, QStringLiteral("list")));
         } catch (...) {
+            log::dropped(log::run(), "asking the server for its players");
             names.clear();
         }
     }
@@ -79,6 +83,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
         if (names.isEmpty())
             names = status.names;
     } catch (...) {
+        log::dropped(log::run(), "the status ping");
         // Counts stay unknown; the names are those from RCON.
     }
     s.names = names;
@@ -103,6 +108,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
             }
         }
     } catch (...) {
+        log::dropped(log::run(), "copying the console for a poll");
         s.log.clear();
         s.log_ring = 0;
     }

@@ -1,5 +1,7 @@
 #include "core/run/server_stop.h"
 
+#include "core/base/log.h"
+
 #include "core/server/server_folder.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/runtime.h"
@@ -21,6 +23,7 @@ std::optional<launch::ProcessHandle> running_proc(const QString& server_dir)
         if (auto proc = launch::find_server_proc(server_dir); proc && proc->is_running())
             return proc;
     } catch (...) {
+        log::dropped(log::run(), "process discovery for a stop");
         // Process discovery failed: as if nothing ran.
     }
     return std::nullopt;
@@ -38,6 +41,7 @@ StopTarget target_of(const QString& server_id, const QString& server_dir) noexce
         if (const auto entry = server_manager::get_server(server_id))
             t.rcon_port = server_manager::rcon_port(*entry);
     } catch (...) {
+        log::dropped(log::run(), "reading the catalogue for a stop");
         // The catalogue cannot be read: the default port.
     }
     return t;
@@ -53,6 +57,7 @@ Asked ask(const StopTarget& t) noexcept
             asked.took = true;
         }
     } catch (...) {
+        log::dropped(log::run(), "asking the server to stop");
         // No console to ask: the process is ended by whoever asked.
     }
     return asked;
@@ -67,6 +72,7 @@ void wait_for(const Asked& asked, std::chrono::steady_clock::time_point deadline
         if (left > std::chrono::steady_clock::duration::zero())
             asked.before->wait(std::chrono::duration_cast<std::chrono::milliseconds>(left));
     } catch (...) {
+        log::dropped(log::run(), "waiting for a server to stop");
     }
 }
 
@@ -86,6 +92,7 @@ void stop(const StopTarget& t, const StopTiming& timing) noexcept
             launch::terminate_proc(*left, timing.terminate_timeout_s);
         runtime::REGISTRY.end_launcher(t.server_id);
     } catch (...) {
+        log::dropped(log::run(), "stopping a server");
         // Out of memory: whatever was done stays done.
     }
 }
@@ -116,6 +123,7 @@ void stop_all(runtime::RuntimeRegistry& registry)
         try {
             registry.end(id, row->server_dir);
         } catch (...) {
+            log::dropped(log::run(), "stopping a server at exit");
             // The next server is still stopped.
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/server/memory_limit.h"
 #include "core/rcon/mc_control.h"
 #include "core/rcon/rcon_reply.h"
@@ -83,6 +84,7 @@ bool whitelist_enabled(const QString& server_dir)
         return server_properties::read_prop_bool(server_properties::props_path(server_dir), QStringLiteral("white-list"),
                                                  false);
     } catch (const std::exception&) {
+        log::dropped(log::server(), "reading white-list in server.properties");
         return false; // unreadable: as if the key were missing
     }
 }
@@ -129,6 +131,7 @@ Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
             rcon(entry, *password, QStringLiteral("whitelist reload"));
         } catch (const std::exception&) {
             // Not running, or RCON refused: the file is edited instead, silently.
+            log::dropped(log::server(), "the whitelist change over RCON (whitelist.json is edited instead)");
             reply.reset();
         }
         if (reply) {

@@ -1,5 +1,7 @@
 #include "core/server/server_manager.h"
 
+#include "core/base/log.h"
+
 #include "core/server/config.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
@@ -183,6 +185,7 @@ std::optional<QString> entry_problem(const QString& id)
     } catch (const std::exception& e) {
         return error_text(e);
     } catch (...) {
+        log::dropped(log::server(), "checking the entry is still in the catalogue");
         return i18n::tr("server_manager", "The server list could not be read.");
     }
 }

@@ -1,6 +1,9 @@
 #include "core/startup/command_line.h"
 
 #include "core/base/i18n.h"
+#include "core/base/log.h"
+
+#include <QDir>
 
 namespace hy::command_line {
 
@@ -16,7 +19,8 @@ QString help_text()
         "  -v, --version  show the version and exit\n"
         "\n"
         "Starting Hearthyard while it runs shows the window already open.\n"
-        "Its servers and their list are kept in ~/.hearthyard.\n");
+        "Its servers and their list are kept in ~/.hearthyard.\n"
+        "Its log, to attach to a bug report, is %1\n").arg(QDir::toNativeSeparators(log::log_path()));
 }
 
 Decision decide(const QStringList& args)

@@ -1,5 +1,7 @@
 #include "core/startup/stale_files.h"
 
+#include "core/base/log.h"
+
 #include "core/server/config.h"
 #include "core/base/fs_utils.h"
 #include "core/archive/staged_extract.h"
@@ -108,6 +110,7 @@ int remove_stale_leftovers(std::chrono::seconds older_than)
         }
         return sweep.removed;
     } catch (...) {
+        log::dropped(log::startup(), "sweeping leftovers");
         return 0;
     }
 }

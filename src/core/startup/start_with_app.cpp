@@ -1,5 +1,7 @@
 #include "core/startup/start_with_app.h"
 
+#include "core/base/log.h"
+
 #include "core/base/error.h"
 #include "core/server/health_settings.h"
 #include "core/base/i18n.h"
@@ -53,6 +55,7 @@ void StartQueue::_next()
             const auto proc = launch::find_server_proc(path);
             running = running || (proc && proc->is_running());
         } catch (...) {
+            log::dropped(log::startup(), "process discovery before a start with the application");
         }
         if (running) {
             Q_EMIT skipped(id);

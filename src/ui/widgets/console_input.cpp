@@ -1,5 +1,7 @@
 #include "ui/widgets/console_input.h"
 
+#include "core/base/log.h"
+
 #include "core/run/console_command.h"
 #include "core/base/i18n.h"
 
@@ -45,6 +47,7 @@ void ConsoleInput::_submit()
         try {
             command_history::save(_file, _history.entries());
         } catch (...) {
+            log::dropped(log::ui(), "saving the console history");
             // The history is a convenience: the command is sent all the same, and the
             // next command tries to write the file again.
         }
