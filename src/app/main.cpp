@@ -46,10 +46,6 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     hy::platform::ensure_utf8_ctype();
-    // Everything logged from here on, the errors the window does not show included,
-    // also goes to the log file that --help names.
-    hy::log::install_file_log();
-    qCInfo(hy::log::startup).noquote() << "Hearthyard" << HY_VERSION << "started";
     QApplication::setApplicationName(QStringLiteral("Hearthyard"));
     QApplication::setApplicationVersion(QStringLiteral(HY_VERSION));
     // The menu entry's name: Wayland compositors match the window to it (and so to
@@ -57,13 +53,18 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(HY_APP_ID));
     // The installed icon, for the title bar and the task switcher.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(HY_APP_ID)));
-    hy::language::init_language();
 
     // A second start shows the running copy's window and ends before it reads or
     // changes anything.
     hy::SingleInstance instance(hy::SingleInstance::name_for_current_user());
     if (instance.claim() == hy::SingleInstance::Role::Handed)
         return 0;
+
+    // Everything logged from here on, the errors the window does not show included,
+    // also goes to the log file that --help names.
+    hy::log::install_file_log();
+    qCInfo(hy::log::startup).noquote() << "Hearthyard" << HY_VERSION << "started";
+    hy::language::init_language();
 
     // Saves and extractions that a crash interrupted leave full-size temporaries
     // (only the running copy sweeps them). The sweep touches only what is an hour
