@@ -731,6 +731,25 @@ Its log, to attach to a bug report, is %1
     </message>
 </context>
 <context>
+    <name>health_display</name>
+    <message>
+        <source>Not responding</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Crashed</translation>
+    </message>
+    <message>
+        <source>ONLINE</source>
+        <translation>ONLINE</translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation>OFFLINE</translation>
+    </message>
+</context>
+<context>
     <name>health_monitor</name>
     <message>
         <source>Crashed %1 times in 10 minutes — not restarting</source>
@@ -1611,10 +1630,6 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
         <translation>Server not found</translation>
     </message>
     <message>
-        <source>OFFLINE</source>
-        <translation>OFFLINE</translation>
-    </message>
-    <message>
         <source>Server address:</source>
         <translation>Server address:</translation>
     </message>
@@ -1669,10 +1684,6 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>ONLINE</source>
-        <translation>ONLINE</translation>
     </message>
     <message>
         <source>No disponible</source>
@@ -1806,14 +1817,6 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
     <message>
         <source>World backups</source>
         <translation>World backups</translation>
-    </message>
-    <message>
-        <source>Not responding</source>
-        <translation>Not responding</translation>
-    </message>
-    <message>
-        <source>Crashed</source>
-        <translation>Crashed</translation>
     </message>
     <message>
         <source>Health</source>
@@ -2055,26 +2058,6 @@ so you can recover it if you change your mind.</translation>
 </context>
 <context>
     <name>server_grid</name>
-    <message>
-        <source>Not responding</source>
-        <translation>Not responding</translation>
-    </message>
-    <message>
-        <source>Did not start</source>
-        <translation>Did not start</translation>
-    </message>
-    <message>
-        <source>Crashed</source>
-        <translation>Crashed</translation>
-    </message>
-    <message>
-        <source>ONLINE</source>
-        <translation>ONLINE</translation>
-    </message>
-    <message>
-        <source>OFFLINE</source>
-        <translation>OFFLINE</translation>
-    </message>
     <message>
         <source>(unnamed)</source>
         <translation>(unnamed)</translation>

@@ -731,6 +731,25 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
 </context>
 <context>
+    <name>health_display</name>
+    <message>
+        <source>Not responding</source>
+        <translation>No responde</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Ha fallado</translation>
+    </message>
+    <message>
+        <source>ONLINE</source>
+        <translation>EN LÍNEA</translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation>APAGADO</translation>
+    </message>
+</context>
+<context>
     <name>health_monitor</name>
     <message>
         <source>Crashed %1 times in 10 minutes — not restarting</source>
@@ -1611,10 +1630,6 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
         <translation>No se ha encontrado el servidor</translation>
     </message>
     <message>
-        <source>OFFLINE</source>
-        <translation>APAGADO</translation>
-    </message>
-    <message>
         <source>Server address:</source>
         <translation>Dirección del servidor:</translation>
     </message>
@@ -1669,10 +1684,6 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>ONLINE</source>
-        <translation>EN LÍNEA</translation>
     </message>
     <message>
         <source>No disponible</source>
@@ -1806,14 +1817,6 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
     <message>
         <source>World backups</source>
         <translation>Copias de seguridad del mundo</translation>
-    </message>
-    <message>
-        <source>Not responding</source>
-        <translation>No responde</translation>
-    </message>
-    <message>
-        <source>Crashed</source>
-        <translation>Ha fallado</translation>
     </message>
     <message>
         <source>Health</source>
@@ -2055,26 +2058,6 @@ para que puedas recuperarlo si cambias de opinión.</translation>
 </context>
 <context>
     <name>server_grid</name>
-    <message>
-        <source>Not responding</source>
-        <translation>No responde</translation>
-    </message>
-    <message>
-        <source>Did not start</source>
-        <translation>No se inició</translation>
-    </message>
-    <message>
-        <source>Crashed</source>
-        <translation>Ha fallado</translation>
-    </message>
-    <message>
-        <source>ONLINE</source>
-        <translation>EN LÍNEA</translation>
-    </message>
-    <message>
-        <source>OFFLINE</source>
-        <translation>APAGADO</translation>
-    </message>
     <message>
         <source>(unnamed)</source>
         <translation>(sin nombre)</translation>

@@ -1,6 +1,8 @@
 #include "ui/server_detail.h"
 
 #include "core/base/log.h"
+#include "core/health/health_display.h"
+#include "core/health/health_monitor.h"
 
 #include "core/net/address.h"
 #include "core/base/error.h"
@@ -195,9 +197,12 @@ void ServerDetail::_build_header(QVBoxLayout* root)
     title->setObjectName(QStringLiteral("PageTitle"));
     auto* kind = new QLabel(_format_kind(server_manager::kind(entry)), this);
     kind->setObjectName(QStringLiteral("PageKind"));
-    lbl_state_badge = new QLabel(QStringLiteral("○  ") + i18n::tr("server_detail", "OFFLINE"), this);
+    // Offline until the first poll says otherwise (a crash already known shows at once).
+    const auto shown = health_display::shown(health_monitor::HEALTH().health(server_id), false);
+    lbl_state_badge = new QLabel(shown.text(QStringLiteral("  ")), this);
     lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
-    theme::set_state(lbl_state_badge, "state", QStringLiteral("offline"));
+    theme::set_state(lbl_state_badge, "state", shown.state);
+    theme::set_state(lbl_state_badge, "health", shown.health);
     header->addWidget(title);
     header->addWidget(kind);
     header->addStretch(1);
@@ -392,10 +397,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
     // A start script that runs without its Java (a restart loop) can be stopped too.
     const bool poll_again = _power.poll_result(launcher_watch::offers_stop(s), _power.poll_seq);
     try {
-        lbl_state_badge->setText(running ? QStringLiteral("●  ") + i18n::tr("server_detail", "ONLINE")
-                                         : QStringLiteral("○  ") + i18n::tr("server_detail", "OFFLINE"));
-        theme::set_state(lbl_state_badge, "state", running ? QStringLiteral("online") : QStringLiteral("offline"));
-        _show_health_badge(running);
+        _show_state_badge(running);
 
         if (running) {
             lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());

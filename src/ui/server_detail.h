@@ -256,7 +256,8 @@ private:
     bool _safety_copy(bool wanted, const QString& reason, const QString& title);
     void _build_health_panel(QVBoxLayout* root);
     void _show_health();
-    void _show_health_badge(bool running);
+    // The badge as health_display decides it, and the health panel.
+    void _show_state_badge(bool running);
     void _build_health_switches(QVBoxLayout* layout);
     void _connect_health_switches();
     bool _server_running() const;

@@ -6,6 +6,7 @@
 #include "ui/server_detail.h"
 
 #include "core/base/error.h"
+#include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
 #include "core/server/health_settings.h"
 #include "core/base/i18n.h"
@@ -139,18 +140,12 @@ void ServerDetail::_show_health()
     set_health_property(health_panel, look);
 }
 
-void ServerDetail::_show_health_badge(bool running)
+void ServerDetail::_show_state_badge(bool running)
 {
-    const auto h = HEALTH().health(server_id);
-    if (h.state == State::NotResponding) {
-        lbl_state_badge->setText(QStringLiteral("⚠  ") + i18n::tr("server_detail_health", "Not responding"));
-        set_health_property(lbl_state_badge, "hung");
-    } else if (h.state == State::Crashed && !h.failed_start && !running) {
-        lbl_state_badge->setText(QStringLiteral("✖  ") + i18n::tr("server_detail_health", "Crashed"));
-        set_health_property(lbl_state_badge, "crashed");
-    } else {
-        set_health_property(lbl_state_badge, "");
-    }
+    const health_display::Shown shown = health_display::shown(HEALTH().health(server_id), running);
+    lbl_state_badge->setText(shown.text(QStringLiteral("  ")));
+    theme::set_state(lbl_state_badge, "state", shown.state);
+    theme::set_state(lbl_state_badge, "health", shown.health, true);
     _show_health(); // also the restart's countdown
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/log.h"
 
 #include "core/base/i18n.h"
+#include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
 #include "core/run/launch.h"
 #include "ui/message_box.h"
@@ -43,30 +44,23 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
 
     auto* status = new QLabel(this);
     const auto health = health_monitor::HEALTH().health(server_manager::id(server));
+    const health_display::Shown shown = health_display::shown(health, running);
+    status->setText(shown.text(QStringLiteral(" ")));
     QLabel* health_line = nullptr;
-    if (health.state == health_monitor::State::NotResponding
-        || (health.state == health_monitor::State::Crashed && !running)) {
-        // Coloured by the theme through the property.
-        const bool hung = health.state == health_monitor::State::NotResponding;
-        status->setText(hung                   ? QStringLiteral("⚠ ") + i18n::tr("server_grid", "Not responding")
-                        : health.failed_start ? QStringLiteral("✖ ") + i18n::tr("server_grid", "Did not start")
-                                              : QStringLiteral("✖ ") + i18n::tr("server_grid", "Crashed"));
-        status->setProperty("health", hung ? QStringLiteral("hung") : QStringLiteral("crashed"));
+    if (shown.trouble())
+        status->setProperty("health", shown.health); // coloured by the theme
+    else
+        status->setProperty("state", shown.state);
+    if (shown.reason) {
         QString text = health.why ? health.why->sentence : QString();
         if (const QString r = health_monitor::HealthMonitor::restart_text(health, QDateTime::currentMSecsSinceEpoch());
             !r.isEmpty())
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + r;
         health_line = new QLabel(text, this);
         health_line->setObjectName(QStringLiteral("CardHealth"));
-        health_line->setProperty("health", status->property("health"));
+        health_line->setProperty("health", shown.reason_health);
         health_line->setWordWrap(true);
         health_line->setTextFormat(Qt::PlainText);
-    } else if (running) {
-        status->setText(QStringLiteral("● ") + i18n::tr("server_grid", "ONLINE"));
-        status->setProperty("state", QStringLiteral("online"));
-    } else {
-        status->setText(QStringLiteral("○ ") + i18n::tr("server_grid", "OFFLINE"));
-        status->setProperty("state", QStringLiteral("offline"));
     }
     status->setObjectName(QStringLiteral("CardStatus"));
     header->addWidget(status);
