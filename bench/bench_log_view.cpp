@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 
     QWidget host;
-    host.setStyleSheet(hy::theme::DARK_QSS);
+    host.setStyleSheet(hy::theme::dark_qss());
     hy::ui::LogView coloured(&host);
     hy::ui::LogView plain(&host); // the same widget set-up, filled with setPlainText
     coloured.setGeometry(0, 0, 1000, 600);

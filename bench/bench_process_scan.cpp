@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
 
     // A home grid of 30 cards, each scanning the table once.
     QWidget window;
-    window.setStyleSheet(hy::theme::DARK_QSS);
+    window.setStyleSheet(hy::theme::dark_qss());
     auto* grid = new hy::ui::ServerGrid(&window);
     window.resize(1100, 750);
     window.show();

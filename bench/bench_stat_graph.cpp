@@ -189,7 +189,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    app.setStyleSheet(theme::DARK_QSS);
+    app.setStyleSheet(theme::dark_qss());
     const int polls = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6;
 

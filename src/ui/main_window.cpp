@@ -41,7 +41,7 @@ MainWindow::MainWindow()
 {
     setWindowTitle(QStringLiteral("Hearthyard"));
     resize(1100, 750);
-    setStyleSheet(theme::DARK_QSS);
+    setStyleSheet(theme::dark_qss());
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 12, 16, 12);

@@ -10,8 +10,9 @@ class QWidget;
 // the create-server wizard's step-bar sheet.
 namespace hy::theme {
 
-extern const QString DARK_QSS;
-extern const QString STEP_INDICATOR_QSS;
+// The sheets, from the resources under :/theme (styles/*.qss), read once.
+const QString& dark_qss();
+const QString& step_indicator_qss();
 
 // The console's line colours by level (text formats, which no style sheet reaches).
 inline const QColor LOG_ERROR{0xff, 0x6b, 0x6b};

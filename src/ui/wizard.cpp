@@ -137,7 +137,7 @@ CreateServerWizard::CreateServerWizard(QWidget* parent)
 QWidget* CreateServerWizard::_build_step_bar()
 {
     auto* bar = new QWidget(this);
-    bar->setStyleSheet(theme::STEP_INDICATOR_QSS);
+    bar->setStyleSheet(theme::step_indicator_qss());
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);

@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     }
 
     QWidget host;
-    host.setStyleSheet(hy::theme::DARK_QSS);
+    host.setStyleSheet(hy::theme::dark_qss());
     host.resize(1100, 750);
 
     if (what == QLatin1String("console")) {

@@ -48,7 +48,7 @@ struct Fixture {
 
     explicit Fixture(const QString& exposure = u"playit"_s, int port = 25565, const QString& server_dir = {})
     {
-        host.setStyleSheet(theme::DARK_QSS);
+        host.setStyleSheet(theme::dark_qss());
         w = std::make_unique<ExposureWizard>(ExposureParams{u"Friends"_s, server_dir, exposure, port}, &host);
         w->show();
     }

@@ -132,7 +132,7 @@ private Q_SLOTS:
 
         // The families the window's font falls back through, as the theme sets them.
         QWidget probe;
-        probe.setStyleSheet(hy::theme::DARK_QSS);
+        probe.setStyleSheet(hy::theme::dark_qss());
         probe.ensurePolished();
         QStringList families = probe.font().families();
         families << QStringLiteral("Noto Color Emoji");

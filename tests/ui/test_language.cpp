@@ -238,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(i18n::install_language(language));
         test::PageHome home;
         std::unique_ptr<QWidget> page = make(home);
-        page->setStyleSheet(theme::DARK_QSS);
+        page->setStyleSheet(theme::dark_qss());
         page->show();
         QTest::qWait(50); // the first poll's and lookups' texts
         const QSet<QString>& foreign = language == u"en" ? SPANISH_ONLY : ENGLISH_ONLY;

@@ -21,11 +21,19 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
 class TestTheme : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The sheets come from the resources: a sheet that did not load would leave the
+    // window in Qt's default look without a word.
+    void sheets_are_loaded()
+    {
+        QVERIFY(theme::dark_qss().contains(QStringLiteral("QWidget {")));
+        QVERIFY(theme::step_indicator_qss().contains(QStringLiteral("QLabel#StepActive")));
+    }
+
     void style_sheets_parse_data()
     {
         QTest::addColumn<QString>("sheet");
-        QTest::addRow("window") << hy::theme::DARK_QSS;
-        QTest::addRow("step indicator") << hy::theme::STEP_INDICATOR_QSS;
+        QTest::addRow("window") << hy::theme::dark_qss();
+        QTest::addRow("step indicator") << hy::theme::step_indicator_qss();
     }
 
     void style_sheets_parse()

@@ -35,7 +35,7 @@ struct Fixture {
 
     Fixture()
     {
-        host.setStyleSheet(theme::DARK_QSS);
+        host.setStyleSheet(theme::dark_qss());
         w = std::make_unique<CreateServerWizard>(&host);
         w->show();
     }
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         message_box::Seam seam;
         QWidget host;
-        host.setStyleSheet(theme::DARK_QSS);
+        host.setStyleSheet(theme::dark_qss());
         CreateServerWizard w(&host);
         QTimer::singleShot(0, &w, [&] {
             QTest::mouseClick(w.card_vanilla, Qt::LeftButton);
