@@ -25,8 +25,8 @@ private Q_SLOTS:
     // window in Qt's default look without a word.
     void sheets_are_loaded()
     {
-        QVERIFY(theme::dark_qss().contains(QStringLiteral("QWidget {")));
-        QVERIFY(theme::step_indicator_qss().contains(QStringLiteral("QLabel#StepActive")));
+        QVERIFY(hy::theme::dark_qss().contains(QStringLiteral("QWidget {")));
+        QVERIFY(hy::theme::step_indicator_qss().contains(QStringLiteral("QLabel#StepActive")));
     }
 
     void style_sheets_parse_data()
