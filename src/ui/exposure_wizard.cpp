@@ -214,6 +214,7 @@ ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent)
 {
     WizardFrame frame(this, i18n::tr("exposure_wizard", "Connect friends — Access setup"), 14);
     stack = new QStackedWidget(this);
+    stack->setObjectName(QStringLiteral("GuidePages"));
     frame.root->addWidget(stack, 1);
     frame.add_nav(this, QStringLiteral("GuideCancel"), i18n::tr("exposure_wizard", NEXT_TEXT));
     btn_cancel = frame.close;
@@ -379,7 +380,9 @@ void ExposureWizard::_build_playit()
         v->addWidget(lbl_playit_claim);
         auto* claim_row = new QHBoxLayout;
         btn_open_claim = new QPushButton(i18n::tr("exposure_wizard", "🔗  Open the claim link"));
+        btn_open_claim->setObjectName(QStringLiteral("OpenClaim"));
         btn_read_log = new QPushButton(i18n::tr("exposure_wizard", "🔄  Read the log again"));
+        btn_read_log->setObjectName(QStringLiteral("ReadPlayitLog"));
         claim_row->addWidget(btn_open_claim);
         claim_row->addWidget(btn_read_log);
         claim_row->addStretch(1);
@@ -463,6 +466,7 @@ void ExposureWizard::_build_portforward()
     lbl_public_ip->setTextFormat(Qt::PlainText);
     lbl_public_ip->setTextInteractionFlags(Qt::TextSelectableByMouse);
     btn_copy_public_ip = _copy_button(QString(), i18n::tr("exposure_wizard", "📋 Copy address"));
+    btn_copy_public_ip->setObjectName(QStringLiteral("CopyPublicIp"));
     address_row->addWidget(lbl_public_ip);
     address_row->addStretch(1);
     address_row->addWidget(btn_copy_public_ip);
@@ -471,22 +475,22 @@ void ExposureWizard::_build_portforward()
     // is shown.
     _fetch_public_ip_async();
     // Whether friends can join, and "Open the port on my router".
-    _local_ip_shown = local_ip;
+    m_local_ip_shown = local_ip;
     try {
         for (const auto& e : server_manager::list_servers())
             if (json_io::text(e, "path") == params.server_dir && !params.server_dir.isEmpty())
-                _entry = e;
+                m_entry = e;
     } catch (...) {
         log::dropped(log::ui(), "reading the catalogue for the access guide");
         // An unreadable catalogue: the bare entry below serves.
     }
-    if (!_entry.is_object()) {
-        _entry = json_io::Json::object();
-        _entry["name"] = params.server_name.toStdString();
-        _entry["path"] = params.server_dir.toStdString();
-        _entry["port"] = params.port;
+    if (!m_entry.is_object()) {
+        m_entry = json_io::Json::object();
+        m_entry["name"] = params.server_name.toStdString();
+        m_entry["path"] = params.server_dir.toStdString();
+        m_entry["port"] = params.port;
     }
-    reach_panel = new ReachabilityPanel(_entry);
+    reach_panel = new ReachabilityPanel(m_entry);
     v->addWidget(reach_panel); // its first check runs once the public address is known
     FirewallHelp firewall;
     firewall.windows = params.profile.is_windows();
@@ -500,7 +504,7 @@ void ExposureWizard::_fetch_public_ip_async()
 {
     // The result comes back through the dialog's own mailbox, which closes with the
     // dialog and so with the label: a lookup that outlives them posts nothing.
-    address::fetch_public_ip_async(_inbox.mailbox(), [this](const std::optional<QString>& a) { apply(a); });
+    address::fetch_public_ip_async(m_inbox.mailbox(), [this](const std::optional<QString>& a) { apply(a); });
 }
 
 void ExposureWizard::apply(const std::optional<QString>& address)
@@ -542,7 +546,7 @@ void ExposureWizard::next()
     }
     // Finishing the port-forwarding pages: the user's forward points at the address shown.
     if (reach_panel)
-        reach_panel->record_manual_forward(_local_ip_shown);
+        reach_panel->record_manual_forward(m_local_ip_shown);
     accept();
 }
 

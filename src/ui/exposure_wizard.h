@@ -90,11 +90,11 @@ private:
 
     std::optional<QString> m_claim_link;
 
-    ui_post::Inbox _inbox; // the lookup's result; closed with the dialog
+    ui_post::Inbox m_inbox; // the lookup's result; closed with the dialog
     // The catalogue entry of the guide's server (found by its folder), which the
     // reachability panel reads and updates; a bare one when the catalogue has none.
-    json_io::Json _entry;
-    QString _local_ip_shown;
+    json_io::Json m_entry;
+    QString m_local_ip_shown;
 };
 
 } // namespace hy::ui

@@ -57,12 +57,16 @@ InstallProgressDialog::InstallProgressDialog(const InstallParams& params, QWidge
     // Step names, details and messages come from downloads and archives: shown as
     // plain text, never interpreted as markup.
     label = new QLabel(i18n::tr("install_progress", "Preparing..."), this);
+    label->setObjectName(QStringLiteral("InstallStep"));
     label->setTextFormat(Qt::PlainText);
     bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("InstallBar"));
     log = new QTextEdit(this);
+    log->setObjectName(QStringLiteral("InstallLog"));
     log->setReadOnly(true);
     log->setAcceptRichText(false);
     btn_close = new QPushButton(i18n::tr("install_progress", "Close"), this);
+    btn_close->setObjectName(QStringLiteral("InstallClose"));
     btn_close->setEnabled(false);
     layout->addWidget(label);
     layout->addWidget(bar);

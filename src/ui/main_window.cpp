@@ -75,9 +75,13 @@ MainWindow::MainWindow()
     root->addLayout(top);
 
     stack = new QStackedLayout;
+
+    stack->setObjectName(QStringLiteral("PageStack"));
     root->addLayout(stack, 1);
 
     grid = new ServerGrid(this);
+
+    grid->setObjectName(QStringLiteral("ServerGrid"));
     connect(grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
     connect(grid, &ServerGrid::readAgainRequested, this, &MainWindow::refresh_home);
     stack->addWidget(grid);

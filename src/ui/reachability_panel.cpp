@@ -56,7 +56,7 @@ int port_of(const json_io::Json& entry) { return server_manager::port(entry); }
 
 } // namespace
 
-ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QWidget(parent), _entry(entry)
+ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QWidget(parent), m_entry(entry)
 {
     setObjectName(QStringLiteral("ReachabilityPanel"));
     auto* root = new QVBoxLayout(this);
@@ -72,7 +72,9 @@ ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QW
     lbl_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     theme::set_state(lbl_summary, "result", QStringLiteral("unknown"));
     btn_check = new QPushButton(i18n::tr("reachability_panel", "🔍 Check again"), this);
+    btn_check->setObjectName(QStringLiteral("ReachCheckAgain"));
     btn_details = new QPushButton(i18n::tr("reachability_panel", "All checks"), this);
+    btn_details->setObjectName(QStringLiteral("ReachAllChecks"));
     btn_details->setEnabled(false);
     btn_map = new QPushButton(this);
     btn_map->setObjectName(QStringLiteral("ReachMapButton"));
@@ -95,59 +97,59 @@ ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QW
     connect(btn_map, &QPushButton::clicked, this, &ReachabilityPanel::_toggle_mapping);
 
     // The router forgets a mapping when its lease ends: renew at half the lease.
-    _renew = new QTimer(this);
-    _renew->setInterval(mapping_record::LEASE_SECONDS * 1000 / 2);
-    connect(_renew, &QTimer::timeout, this, [this] {
-        if (mapping_record::read(_entry).enabled)
+    m_renew = new QTimer(this);
+    m_renew->setInterval(mapping_record::LEASE_SECONDS * 1000 / 2);
+    connect(m_renew, &QTimer::timeout, this, [this] {
+        if (mapping_record::read(m_entry).enabled)
             _request(false, true);
     });
-    _renew->start();
+    m_renew->start();
 }
 
 ReachabilityPanel::~ReachabilityPanel() = default;
 
 void ReachabilityPanel::_show_map_button()
 {
-    const bool on = mapping_record::read(_entry).enabled;
+    const bool on = mapping_record::read(m_entry).enabled;
     btn_map->setText(on ? i18n::tr("reachability_panel", "Close the port on my router")
                         : i18n::tr("reachability_panel", "Open the port on my router"));
-    btn_map->setEnabled(!_map_busy);
+    btn_map->setEnabled(!m_map_busy);
 }
 
 void ReachabilityPanel::run_check()
 {
-    if (_checking)
+    if (m_checking)
         return;
-    _checking = true;
+    m_checking = true;
     lbl_summary->setText(i18n::tr("reachability_panel", "Checking whether friends can join…"));
     theme::set_state(lbl_summary, "result", QStringLiteral("unknown"));
     btn_check->setEnabled(false);
 
     reachability::Target target;
-    target.folder = server_manager::path(_entry);
-    target.port = port_of(_entry);
-    target.forwarded_for = mapping_record::forwarded_for(_entry);
-    target.mapped_here = mapping_record::read(_entry).enabled;
-    target.public_given = _public_given;
-    target.public_address = _public;
+    target.folder = server_manager::path(m_entry);
+    target.port = port_of(m_entry);
+    target.forwarded_for = mapping_record::forwarded_for(m_entry);
+    target.mapped_here = mapping_record::read(m_entry).enabled;
+    target.public_given = m_public_given;
+    target.public_address = m_public;
     ui_post::run_then(
-        _inbox.mailbox(), [target] { return reachability::gather(target); },
+        m_inbox.mailbox(), [target] { return reachability::gather(target); },
         [this](const reachability::Facts& facts) { _show_check(facts); });
 }
 
 void ReachabilityPanel::set_public_address(const std::optional<QString>& address)
 {
-    _public_given = true;
-    _public = address;
+    m_public_given = true;
+    m_public = address;
     run_check();
 }
 
 void ReachabilityPanel::_show_check(const reachability::Facts& facts)
 {
-    _checking = false;
+    m_checking = false;
     btn_check->setEnabled(true);
-    _checks = reachability::evaluate(facts);
-    const auto summary = reachability::summarize(facts, _checks);
+    m_checks = reachability::evaluate(facts);
+    const auto summary = reachability::summarize(facts, m_checks);
     lbl_summary->setText(summary.text);
     theme::set_state(lbl_summary, "result", QString::fromLatin1(result_name(summary.result)));
     btn_details->setEnabled(true);
@@ -157,28 +159,28 @@ void ReachabilityPanel::_show_check(const reachability::Facts& facts)
 void ReachabilityPanel::server_started()
 {
     run_check();
-    if (mapping_record::read(_entry).enabled)
+    if (mapping_record::read(m_entry).enabled)
         _request(false, true);
 }
 
 void ReachabilityPanel::record_manual_forward(const QString& lan_addr)
 {
-    mapping_record::set_manual_forward(_entry, lan_addr);
+    mapping_record::set_manual_forward(m_entry, lan_addr);
     try {
-        mapping_record::save(_entry);
+        mapping_record::save(m_entry);
     } catch (...) {
         log::dropped(log::ui(), "saving the manual forward in the catalogue");
         // The catalogue could not be written: the owner's copy still holds it.
     }
 }
 
-void ReachabilityPanel::_toggle_mapping() { _request(mapping_record::read(_entry).enabled, false); }
+void ReachabilityPanel::_toggle_mapping() { _request(mapping_record::read(m_entry).enabled, false); }
 
 void ReachabilityPanel::_request(bool removing, bool renewing)
 {
-    if (_map_busy)
+    if (m_map_busy)
         return;
-    _map_busy = true;
+    m_map_busy = true;
     _show_map_button();
     if (!renewing) {
         lbl_mapping->setText(removing ? i18n::tr("reachability_panel", "Asking the router to close the port…")
@@ -186,11 +188,11 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
         theme::set_state(lbl_mapping, "result", QStringLiteral("unknown"));
         lbl_mapping->show();
     }
-    const int port = port_of(_entry);
-    const QString folder = server_manager::path(_entry);
-    const QString previous = mapping_record::read(_entry).lan_addr;
-    const QString description = mapping_record::description(_entry);
-    ui_post::run_then(_inbox.mailbox(), [removing, renewing, port, folder, previous, description] {
+    const int port = port_of(m_entry);
+    const QString folder = server_manager::path(m_entry);
+    const QString previous = mapping_record::read(m_entry).lan_addr;
+    const QString description = mapping_record::description(m_entry);
+    ui_post::run_then(m_inbox.mailbox(), [removing, renewing, port, folder, previous, description] {
         MapAttempt a;
         a.removing = removing;
         a.renewing = renewing;
@@ -221,12 +223,12 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
 
 void ReachabilityPanel::_map_done(const MapAttempt& a)
 {
-    _map_busy = false;
+    m_map_busy = false;
     if (a.skipped) {
         _show_map_button();
         return;
     }
-    const QString port = QString::number(port_of(_entry));
+    const QString port = QString::number(port_of(m_entry));
     bool changed = false;
     QString text;
     const char* result = "failed";
@@ -236,7 +238,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
                    .arg(port);
     } else if (a.removing) {
         if (a.removed) {
-            mapping_record::set_mapping(_entry, false, QString());
+            mapping_record::set_mapping(m_entry, false, QString());
             changed = true;
             text = i18n::tr("reachability_panel", "The router no longer forwards port %1 to this computer.").arg(port);
             result = "unknown";
@@ -246,7 +248,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
     } else {
         switch (a.result.outcome) {
         case port_mapping::Outcome::Mapped:
-            mapping_record::set_mapping(_entry, true, a.lan);
+            mapping_record::set_mapping(m_entry, true, a.lan);
             changed = true;
             text = i18n::tr("reachability_panel", "The router forwards port %1 to this computer (%2). The mapping is renewed "
                                                   "while the server runs.")
@@ -271,7 +273,7 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
     }
     if (changed) {
         try {
-            mapping_record::save(_entry);
+            mapping_record::save(m_entry);
         } catch (...) {
             log::dropped(log::ui(), "saving the router mapping in the catalogue");
             // The owner's copy holds it; its next save writes it.
@@ -298,7 +300,7 @@ QDialog* ReachabilityPanel::open_details()
     dialog->setMinimumWidth(640);
     auto* v = new QVBoxLayout(dialog);
     v->setSpacing(10);
-    for (const auto& c : _checks) {
+    for (const auto& c : m_checks) {
         auto* line = new QLabel(result_mark(c.result) + QStringLiteral("  ") + c.sentence, dialog);
         line->setObjectName(QStringLiteral("ReachCheck"));
         line->setWordWrap(true);

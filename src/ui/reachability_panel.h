@@ -45,7 +45,7 @@ public:
     // The list of every check, in a dialog; returned for tests.
     QDialog* open_details();
 
-    const std::vector<reachability::Check>& checks() const { return _checks; }
+    const std::vector<reachability::Check>& checks() const { return m_checks; }
 
     QLabel* lbl_summary = nullptr;
     QLabel* lbl_mapping = nullptr;
@@ -74,14 +74,14 @@ private:
     void _show_check(const reachability::Facts& facts);
     void _show_map_button();
 
-    json_io::Json& _entry;
-    ui_post::Inbox _inbox;
-    bool _checking = false;
-    bool _public_given = false;
-    std::optional<QString> _public;
-    bool _map_busy = false;
-    QTimer* _renew = nullptr;
-    std::vector<reachability::Check> _checks;
+    json_io::Json& m_entry;
+    ui_post::Inbox m_inbox;
+    bool m_checking = false;
+    bool m_public_given = false;
+    std::optional<QString> m_public;
+    bool m_map_busy = false;
+    QTimer* m_renew = nullptr;
+    std::vector<reachability::Check> m_checks;
 };
 
 } // namespace hy::ui

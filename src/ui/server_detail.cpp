@@ -99,7 +99,7 @@ void _Poller::start(const server_poll::PollTarget& target)
     // The thread keeps only its copies and a share of the mailbox; `this` is used only
     // by the posted call, which runs on the UI thread while the poller lives.
     ui_post::run_then(
-        _inbox.mailbox(), [target] { return server_poll::poll(target); },
+        m_inbox.mailbox(), [target] { return server_poll::poll(target); },
         [this](const StatusSnapshot& snapshot) { Q_EMIT updated(snapshot); });
 }
 
@@ -121,6 +121,8 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _build_tabs(root);
 
     btn_power = new QPushButton(this);
+
+    btn_power->setObjectName(QStringLiteral("PowerState"));
     btn_power->hide();
     _show_power();
     connect(btn_power, &QPushButton::clicked, this, &ServerDetail::power_clicked);
@@ -128,20 +130,20 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _connect_config_tab();
     _connect_advanced_tab();
 
-    _start_timer = new QTimer(this);
-    _start_timer->setSingleShot(true);
-    _start_timer->setInterval(START_GRACE_MS);
-    connect(_start_timer, &QTimer::timeout, this, &ServerDetail::_finish_starting);
+    m_start_timer = new QTimer(this);
+    m_start_timer->setSingleShot(true);
+    m_start_timer->setInterval(START_GRACE_MS);
+    connect(m_start_timer, &QTimer::timeout, this, &ServerDetail::_finish_starting);
 
-    timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("PollTimer"));
-    timer->setTimerType(Qt::PreciseTimer); // coarse timers would drift apart from the other pages'
-    timer->setSingleShot(true);            // set again to the shared grid after every tick
-    connect(timer, &QTimer::timeout, this, &ServerDetail::_tick);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("PollTimer"));
+    m_timer->setTimerType(Qt::PreciseTimer); // coarse timers would drift apart from the other pages'
+    m_timer->setSingleShot(true);            // set again to the shared grid after every tick
+    connect(m_timer, &QTimer::timeout, this, &ServerDetail::_tick);
     _poller = new _Poller(this);
     connect(_poller, &_Poller::updated, this, &ServerDetail::_apply_update);
     _poll_inflight = false;
-    _last_log.clear();
+    m_last_log.clear();
 
     if (server_manager::is_port_forwarded(entry))
         _fetch_public_ip_async();
@@ -150,7 +152,7 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     refresh();
 }
 
-void ServerDetail::_start_clock() { timer->start(ms_to_next_tick()); }
+void ServerDetail::_start_clock() { m_timer->start(ms_to_next_tick()); }
 
 void ServerDetail::_tick()
 {
@@ -184,7 +186,7 @@ void ServerDetail::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     _hidden = true;
-    timer->stop();
+    m_timer->stop();
 }
 
 ServerDetail::~ServerDetail() = default; // the inboxes close: late results are dropped
@@ -212,8 +214,8 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 
 void ServerDetail::_build_address_row(QVBoxLayout* root)
 {
-    public_ip_title = new QLabel(i18n::tr("server_detail", "Server address:"), this);
-    public_ip_title->setObjectName(QStringLiteral("AddressTitle"));
+    m_public_ip_title = new QLabel(i18n::tr("server_detail", "Server address:"), this);
+    m_public_ip_title->setObjectName(QStringLiteral("AddressTitle"));
     public_ip_value = new QLabel(i18n::tr("server_detail", "Detecting..."), this);
     public_ip_value->setObjectName(QStringLiteral("AddressValue"));
     public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -227,16 +229,16 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
 
     if (!server_manager::is_port_forwarded(entry)) {
         // Not part of the page: the widgets stay hidden and no lookup runs.
-        for (QWidget* w : std::initializer_list<QWidget*>{public_ip_title, public_ip_value, btn_copy_addr})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_public_ip_title, public_ip_value, btn_copy_addr})
             w->hide();
         return;
     }
-    public_ip_row = new QHBoxLayout;
-    public_ip_row->addWidget(public_ip_title);
-    public_ip_row->addWidget(public_ip_value);
-    public_ip_row->addStretch(1);
-    public_ip_row->addWidget(btn_copy_addr);
-    root->addLayout(public_ip_row);
+    m_public_ip_row = new QHBoxLayout;
+    m_public_ip_row->addWidget(m_public_ip_title);
+    m_public_ip_row->addWidget(public_ip_value);
+    m_public_ip_row->addStretch(1);
+    m_public_ip_row->addWidget(btn_copy_addr);
+    root->addLayout(m_public_ip_row);
     // Whether friends can join at that address, and the router's port mapping.
     reach_panel = new ReachabilityPanel(entry, this);
     root->addWidget(reach_panel); // its first check runs once the public address is known
@@ -250,11 +252,11 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
     bar->setContentsMargins(12, 8, 12, 8);
     bar->setSpacing(24);
 
-    const auto column = [&](const QString& caption) {
+    const auto column = [&](const QString& caption, const QString& value_name) {
         auto* col = new QVBoxLayout;
         col->setSpacing(2);
         auto* value = new QLabel(dash(), frame);
-        value->setObjectName(QStringLiteral("StatValue"));
+        value->setObjectName(value_name);
         auto* label = new QLabel(caption, frame);
         label->setObjectName(QStringLiteral("StatLabel"));
         col->addWidget(value);
@@ -268,13 +270,13 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
         line->setObjectName(QStringLiteral("StatsSeparator"));
         bar->addWidget(line);
     };
-    lbl_cpu_val = column(i18n::tr("server_detail", "CPU"));
+    lbl_cpu_val = column(i18n::tr("server_detail", "CPU"), QStringLiteral("CpuValue"));
     separator();
-    lbl_ram_val = column(i18n::tr("server_detail", "RAM"));
+    lbl_ram_val = column(i18n::tr("server_detail", "RAM"), QStringLiteral("RamValue"));
     separator();
-    lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"));
+    lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"), QStringLiteral("PlayersValue"));
     separator();
-    lbl_pid_val = column(i18n::tr("server_detail", "PID"));
+    lbl_pid_val = column(i18n::tr("server_detail", "PID"), QStringLiteral("PidValue"));
     bar->addStretch(1);
     root->addWidget(frame);
 }
@@ -282,6 +284,7 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
 void ServerDetail::_build_tabs(QVBoxLayout* root)
 {
     tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageTabs"));
     root->addWidget(tabs, 1);
 
     auto* console = new QWidget(tabs);
@@ -296,10 +299,12 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
     theme::set_state(lbl_names, "state", QStringLiteral("none"));
     layout->addWidget(lbl_names);
     list_players = new QListWidget(console);
+    list_players->setObjectName(QStringLiteral("PlayerList"));
     list_players->setMaximumHeight(100);
     layout->addWidget(list_players);
     layout->addWidget(_section(i18n::tr("server_detail", "Server output")));
     log_view = new LogView(console);
+    log_view->setObjectName(QStringLiteral("Console"));
     layout->addWidget(log_view, 1);
     _build_console_tools(layout, console);
     tabs->addTab(console, i18n::tr("server_detail", "📋  Console"));
@@ -314,10 +319,12 @@ void ServerDetail::_build_tabs(QVBoxLayout* root)
         return area;
     };
     tab_config = new QWidget;
+    tab_config->setObjectName(QStringLiteral("ConfigTab"));
     new QVBoxLayout(tab_config);
     _build_config_tab();
     tabs->addTab(scrolling(tab_config), i18n::tr("server_detail", "⚙️  Configuración"));
     tab_advanced = new QWidget;
+    tab_advanced->setObjectName(QStringLiteral("AdvancedTab"));
     new QVBoxLayout(tab_advanced);
     _build_advanced_tab();
     tabs->addTab(scrolling(tab_advanced), i18n::tr("server_detail", "🔧  Advanced"));
@@ -388,7 +395,7 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
     const bool running = s.proc.value_or(false);
     if (_power.starting && server_poll::start_settled(s)) {
         // Up and answering: no need to wait out the grace period.
-        _start_timer->stop();
+        m_start_timer->stop();
         _power.grace_over();
         if (reach_panel)
             reach_panel->server_started();
@@ -425,8 +432,8 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
 
         if (s.log_ring != 0) {
             _show_console(s);
-        } else if (s.log != _last_log) {
-            _last_log = s.log;
+        } else if (s.log != m_last_log) {
+            m_last_log = s.log;
             if (!s.log.isEmpty())
                 log_view->set_lines(s.log);
         }
@@ -445,17 +452,17 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
 // shows its last lines, the grace period ends and the error is shown.
 void ServerDetail::_watch_script(const StatusSnapshot& s)
 {
-    if (!_watched_script || s.launcher_pid != _watched_script)
+    if (!m_watched_script || s.launcher_pid != m_watched_script)
         return;
     if (s.proc.value_or(false))
-        _script_java_seen = true;
+        m_script_java_seen = true;
     if (!s.launcher_exit)
         return;
-    const auto text = launcher_watch::ended_script_text(s, _script_java_seen);
-    _watched_script.reset(); // told once
+    const auto text = launcher_watch::ended_script_text(s, m_script_java_seen);
+    m_watched_script.reset(); // told once
     if (!text)
         return;
-    _start_timer->stop();
+    m_start_timer->stop();
     _power.script_ended();
     _show_power();
     message_box::critical(this, i18n::tr("server_detail", "Error"), *text);
@@ -484,7 +491,7 @@ void ServerDetail::_show_console(const StatusSnapshot& s)
 
 void ServerDetail::_fetch_public_ip_async()
 {
-    address::fetch_public_ip_async(_inbox.mailbox(), [this](const std::optional<QString>& a) { apply(a); });
+    address::fetch_public_ip_async(m_inbox.mailbox(), [this](const std::optional<QString>& a) { apply(a); });
 }
 
 void ServerDetail::apply(const std::optional<QString>& address)
@@ -556,7 +563,7 @@ void ServerDetail::power_clicked()
                 _start_server();
             return;
         case power_state::Action::Stop:
-            _watched_script.reset(); // the script's end is this stop's doing
+            m_watched_script.reset(); // the script's end is this stop's doing
             _show_power();
             stop();
             return;
@@ -584,15 +591,15 @@ void ServerDetail::_start_server()
         entry = std::move(started.entry);
         const auto& row = started.row;
         if (server_manager::launch_kind(entry) != QLatin1String("vanilla") && row && row->popen) {
-            _watched_script = row->popen->pid();
-            _script_java_seen = false;
+            m_watched_script = row->popen->pid();
+            m_script_java_seen = false;
         }
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr("server_detail", "Error"), error_text(e));
         _power.start_failed(); // text and style stay until the next update
         _show_power();
     }
-    _start_timer->start(); // restarted by every start: an earlier grace period ends here
+    m_start_timer->start(); // restarted by every start: an earlier grace period ends here
 }
 
 void ServerDetail::_finish_starting()
@@ -613,7 +620,7 @@ void ServerDetail::stop()
     target.rcon_port = server_manager::rcon_port(entry);
     target.rcon_password = server_folder::read_rcon_password(_path());
     ui_post::run_then(
-        _inbox.mailbox(), [target] { server_stop::stop(target); }, [this] { _stop_done(); });
+        m_inbox.mailbox(), [target] { server_stop::stop(target); }, [this] { _stop_done(); });
 }
 
 void ServerDetail::_stop_done()

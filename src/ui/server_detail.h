@@ -61,7 +61,7 @@ Q_SIGNALS:
     void updated(const hy::server_poll::StatusSnapshot& snapshot);
 
 private:
-    ui_post::Inbox _inbox;
+    ui_post::Inbox m_inbox;
 };
 
 // The page of one server: header with the state badge, the public address (for
@@ -270,18 +270,18 @@ private:
     void _show_power(); // btn_power (and the top-bar button) as _power says
     QString _path() const;
 
-    QHBoxLayout* public_ip_row = nullptr; // in the page only for port-forwarded servers
-    QLabel* public_ip_title = nullptr;
-    QPushButton* btn_refresh_backups = nullptr;
-    QTimer* timer = nullptr;
-    QStringList _last_log; // the lines of the previous update
-    QTimer* _start_timer = nullptr; // the grace period, restarted by every start click
+    QHBoxLayout* m_public_ip_row = nullptr; // in the page only for port-forwarded servers
+    QLabel* m_public_ip_title = nullptr;
+    QPushButton* m_btn_refresh_backups = nullptr;
+    QTimer* m_timer = nullptr;
+    QStringList m_last_log; // the lines of the previous update
+    QTimer* m_start_timer = nullptr; // the grace period, restarted by every start click
     // The start script this page started (its process id) while its end by itself is
     // still to be told, and whether its Java server has been seen running since.
-    std::optional<qint64> _watched_script;
-    bool _script_java_seen = false;
+    std::optional<qint64> m_watched_script;
+    bool m_script_java_seen = false;
     void _watch_script(const StatusSnapshot& s);
-    ui_post::Inbox _inbox; // stop and address results
+    ui_post::Inbox m_inbox; // stop and address results
     // The server's console exchanges, one after another: commands, whitelist and
     // operator changes, the Backup button's backup.
     task_queue::TaskQueue m_tasks;

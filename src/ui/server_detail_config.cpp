@@ -60,6 +60,7 @@ void ServerDetail::_build_config_tab()
 
     layout->addWidget(_section(i18n::tr("server_detail_config", "General")));
     chk_cracked = new QCheckBox(i18n::tr("server_detail_config", "  Allow non-premium (online-mode=false)"), tab_config);
+    chk_cracked->setObjectName(QStringLiteral("CrackedMode"));
     chk_cracked->setChecked(server_manager::allow_non_premium(entry));
     layout->addWidget(chk_cracked);
 
@@ -67,11 +68,13 @@ void ServerDetail::_build_config_tab()
     ram_row->setSpacing(8);
     ram_row->addWidget(new QLabel(i18n::tr("server_detail_config", "RAM (GB):"), tab_config));
     spin_ram = new QLineEdit(memory_limit::field_text(entry), tab_config);
+    spin_ram->setObjectName(QStringLiteral("RamField"));
     spin_ram->setPlaceholderText(QStringLiteral("8"));
     spin_ram->setMaximumWidth(80);
     spin_ram->setMinimumHeight(32);
     ram_row->addWidget(spin_ram);
     btn_ram_apply = new QPushButton(i18n::tr("server_detail_config", "💾  Save"), tab_config);
+    btn_ram_apply->setObjectName(QStringLiteral("SaveRam"));
     btn_ram_apply->setMaximumWidth(120);
     ram_row->addWidget(btn_ram_apply);
     ram_row->addStretch(1);
@@ -81,15 +84,19 @@ void ServerDetail::_build_config_tab()
 
     layout->addWidget(_section(i18n::tr("server_detail_config", "Whitelist")));
     chk_whitelist = new QCheckBox(i18n::tr("server_detail_config", "  Enable whitelist"), tab_config);
+    chk_whitelist->setObjectName(QStringLiteral("WhitelistSwitch"));
     chk_whitelist->setChecked(server_config::whitelist_enabled(_path()));
     layout->addWidget(chk_whitelist);
     auto* wl_row = new QHBoxLayout;
     wl_row->setSpacing(8);
     in_wl = name_field(tab_config);
+    in_wl->setObjectName(QStringLiteral("WhitelistName"));
     wl_row->addWidget(in_wl);
     btn_wl_add = new QPushButton(i18n::tr("server_detail_config", "＋ Add"), tab_config);
+    btn_wl_add->setObjectName(QStringLiteral("WhitelistAdd"));
     wl_row->addWidget(btn_wl_add);
     btn_wl_remove = new QPushButton(i18n::tr("server_detail_config", "− Remove"), tab_config);
+    btn_wl_remove->setObjectName(QStringLiteral("WhitelistRemove"));
     wl_row->addWidget(btn_wl_remove);
     layout->addLayout(wl_row);
     layout->addSpacing(8);
@@ -98,8 +105,10 @@ void ServerDetail::_build_config_tab()
     auto* op_row = new QHBoxLayout;
     op_row->setSpacing(8);
     in_op = name_field(tab_config);
+    in_op->setObjectName(QStringLiteral("OpName"));
     op_row->addWidget(in_op);
     btn_op = new QPushButton(i18n::tr("server_detail_config", "⭐  Grant OP"), tab_config);
+    btn_op->setObjectName(QStringLiteral("GrantOp"));
     op_row->addWidget(btn_op);
     layout->addLayout(op_row);
     auto* op_hint = hint(i18n::tr("server_detail_config", "OP = operator. Allows using administration commands in-game."), tab_config);

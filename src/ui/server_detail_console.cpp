@@ -55,6 +55,7 @@ void ServerDetail::_send_command(const QString& command)
 void ServerDetail::_build_graphs_tab()
 {
     tab_graphs = new QWidget(tabs);
+    tab_graphs->setObjectName(QStringLiteral("GraphsTab"));
     auto* layout = new QVBoxLayout(tab_graphs);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);

@@ -64,6 +64,7 @@ void ServerDetail::_build_health_panel(QVBoxLayout* root)
     lbl_health_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lbl_health_restart = panel_label("HealthRestart", health_panel);
     btn_health_offer = new QPushButton(health_panel);
+    btn_health_offer->setObjectName(QStringLiteral("HealthOffer"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lbl_health_restart, 1);
     bottom->addWidget(btn_health_offer);
@@ -156,9 +157,11 @@ void ServerDetail::_build_health_switches(QVBoxLayout* layout)
     layout->addSpacing(8);
     layout->addWidget(_section(i18n::tr("server_detail_health", "Health")));
     chk_restart = new QCheckBox(i18n::tr("server_detail_health", "  Restart after a crash"), tab_config);
+    chk_restart->setObjectName(QStringLiteral("RestartOnCrash"));
     chk_restart->setChecked(health_settings::restart_on_crash(entry));
     layout->addWidget(chk_restart);
     chk_start_with_app = new QCheckBox(i18n::tr("server_detail_health", "  Start with the application"), tab_config);
+    chk_start_with_app->setObjectName(QStringLiteral("StartWithApp"));
     chk_start_with_app->setChecked(health_settings::start_with_app(entry));
     layout->addWidget(chk_start_with_app);
 }

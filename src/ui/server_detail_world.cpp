@@ -95,8 +95,8 @@ void ServerDetail::_build_advanced_tab()
     auto* world_row = new QHBoxLayout;
     world_row->setSpacing(10);
     btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), "BtnBackup", tab);
-    btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "WarnBtn", tab);
-    btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "WarnBtn", tab);
+    btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "RegenOverworld", tab);
+    btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "RegenNether", tab);
     for (QPushButton* b : {btn_backup, btn_regen_over, btn_regen_nether})
         world_row->addWidget(b);
     layout->addLayout(world_row);
@@ -117,13 +117,14 @@ void ServerDetail::_build_advanced_tab()
     lbl_last_backup->setWordWrap(true);
     layout->addWidget(lbl_last_backup);
     list_backups = new QListWidget(tab);
+    list_backups->setObjectName(QStringLiteral("BackupList"));
     list_backups->setMinimumHeight(140);
     layout->addWidget(list_backups);
     auto* backup_row = new QHBoxLayout;
     backup_row->setSpacing(10);
-    btn_refresh_backups = button(i18n::tr("server_detail_world", "🔃  Refresh"), nullptr, tab);
-    btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "WarnBtn", tab);
-    backup_row->addWidget(btn_refresh_backups);
+    m_btn_refresh_backups = button(i18n::tr("server_detail_world", "🔃  Refresh"), "RefreshBackups", tab);
+    btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "RestoreBackup", tab);
+    backup_row->addWidget(m_btn_refresh_backups);
     backup_row->addWidget(btn_restore_backup);
     backup_row->addStretch(1);
     layout->addLayout(backup_row);
@@ -136,7 +137,7 @@ void ServerDetail::_build_advanced_tab()
     layout->addWidget(hint(i18n::tr("server_detail_world", "These actions are irreversible. Make sure you have a backup before "
                                                            "continuing."),
                            QStringLiteral("danger"), tab));
-    btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DangerBtn", tab);
+    btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DeleteServer", tab);
     btn_delete_server->setMaximumWidth(250);
     layout->addWidget(btn_delete_server);
     layout->addStretch(1);
@@ -162,6 +163,7 @@ void ServerDetail::_build_schedule(QVBoxLayout* layout)
     combo_schedule->addItem(i18n::tr("server_detail_world", "Daily at"));
     combo_schedule->setCurrentIndex(combo_index(s));
     time_schedule = new QTimeEdit(s.at, tab);
+    time_schedule->setObjectName(QStringLiteral("ScheduleTime"));
     time_schedule->setDisplayFormat(QStringLiteral("HH:mm"));
     row->addWidget(new QLabel(i18n::tr("server_detail_world", "Back up the world:"), tab));
     row->addWidget(combo_schedule);
@@ -170,12 +172,15 @@ void ServerDetail::_build_schedule(QVBoxLayout* layout)
     layout->addLayout(row);
 
     chk_only_players = new QCheckBox(i18n::tr("server_detail_world", "Only while players were online since the last backup"), tab);
+
+    chk_only_players->setObjectName(QStringLiteral("ScheduleOnlyPlayers"));
     chk_only_players->setChecked(s.only_with_players);
     layout->addWidget(chk_only_players);
 
     auto* keep_row = new QHBoxLayout;
     keep_row->setSpacing(10);
     spin_keep = new QSpinBox(tab);
+    spin_keep->setObjectName(QStringLiteral("ScheduleKeep"));
     spin_keep->setRange(1, 999);
     spin_keep->setValue(s.keep_last);
     keep_row->addWidget(new QLabel(i18n::tr("server_detail_world", "Keep the last"), tab));
@@ -209,7 +214,7 @@ void ServerDetail::_connect_advanced_tab()
     connect(chk_only_players, &QCheckBox::toggled, this, &ServerDetail::save_schedule);
     connect(spin_keep, &QSpinBox::valueChanged, this, &ServerDetail::save_schedule);
     connect(btn_backup, &QPushButton::clicked, this, &ServerDetail::backup_world);
-    connect(btn_refresh_backups, &QPushButton::clicked, this, &ServerDetail::refresh_backups);
+    connect(m_btn_refresh_backups, &QPushButton::clicked, this, &ServerDetail::refresh_backups);
     connect(btn_restore_backup, &QPushButton::clicked, this, &ServerDetail::restore_selected_backup);
     connect(btn_regen_over, &QPushButton::clicked, this, [this] { regen_dimension(QStringLiteral("overworld")); });
     connect(btn_regen_nether, &QPushButton::clicked, this, [this] { regen_dimension(QStringLiteral("nether")); });

@@ -145,6 +145,8 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     root->addSpacing(8);
 
     empty_widget = new QWidget(this);
+
+    empty_widget->setObjectName(QStringLiteral("EmptyGrid"));
     auto* empty = new QVBoxLayout(empty_widget);
     empty->setAlignment(Qt::AlignCenter);
     empty->setSpacing(10);
@@ -166,6 +168,7 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     // Shown instead of the cards when the catalogue cannot be read; the texts come
     // from the file system and the JSON parser, so they are shown as plain text.
     unreadable_widget = new QWidget(this);
+    unreadable_widget->setObjectName(QStringLiteral("UnreadableGrid"));
     auto* unreadable = new QVBoxLayout(unreadable_widget);
     unreadable->setAlignment(Qt::AlignCenter);
     unreadable->setSpacing(10);
@@ -195,7 +198,9 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     buttons->setSpacing(10);
     buttons->addStretch(1);
     btn_open_folder = new QPushButton(i18n::tr("server_grid", "📂  Open its folder"), unreadable_widget);
+    btn_open_folder->setObjectName(QStringLiteral("OpenCatalogueFolder"));
     btn_read_again = new QPushButton(i18n::tr("server_grid", "🔄  Read it again"), unreadable_widget);
+    btn_read_again->setObjectName(QStringLiteral("ReadCatalogueAgain"));
     buttons->addWidget(btn_open_folder);
     buttons->addWidget(btn_read_again);
     buttons->addStretch(1);
@@ -210,12 +215,17 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     connect(btn_read_again, &QPushButton::clicked, this, &ServerGrid::readAgainRequested);
 
     scroll = new QScrollArea(this);
+
+    scroll->setObjectName(QStringLiteral("GridScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     root->addWidget(scroll, 1);
 
     container = new QWidget;
+
+    container->setObjectName(QStringLiteral("GridCards"));
     grid = new QGridLayout(container);
+    grid->setObjectName(QStringLiteral("CardGrid"));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(14);

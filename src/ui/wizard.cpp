@@ -113,6 +113,8 @@ CreateServerWizard::CreateServerWizard(QWidget* parent)
     root->addWidget(line);
 
     pages = new QStackedWidget(this);
+
+    pages->setObjectName(QStringLiteral("WizardPages"));
     root->addWidget(pages, 1);
 
     frame.add_nav(this, QStringLiteral("WizardClose"), i18n::tr("wizard", "Next  →"));
@@ -207,6 +209,7 @@ QWidget* CreateServerWizard::_build_settings_page()
 
     v->addWidget(field_label(i18n::tr("wizard", "Server name")));
     in_name = new QLineEdit(page);
+    in_name->setObjectName(QStringLiteral("ServerName"));
     in_name->setPlaceholderText(i18n::tr("wizard", "E.g. Survival with friends"));
     in_name->setMinimumHeight(36);
     v->addWidget(in_name);
@@ -214,6 +217,7 @@ QWidget* CreateServerWizard::_build_settings_page()
 
     v->addWidget(field_label(i18n::tr("wizard", "Icon (emoji)")));
     in_emoji = new QLineEdit(DEFAULT_EMOJI, page);
+    in_emoji->setObjectName(QStringLiteral("ServerEmoji"));
     // Counted in UTF-16 code units, as QLineEdit counts: an emoji outside the basic
     // plane takes two of the four.
     in_emoji->setMaxLength(4);
@@ -226,6 +230,8 @@ QWidget* CreateServerWizard::_build_settings_page()
     v->addSpacing(10);
 
     chk_cracked = new QCheckBox(i18n::tr("wizard", "Allow non-premium (cracked mode)"), page);
+
+    chk_cracked->setObjectName(QStringLiteral("CrackedMode"));
     chk_cracked->setChecked(true);
     v->addWidget(chk_cracked);
     v->addSpacing(10);
@@ -233,6 +239,7 @@ QWidget* CreateServerWizard::_build_settings_page()
     v->addWidget(field_label(i18n::tr("wizard", "RAM limit (GB)")));
     auto* ram_row = new QHBoxLayout;
     spin_ram = new QSpinBox(page);
+    spin_ram->setObjectName(QStringLiteral("RamField"));
     spin_ram->setRange(2, 24);
     spin_ram->setValue(8);
     spin_ram->setMinimumHeight(36);

@@ -47,24 +47,24 @@ HealthMonitor& HEALTH()
 
 HealthMonitor::HealthMonitor(QObject* parent) : QObject(parent)
 {
-    _timer = new QTimer(this);
-    _timer->setInterval(_timing.tick_ms);
-    connect(_timer, &QTimer::timeout, this, &HealthMonitor::check_now);
-    _timer->start();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(m_timing.tick_ms);
+    connect(m_timer, &QTimer::timeout, this, &HealthMonitor::check_now);
+    m_timer->start();
 }
 
 HealthMonitor::~HealthMonitor() = default;
 
 void HealthMonitor::set_timing(const Timing& timing)
 {
-    _timing = timing;
-    _timer->setInterval(_timing.tick_ms);
+    m_timing = timing;
+    m_timer->setInterval(m_timing.tick_ms);
 }
 
 Health HealthMonitor::health(const QString& id) const
 {
-    const auto it = _watches.constFind(id);
-    return it == _watches.constEnd() ? Health{} : it->health;
+    const auto it = m_watches.constFind(id);
+    return it == m_watches.constEnd() ? Health{} : it->health;
 }
 
 QString HealthMonitor::restart_text(const Health& h, qint64 now_ms)
@@ -97,7 +97,7 @@ void HealthMonitor::check_now()
 void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr& row,
                              const std::shared_ptr<server_poll::SharedScan>& scan)
 {
-    Watch& w = _watches[id];
+    Watch& w = m_watches[id];
     if (w.row != row) {
         // A new start of the server, by a restart or by the user.
         w.row = row;
@@ -173,7 +173,7 @@ void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome
     const bool pack = row->kind != QLatin1String("vanilla");
     const bool java_seen = w.java_seen;
     const int port = w.port.value_or(server_manager::DEFAULT_PORT);
-    ui_post::run_detached([box = _inbox.mailbox(), this, id, row, pack, java_seen, port] {
+    ui_post::run_detached([box = m_inbox.mailbox(), this, id, row, pack, java_seen, port] {
         crash_explain::Evidence e = crash_explain::gather(row->server_dir, row->log.copy(), row->started_ms);
         e.pack = pack;
         e.java_seen = java_seen;
@@ -183,7 +183,7 @@ void HealthMonitor::_crashed(const QString& id, Watch& w, const runtime::Outcome
             x = crash_explain::explain(e);
         }
         box->post([this, id, row, x] {
-            Watch& now = _watches[id];
+            Watch& now = m_watches[id];
             if (now.row != row || now.health.state != State::Crashed)
                 return;
             now.health.why = x;
@@ -207,7 +207,7 @@ void HealthMonitor::_decide(const QString& id, Watch& w)
     }
     if (d.verdict != restart_policy::Verdict::Restart)
         return;
-    const int delay = static_cast<int>(double(d.delay_ms) * _timing.delay_scale);
+    const int delay = static_cast<int>(double(d.delay_ms) * m_timing.delay_scale);
     _cancel_restart(w);
     w.restart_timer = new QTimer(this);
     w.restart_timer->setSingleShot(true);
@@ -228,7 +228,7 @@ void HealthMonitor::_cancel_restart(Watch& w)
 
 void HealthMonitor::_restart(const QString& id)
 {
-    Watch& w = _watches[id];
+    Watch& w = m_watches[id];
     _cancel_restart(w);
     Q_EMIT changed(id);
     if (runtime::REGISTRY.is_running(id))
@@ -265,7 +265,7 @@ void HealthMonitor::_ping(const QString& id, Watch& w, std::shared_ptr<server_po
     w.ping_inflight = true;
     const int port = *w.port;
     const auto row = w.row;
-    ui_post::run_detached([box = _inbox.mailbox(), this, id, row, port, scan = std::move(scan)] {
+    ui_post::run_detached([box = m_inbox.mailbox(), this, id, row, port, scan = std::move(scan)] {
         bool answered = false;
         bool java = false;
         // The process first: the pings of one tick then share the walk made as they
@@ -289,7 +289,7 @@ void HealthMonitor::_ping(const QString& id, Watch& w, std::shared_ptr<server_po
 void HealthMonitor::_ping_result(const QString& id, const runtime::RunningServerPtr& row, bool answered,
                                  bool java_running)
 {
-    Watch& w = _watches[id];
+    Watch& w = m_watches[id];
     if (w.row != row)
         return;
     w.ping_inflight = false;
@@ -310,7 +310,7 @@ void HealthMonitor::_ping_result(const QString& id, const runtime::RunningServer
     }
     w.hang = hang_watch::observe(w.hang, answered, steady_now());
     // Only while its Java runs: a pack's script between two Javas is not a hang.
-    if (java_running && hang_watch::not_responding(w.hang, steady_now(), _timing.hang_window_ms))
+    if (java_running && hang_watch::not_responding(w.hang, steady_now(), m_timing.hang_window_ms))
         _hung(id, w);
 }
 
@@ -320,7 +320,7 @@ void HealthMonitor::_hung(const QString& id, Watch& w)
     w.health = Health{};
     w.health.state = State::NotResponding;
     w.health.at_ms = wall_now() - (steady_now() - w.hang.failing_since.value_or(steady_now()));
-    w.health.why = crash_explain::not_responding(static_cast<int>(_timing.hang_window_ms / 1000));
+    w.health.why = crash_explain::not_responding(static_cast<int>(m_timing.hang_window_ms / 1000));
     Q_EMIT changed(id);
 
     const auto entry = server_manager::get_server(id);
@@ -331,11 +331,11 @@ void HealthMonitor::_hung(const QString& id, Watch& w)
     target.reason = runtime::StopReason::Hang;
     runtime::REGISTRY.mark_stop(id, runtime::StopReason::Hang);
     const auto row = w.row;
-    const auto timing = _timing.stop;
-    ui_post::run_detached([box = _inbox.mailbox(), this, id, row, target, timing] {
+    const auto timing = m_timing.stop;
+    ui_post::run_detached([box = m_inbox.mailbox(), this, id, row, target, timing] {
         server_stop::stop(target, timing);
         box->post([this, id, row] {
-            Watch& now = _watches[id];
+            Watch& now = m_watches[id];
             if (now.row != row)
                 return; // started again meanwhile
             now.history.push_back({steady_now(), restart_policy::EventKind::Crash});

@@ -106,10 +106,10 @@ private:
     void _restart(const QString& id);
     void _cancel_restart(Watch& w);
 
-    Timing _timing;
-    QTimer* _timer = nullptr;
-    QHash<QString, Watch> _watches;
-    ui_post::Inbox _inbox;
+    Timing m_timing;
+    QTimer* m_timer = nullptr;
+    QHash<QString, Watch> m_watches;
+    ui_post::Inbox m_inbox;
 };
 
 // The one monitor of the application, made on first use (on the UI thread).

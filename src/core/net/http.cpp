@@ -375,28 +375,28 @@ struct Client::Impl {
     }
 };
 
-Client::Client(std::chrono::milliseconds timeout, RateFloor floor) : d(std::make_unique<Impl>(timeout, floor)) {}
+Client::Client(std::chrono::milliseconds timeout, RateFloor floor) : m_d(std::make_unique<Impl>(timeout, floor)) {}
 
 Client::~Client() = default;
 
 json_io::Json Client::get_json(const QString& url)
 {
-    return json_io::parse(d->whole_body(url, Redirects::Keep, Status::Ignore, false, JSON_LIMIT), url);
+    return json_io::parse(m_d->whole_body(url, Redirects::Keep, Status::Ignore, false, JSON_LIMIT), url);
 }
 
 json_io::Json Client::get_json_checked(const QString& url)
 {
-    return json_io::parse(d->whole_body(url, Redirects::Follow, Status::Check, false, JSON_LIMIT), url);
+    return json_io::parse(m_d->whole_body(url, Redirects::Follow, Status::Check, false, JSON_LIMIT), url);
 }
 
 QByteArray Client::get_body(const QString& url, qint64 max_bytes)
 {
-    return d->whole_body(url, Redirects::Follow, Status::Check, false, max_bytes);
+    return m_d->whole_body(url, Redirects::Follow, Status::Check, false, max_bytes);
 }
 
 QString Client::get_text(const QString& url)
 {
-    return QString::fromUtf8(d->whole_body(url, Redirects::Keep, Status::Ignore, true, SHORT_TEXT_LIMIT));
+    return QString::fromUtf8(m_d->whole_body(url, Redirects::Keep, Status::Ignore, true, SHORT_TEXT_LIMIT));
 }
 
 DownloadResult Client::download(const QString& url, const QString& path, const ChunkCallback& on_chunk)
@@ -434,7 +434,7 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
     qint64 raw_received = 0;
 
     const auto outcome =
-        d->perform(url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
+        m_d->perform(url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
             if (!file.isOpen()) {
                 // Unbuffered so that a short write (full disk) is seen at once.
                 if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

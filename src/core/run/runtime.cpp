@@ -84,14 +84,14 @@ RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString&
         throw Error(i18n::tr("runtime", "Cannot read the server's output: %1").arg(QString::fromUtf8(e.what())));
     }
 
-    std::lock_guard lock(_mutex);
-    for (auto& [id, existing] : _running) {
+    std::lock_guard lock(m_mutex);
+    for (auto& [id, existing] : m_running) {
         if (id == server_id) {
             existing = row;
             return row;
         }
     }
-    _running.emplace_back(server_id, row);
+    m_running.emplace_back(server_id, row);
     return row;
 }
 
@@ -149,8 +149,8 @@ void RuntimeRegistry::end(const QString& server_id, const QString& server_dir)
     if (row && row->popen)
         end_launcher_child(*row->popen);
 
-    std::lock_guard lock(_mutex);
-    std::erase_if(_running, [&](const auto& entry) { return entry.first == server_id; });
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_running, [&](const auto& entry) { return entry.first == server_id; });
 }
 
 void RuntimeRegistry::end_launcher(const QString& server_id)
@@ -167,8 +167,8 @@ bool RuntimeRegistry::is_running(const QString& server_id) const
 
 RunningServerPtr RuntimeRegistry::get(const QString& server_id) const
 {
-    std::lock_guard lock(_mutex);
-    for (const auto& [id, row] : _running) {
+    std::lock_guard lock(m_mutex);
+    for (const auto& [id, row] : m_running) {
         if (id == server_id)
             return row;
     }
@@ -211,8 +211,8 @@ QStringList RuntimeRegistry::list_still_running_ids() const
 
 std::vector<std::pair<QString, RunningServerPtr>> RuntimeRegistry::snapshot() const
 {
-    std::lock_guard lock(_mutex);
-    return _running;
+    std::lock_guard lock(m_mutex);
+    return m_running;
 }
 
 } // namespace hy::runtime

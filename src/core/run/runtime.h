@@ -119,8 +119,8 @@ public:
 
 private:
 
-    mutable std::mutex _mutex;
-    std::vector<std::pair<QString, RunningServerPtr>> _running;
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<QString, RunningServerPtr>> m_running;
 };
 
 // Whether a row's server still runs: its launcher's child is alive, or else

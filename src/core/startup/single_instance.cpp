@@ -27,21 +27,21 @@ QString SingleInstance::name_for_current_user()
         + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(20));
 }
 
-SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), _name(std::move(name)) {}
+SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), m_name(std::move(name)) {}
 
 SingleInstance::~SingleInstance() { close(); }
 
 void SingleInstance::close()
 {
-    if (_server)
-        _server->close(); // removes the socket file
+    if (m_server)
+        m_server->close(); // removes the socket file
 }
 
 SingleInstance::Role SingleInstance::claim()
 {
     // Held only while deciding, so that of two starts at the same moment one listens
     // and the other finds it.
-    QLockFile deciding(QDir(QDir::tempPath()).filePath(_name + QStringLiteral(".lock")));
+    QLockFile deciding(QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock")));
     deciding.setStaleLockTime(10000);
     if (!deciding.tryLock(5000))
         return Role::Alone;
@@ -51,22 +51,22 @@ SingleInstance::Role SingleInstance::claim()
 
     // Nobody answered: whatever socket file is there belongs to a copy that ended
     // without closing it.
-    QLocalServer::removeServer(_name);
-    _server = new QLocalServer(this);
-    _server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!_server->listen(_name)) {
-        delete _server;
-        _server = nullptr;
+    QLocalServer::removeServer(m_name);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_name)) {
+        delete m_server;
+        m_server = nullptr;
         return Role::Alone;
     }
-    connect(_server, &QLocalServer::newConnection, this, &SingleInstance::_serve_one);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::_serve_one);
     return Role::First;
 }
 
 bool SingleInstance::_hand_over()
 {
     QLocalSocket socket;
-    socket.connectToServer(_name);
+    socket.connectToServer(m_name);
     if (!socket.waitForConnected(CONNECT_MS))
         return false;
     socket.write(REQUEST);
@@ -82,7 +82,7 @@ bool SingleInstance::_hand_over()
 
 void SingleInstance::_serve_one()
 {
-    while (QLocalSocket* socket = _server->nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto take_request = [this, socket] {
             if (!socket->canReadLine())

@@ -43,8 +43,8 @@ private:
     bool _hand_over();
     void _serve_one();
 
-    QString _name;
-    QLocalServer* _server = nullptr;
+    QString m_name;
+    QLocalServer* m_server = nullptr;
 };
 
 } // namespace hy

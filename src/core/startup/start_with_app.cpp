@@ -28,24 +28,24 @@ QStringList plan(const std::vector<server_manager::ServerEntry>& entries)
 
 StartQueue::StartQueue(QObject* parent) : QObject(parent)
 {
-    _timer = new QTimer(this);
-    _timer->setInterval(CHECK_MS);
-    connect(_timer, &QTimer::timeout, this, &StartQueue::_check);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(CHECK_MS);
+    connect(m_timer, &QTimer::timeout, this, &StartQueue::_check);
 }
 
 void StartQueue::run(const std::vector<server_manager::ServerEntry>& entries)
 {
-    _queue = plan(entries);
-    _current.clear();
+    m_queue = plan(entries);
+    m_current.clear();
     _next();
 }
 
 void StartQueue::_next()
 {
-    _timer->stop();
-    _current.clear();
-    while (!_queue.isEmpty()) {
-        const QString id = _queue.takeFirst();
+    m_timer->stop();
+    m_current.clear();
+    while (!m_queue.isEmpty()) {
+        const QString id = m_queue.takeFirst();
         const auto entry = server_manager::get_server(id);
         if (!entry)
             continue;
@@ -74,10 +74,10 @@ void StartQueue::_next()
             continue;
         }
         Q_EMIT started(id);
-        _current = id;
-        _current_port = port;
-        _current_since = QDateTime::currentMSecsSinceEpoch();
-        _timer->start();
+        m_current = id;
+        m_current_port = port;
+        m_current_since = QDateTime::currentMSecsSinceEpoch();
+        m_timer->start();
         return;
     }
     Q_EMIT finished();
@@ -85,11 +85,11 @@ void StartQueue::_next()
 
 void StartQueue::_check()
 {
-    if (_current.isEmpty())
+    if (m_current.isEmpty())
         return;
-    const bool ended = !runtime::REGISTRY.is_running(_current);
-    const bool listens = !net::is_port_free(_current_port);
-    const bool too_long = QDateTime::currentMSecsSinceEpoch() - _current_since > GIVE_UP_MS;
+    const bool ended = !runtime::REGISTRY.is_running(m_current);
+    const bool listens = !net::is_port_free(m_current_port);
+    const bool too_long = QDateTime::currentMSecsSinceEpoch() - m_current_since > GIVE_UP_MS;
     if (listens || ended || too_long)
         _next();
 }

@@ -40,11 +40,11 @@ private:
     void _next();
     void _check();
 
-    QStringList _queue;
-    QString _current;
-    int _current_port = 0;
-    qint64 _current_since = 0;
-    QTimer* _timer = nullptr;
+    QStringList m_queue;
+    QString m_current;
+    int m_current_port = 0;
+    qint64 m_current_since = 0;
+    QTimer* m_timer = nullptr;
 };
 
 } // namespace hy::start_with_app

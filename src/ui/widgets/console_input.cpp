@@ -10,7 +10,7 @@
 namespace hy::ui {
 
 ConsoleInput::ConsoleInput(const QString& history_file, QWidget* parent)
-    : QLineEdit(parent), _file(history_file), _history(command_history::load(history_file))
+    : QLineEdit(parent), m_file(history_file), m_history(command_history::load(history_file))
 {
     setObjectName(QStringLiteral("ConsoleInput"));
     setPlaceholderText(i18n::tr("console_input", "Type a command (list, say hello, weather clear...) and press Enter"));
@@ -25,11 +25,11 @@ void ConsoleInput::keyPressEvent(QKeyEvent* event)
         _submit();
         return;
     case Qt::Key_Up:
-        if (const auto text = _history.older(this->text()))
+        if (const auto text = m_history.older(this->text()))
             setText(*text);
         return;
     case Qt::Key_Down:
-        if (const auto text = _history.newer())
+        if (const auto text = m_history.newer())
             setText(*text);
         return;
     default:
@@ -42,10 +42,10 @@ void ConsoleInput::_submit()
     const auto command = console_command::prepare(text());
     if (!command)
         return;
-    _history.add(*command);
-    if (!_file.isEmpty()) {
+    m_history.add(*command);
+    if (!m_file.isEmpty()) {
         try {
-            command_history::save(_file, _history.entries());
+            command_history::save(m_file, m_history.entries());
         } catch (...) {
             log::dropped(log::ui(), "saving the console history");
             // The history is a convenience: the command is sent all the same, and the

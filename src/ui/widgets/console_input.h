@@ -18,7 +18,7 @@ public:
     // command (empty: kept in memory only).
     explicit ConsoleInput(const QString& history_file, QWidget* parent = nullptr);
 
-    const command_history::CommandHistory& history() const { return _history; }
+    const command_history::CommandHistory& history() const { return m_history; }
 
 Q_SIGNALS:
     void command_entered(const QString& command);
@@ -29,8 +29,8 @@ protected:
 private:
     void _submit();
 
-    QString _file;
-    command_history::CommandHistory _history;
+    QString m_file;
+    command_history::CommandHistory m_history;
 };
 
 } // namespace hy::ui

@@ -30,12 +30,12 @@ public:
     // The view's text changed: matches found again, the current one kept where it was.
     void refresh();
 
-    int match_count() const { return int(_matches.size()); }
-    int current_index() const { return _current; } // -1: none
-    const QList<QTextCursor>& matches() const { return _matches; }
+    int match_count() const { return int(m_matches.size()); }
+    int current_index() const { return m_current; } // -1: none
+    const QList<QTextCursor>& matches() const { return m_matches; }
 
-    QLineEdit* field() const { return _field; }
-    QLabel* count_label() const { return _count; }
+    QLineEdit* field() const { return m_field; }
+    QLabel* count_label() const { return m_count; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,14 +45,14 @@ private:
     void _select(int index);
     void _highlight();
 
-    QTextEdit* _view;
-    QLineEdit* _field;
-    QLabel* _count;
-    QPushButton* _prev;
-    QPushButton* _next;
-    QPushButton* _close;
-    QList<QTextCursor> _matches;
-    int _current = -1;
+    QTextEdit* m_view;
+    QLineEdit* m_field;
+    QLabel* m_count;
+    QPushButton* m_prev;
+    QPushButton* m_next;
+    QPushButton* m_close;
+    QList<QTextCursor> m_matches;
+    int m_current = -1;
 };
 
 } // namespace hy::ui

@@ -121,16 +121,16 @@ LogView::LogView(QWidget* parent)
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
 
-    _new_lines = new QPushButton(QStringLiteral("↓ ") + i18n::tr("log_view", "New lines"), this);
-    _new_lines->setObjectName(QStringLiteral("NewLinesButton"));
-    _new_lines->setCursor(Qt::PointingHandCursor);
-    _new_lines->setFocusPolicy(Qt::NoFocus);
-    _new_lines->hide();
-    connect(_new_lines, &QPushButton::clicked, this, &LogView::scroll_to_newest);
+    m_new_lines = new QPushButton(QStringLiteral("↓ ") + i18n::tr("log_view", "New lines"), this);
+    m_new_lines->setObjectName(QStringLiteral("NewLinesButton"));
+    m_new_lines->setCursor(Qt::PointingHandCursor);
+    m_new_lines->setFocusPolicy(Qt::NoFocus);
+    m_new_lines->hide();
+    connect(m_new_lines, &QPushButton::clicked, this, &LogView::scroll_to_newest);
     // Reaching the bottom by hand makes the button pointless.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value >= verticalScrollBar()->maximum())
-            _new_lines->hide();
+            m_new_lines->hide();
     });
 }
 
@@ -148,7 +148,7 @@ void LogView::scroll_to_newest()
         setTextCursor(plain);
     }
     _scroll_to_bottom();
-    _new_lines->hide();
+    m_new_lines->hide();
 }
 
 void LogView::resizeEvent(QResizeEvent* event)
@@ -159,9 +159,9 @@ void LogView::resizeEvent(QResizeEvent* event)
 
 void LogView::_place_new_lines_button()
 {
-    _new_lines->adjustSize();
+    m_new_lines->adjustSize();
     const QRect area = viewport()->geometry();
-    _new_lines->move(area.right() - _new_lines->width() - 12, area.bottom() - _new_lines->height() - 10);
+    m_new_lines->move(area.right() - m_new_lines->width() - 12, area.bottom() - m_new_lines->height() - 10);
 }
 
 void LogView::set_lines(const QStringList& lines)
@@ -183,7 +183,7 @@ void LogView::set_lines(const QStringList& lines)
     cursor.endEditBlock();
 
     _scroll_to_bottom();
-    _new_lines->hide();
+    m_new_lines->hide();
     Q_EMIT content_changed();
 }
 
@@ -273,8 +273,8 @@ void LogView::_append(int count, bool to_bottom, Insert insert)
             bar->setValue(0); // the line in view is gone; the oldest kept takes its place
         }
         _place_new_lines_button();
-        _new_lines->show();
-        _new_lines->raise();
+        m_new_lines->show();
+        m_new_lines->raise();
     }
     Q_EMIT content_changed();
 }

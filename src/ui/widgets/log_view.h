@@ -45,7 +45,7 @@ public:
     // Back to the newest line, dropping the selection; the new-lines button goes.
     void scroll_to_newest();
 
-    QPushButton* new_lines_button() const { return _new_lines; }
+    QPushButton* new_lines_button() const { return m_new_lines; }
 
 Q_SIGNALS:
     // Lines were added or replaced (a find bar brings its highlights up to date).
@@ -63,7 +63,7 @@ private:
     void _scroll_to_bottom();
     void _place_new_lines_button();
 
-    QPushButton* _new_lines = nullptr;
+    QPushButton* m_new_lines = nullptr;
 };
 
 } // namespace hy::ui

@@ -40,8 +40,8 @@ double nice_top(double peak)
 
 StatGraph::StatGraph(const StatHistory* history, stat_history::Series series, const QString& title, Format format,
                      const QColor& colour, double floor, QWidget* parent)
-    : QWidget(parent), _history(history), _series(series), _title(title), _format(std::move(format)),
-      _colour(colour), _floor(floor)
+    : QWidget(parent), m_history(history), m_series(series), m_title(title), m_format(std::move(format)),
+      m_colour(colour), m_floor(floor)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,9 +52,9 @@ QSize StatGraph::minimumSizeHint() const { return {200, 90}; }
 
 QString StatGraph::caption() const
 {
-    const auto now = _history->current(_series);
-    const auto peak = _history->peak(_series);
-    return i18n::tr("stat_graph", "%1   %2   peak %3").arg(_title, now ? _format(*now) : dash(), peak ? _format(*peak) : dash());
+    const auto now = m_history->current(m_series);
+    const auto peak = m_history->peak(m_series);
+    return i18n::tr("stat_graph", "%1   %2   peak %3").arg(m_title, now ? m_format(*now) : dash(), peak ? m_format(*peak) : dash());
 }
 
 QRectF StatGraph::_plot_area() const
@@ -65,16 +65,16 @@ QRectF StatGraph::_plot_area() const
 qint64 StatGraph::_end_ms() const
 {
     // The right edge is the newest sample: the graph does not creep while the page rests.
-    return _history->empty() ? 0 : _history->at(_history->size() - 1).t_ms;
+    return m_history->empty() ? 0 : m_history->at(m_history->size() - 1).t_ms;
 }
 
 std::optional<int> StatGraph::_sample_at(const QPoint& at) const
 {
     const QRectF area = _plot_area();
-    if (_history->empty() || !area.contains(at))
+    if (m_history->empty() || !area.contains(at))
         return std::nullopt;
     const qint64 t = _end_ms() - qint64((area.right() - at.x()) / area.width() * StatHistory::WINDOW_MS);
-    return _history->nearest(_series, t);
+    return m_history->nearest(m_series, t);
 }
 
 QString StatGraph::hover_text(const QPoint& at) const
@@ -82,9 +82,9 @@ QString StatGraph::hover_text(const QPoint& at) const
     const auto i = _sample_at(at);
     if (!i)
         return {};
-    const auto& s = _history->at(*i);
+    const auto& s = m_history->at(*i);
     return QStringLiteral("%1  %2").arg(QDateTime::fromMSecsSinceEpoch(s.t_ms).toString(QStringLiteral("HH:mm:ss")),
-                                        _format(*stat_history::value_of(s, _series)));
+                                        m_format(*stat_history::value_of(s, m_series)));
 }
 
 void StatGraph::paintEvent(QPaintEvent*)
@@ -102,7 +102,7 @@ void StatGraph::paintEvent(QPaintEvent*)
     p.drawText(QRectF(MARGIN, 2, width() - 2 * MARGIN, TITLE_HEIGHT), Qt::AlignLeft | Qt::AlignVCenter, caption());
 
     const QRectF area = _plot_area();
-    const double top = nice_top(std::max(_floor, _history->peak(_series).value_or(0)) / _unit) * _unit;
+    const double top = nice_top(std::max(m_floor, m_history->peak(m_series).value_or(0)) / m_unit) * m_unit;
     QFont small = font();
     small.setPixelSize(10);
     p.setFont(small);
@@ -112,30 +112,30 @@ void StatGraph::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     p.setPen(GRAPH_TEXT);
-    p.drawText(QRectF(area.left(), area.top(), area.width() - 2, 12), Qt::AlignRight | Qt::AlignTop, _format(top));
+    p.drawText(QRectF(area.left(), area.top(), area.width() - 2, 12), Qt::AlignRight | Qt::AlignTop, m_format(top));
     p.drawText(QRectF(area.left(), area.bottom() + 1, area.width(), 12), Qt::AlignLeft | Qt::AlignTop,
                i18n::tr("stat_graph", "60 min ago"));
     p.drawText(QRectF(area.left(), area.bottom() + 1, area.width(), 12), Qt::AlignRight | Qt::AlignTop,
                i18n::tr("stat_graph", "now"));
 
-    if (_history->empty())
+    if (m_history->empty())
         return;
     const qint64 end = _end_ms();
     const auto x_of = [&](qint64 t) { return area.right() - double(end - t) / StatHistory::WINDOW_MS * area.width(); };
     const auto y_of = [&](double v) { return area.bottom() - std::clamp(v / top, 0.0, 1.0) * area.height(); };
 
-    QColor fill = _colour;
+    QColor fill = m_colour;
     fill.setAlpha(48);
     QPolygonF points;
-    for (const auto& run : _history->runs(_series)) {
+    for (const auto& run : m_history->runs(m_series)) {
         // One point per pixel column, the column's largest value, so that an hour of
         // polls costs what the width costs and a short peak still shows.
         points.clear();
         int column = INT_MIN;
         for (int i = run.first; i <= run.last; ++i) {
-            const auto& s = _history->at(i);
+            const auto& s = m_history->at(i);
             const double x = x_of(s.t_ms);
-            const double y = y_of(*stat_history::value_of(s, _series));
+            const double y = y_of(*stat_history::value_of(s, m_series));
             if (int(x) == column && !points.isEmpty()) {
                 points.back().setY(std::min(points.back().y(), y));
                 continue;
@@ -146,7 +146,7 @@ void StatGraph::paintEvent(QPaintEvent*)
         if (points.size() == 1) {
             // A lone sample between gaps: a dot, or it would not show at all.
             p.setPen(Qt::NoPen);
-            p.setBrush(_colour);
+            p.setBrush(m_colour);
             p.drawEllipse(points.front(), 1.8, 1.8);
             continue;
         }
@@ -160,23 +160,23 @@ void StatGraph::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::Antialiasing, true);
         // A one-pixel pen takes the painter's fast path; a wider one goes through the
         // stroker, which costs several times as much for an hour of points.
-        QPen pen(_colour, 1);
+        QPen pen(m_colour, 1);
         pen.setCosmetic(true);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(points);
     }
 
-    if (_hover) {
-        if (const auto i = _sample_at(*_hover)) {
-            const auto& s = _history->at(*i);
-            const QPointF pt(x_of(s.t_ms), y_of(*stat_history::value_of(s, _series)));
+    if (m_hover) {
+        if (const auto i = _sample_at(*m_hover)) {
+            const auto& s = m_history->at(*i);
+            const QPointF pt(x_of(s.t_ms), y_of(*stat_history::value_of(s, m_series)));
             p.setPen(QPen(GRAPH_TEXT, 1, Qt::DashLine));
             p.drawLine(QPointF(pt.x(), area.top()), QPointF(pt.x(), area.bottom()));
             p.setPen(Qt::NoPen);
-            p.setBrush(_colour);
+            p.setBrush(m_colour);
             p.drawEllipse(pt, 3.5, 3.5);
-            const QString label = hover_text(*_hover);
+            const QString label = hover_text(*m_hover);
             p.setFont(title_font);
             const QRectF box = p.fontMetrics().boundingRect(label).adjusted(-6, -3, 6, 3);
             QRectF placed = box.translated(pt.x() + 8 - box.left(), area.top() + 2 - box.top());
@@ -192,13 +192,13 @@ void StatGraph::paintEvent(QPaintEvent*)
 
 void StatGraph::mouseMoveEvent(QMouseEvent* event)
 {
-    _hover = event->position().toPoint();
+    m_hover = event->position().toPoint();
     update();
 }
 
 void StatGraph::leaveEvent(QEvent*)
 {
-    _hover.reset();
+    m_hover.reset();
     update();
 }
 

@@ -28,7 +28,7 @@ public:
 
     // The scale's top is a round number of this unit (1024 for memory in MB, so that
     // the top reads as whole gigabytes).
-    void set_scale_unit(double unit) { _unit = unit; }
+    void set_scale_unit(double unit) { m_unit = unit; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,14 +48,14 @@ private:
     qint64 _end_ms() const;
     std::optional<int> _sample_at(const QPoint& at) const;
 
-    const stat_history::StatHistory* _history;
-    stat_history::Series _series;
-    QString _title;
-    Format _format;
-    QColor _colour;
-    double _floor;
-    double _unit = 1;
-    std::optional<QPoint> _hover;
+    const stat_history::StatHistory* m_history;
+    stat_history::Series m_series;
+    QString m_title;
+    Format m_format;
+    QColor m_colour;
+    double m_floor;
+    double m_unit = 1;
+    std::optional<QPoint> m_hover;
 };
 
 } // namespace hy::ui
