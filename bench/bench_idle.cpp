@@ -16,6 +16,7 @@
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
 #include "support/fake_server_folder.h"
+#include "support/widgets.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -102,13 +103,13 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     for (const auto& entry : servers) {
         last_id = QString::fromStdString(entry["id"].get<std::string>());
         window->open_server(last_id);
-        auto* page = window->_detail_widgets.value(last_id);
-        test::wait_until([&] { return page->lbl_state_badge->text().contains(QStringLiteral("OFFLINE")); }, 10000);
+        auto* page = window->page_of(last_id);
+        test::wait_until([&] { return test::child<QLabel>(page, "StateBadge")->text().contains(QStringLiteral("OFFLINE")); }, 10000);
         page->power_clicked();
     }
-    auto* shown = window->_detail_widgets.value(last_id);
+    auto* shown = window->page_of(last_id);
     if (graphs)
-        shown->tabs->setCurrentWidget(shown->tab_graphs);
+        test::child<QTabWidget>(shown, "PageTabs")->setCurrentWidget(test::child<QWidget>(shown, "GraphsTab"));
     // Let start-up settle: every server up and its first lines shown.
     QTest::qWait(8000);
 
@@ -122,12 +123,12 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     w.rss_kib = status_kib("VmRSS:");
     if (graphs) {
         // The console is brought up to date when its tab is chosen again.
-        shown->tabs->setCurrentIndex(0);
+        test::child<QTabWidget>(shown, "PageTabs")->setCurrentIndex(0);
         QTest::qWait(1500);
     }
     // What the shown page shows must be the ring's lines up to the newest one it has
     // seen (the ring may have one or two more by now).
-    const QStringList shown_lines = shown->log_view->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown_lines = test::child<ui::LogView>(shown, "Console")->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const auto ring = runtime::REGISTRY.get(last_id)->log.copy();
     w.console_lines = shown_lines.size();
     const qsizetype end = shown_lines.isEmpty() ? -1 : ring.lastIndexOf(shown_lines.last());

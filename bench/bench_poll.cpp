@@ -14,6 +14,7 @@
 #include "core/run/server_poll.h"
 #include "core/run/server_stop.h"
 #include "support/fake_server_folder.h"
+#include "support/widgets.h"
 #include "support/test_support.h"
 #include "ui/server_detail.h"
 #include "ui/widgets/log_view.h"
@@ -132,7 +133,7 @@ int main(int argc, char* argv[])
     page.resize(1100, 750);
     page.show();
     page.findChild<QTimer*>(QStringLiteral("PollTimer"))->stop();
-    test::wait_until([&] { return !page._poll_inflight; });
+    test::wait_until([&] { return !page.poll_in_flight(); });
 
     // What polls hand the page now: the lines after those it shows. Beside it, the
     // landed form: the whole ring copied, compared and the console rebuilt (a snapshot
@@ -169,7 +170,7 @@ int main(int argc, char* argv[])
             t.restart();
             page._apply_update(one);
             a = double(t.nsecsElapsed()) / 1e6;
-            if (page.log_view->document()->lastBlock().previous().text() != new_line)
+            if (test::child<ui::LogView>(&page, "Console")->document()->lastBlock().previous().text() != new_line)
                 std::exit((std::fprintf(stderr, "the new line is not shown\n"), 1));
             QCoreApplication::processEvents();
         };
@@ -181,7 +182,7 @@ int main(int argc, char* argv[])
             t.start();
             page._apply_update(next);
             b = double(t.nsecsElapsed()) / 1e6;
-            if (page.log_view->document()->lastBlock().previous().text() != new_line)
+            if (test::child<ui::LogView>(&page, "Console")->document()->lastBlock().previous().text() != new_line)
                 std::exit((std::fprintf(stderr, "the new line is not shown\n"), 1));
             QCoreApplication::processEvents();
         };

@@ -115,12 +115,12 @@ int main(int argc, char* argv[])
     }
 
     const auto shown_right = [&] {
-        const auto cards = grid->container->findChildren<hy::ui::ServerCard*>();
+        const auto cards = grid->findChild<QWidget*>(QStringLiteral("GridCards"))->findChildren<hy::ui::ServerCard*>();
         int checked = 0;
         for (const auto* card : cards) {
             if (card->isHidden())
                 continue; // an old card waiting for deletion
-            const auto id = hy::json_io::text(card->server, "id");
+            const auto id = hy::json_io::text(card->entry(), "id");
             const int i = id.mid(2).toInt();
             const bool online = card->findChild<QLabel*>(QStringLiteral("CardStatus"))->text().contains(QStringLiteral("ONLINE"));
             if (online != expected[size_t(i)])

@@ -210,27 +210,27 @@ ExposureParams exposure_params_for(const json_io::Json& entry)
 }
 
 ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent)
-    : QDialog(parent), params(p)
+    : QDialog(parent), m_params(p)
 {
     WizardFrame frame(this, i18n::tr("exposure_wizard", "Connect friends — Access setup"), 14);
-    stack = new QStackedWidget(this);
-    stack->setObjectName(QStringLiteral("GuidePages"));
-    frame.root->addWidget(stack, 1);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("GuidePages"));
+    frame.root->addWidget(m_stack, 1);
     frame.add_nav(this, QStringLiteral("GuideCancel"), i18n::tr("exposure_wizard", NEXT_TEXT));
-    btn_cancel = frame.close;
-    btn_back = frame.back;
-    btn_next = frame.next;
+    m_btn_cancel = frame.close;
+    m_btn_back = frame.back;
+    m_btn_next = frame.next;
 
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btn_back, &QPushButton::clicked, this, &ExposureWizard::back);
-    connect(btn_next, &QPushButton::clicked, this, &ExposureWizard::next);
+    connect(m_btn_cancel, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_btn_back, &QPushButton::clicked, this, &ExposureWizard::back);
+    connect(m_btn_next, &QPushButton::clicked, this, &ExposureWizard::next);
 
-    if (params.exposure == QLatin1String("playit"))
+    if (m_params.exposure == QLatin1String("playit"))
         _build_playit();
     else
         _build_portforward();
 
-    stack->setCurrentIndex(0);
+    m_stack->setCurrentIndex(0);
     _update_nav();
 }
 
@@ -285,7 +285,7 @@ QPushButton* ExposureWizard::_copy_button(const QString& text, const QString& la
 
 void ExposureWizard::_build_playit()
 {
-    const QString port = QString::number(params.port);
+    const QString port = QString::number(m_params.port);
 
     QWidget* install = nullptr;
     QVBoxLayout* v = new_page(install);
@@ -313,7 +313,7 @@ void ExposureWizard::_build_playit()
     hint->setObjectName(QStringLiteral("GuideHint"));
     v->addWidget(hint);
     v->addStretch(1);
-    stack->addWidget(scrolling(install));
+    m_stack->addWidget(scrolling(install));
 
     QWidget* tunnel = nullptr;
     v = new_page(tunnel);
@@ -346,7 +346,7 @@ void ExposureWizard::_build_playit()
     connect(web_button, &QPushButton::clicked, this, &ExposureWizard::_open_playit_web);
     v->addWidget(web_button);
     v->addStretch(1);
-    stack->addWidget(scrolling(tunnel));
+    m_stack->addWidget(scrolling(tunnel));
 
     QWidget* test = nullptr;
     v = new_page(test);
@@ -372,59 +372,59 @@ void ExposureWizard::_build_playit()
                                  "• If using cracked mode, verify it's enabled in settings")));
     if (!agent_window) {
         // Read from a file the agent writes: plain text, never markup.
-        lbl_playit_claim = new QLabel;
-        lbl_playit_claim->setObjectName(QStringLiteral("PlayitClaim"));
-        lbl_playit_claim->setTextFormat(Qt::PlainText);
-        lbl_playit_claim->setWordWrap(true);
-        lbl_playit_claim->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        v->addWidget(lbl_playit_claim);
+        m_lbl_playit_claim = new QLabel;
+        m_lbl_playit_claim->setObjectName(QStringLiteral("PlayitClaim"));
+        m_lbl_playit_claim->setTextFormat(Qt::PlainText);
+        m_lbl_playit_claim->setWordWrap(true);
+        m_lbl_playit_claim->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        v->addWidget(m_lbl_playit_claim);
         auto* claim_row = new QHBoxLayout;
-        btn_open_claim = new QPushButton(i18n::tr("exposure_wizard", "🔗  Open the claim link"));
-        btn_open_claim->setObjectName(QStringLiteral("OpenClaim"));
-        btn_read_log = new QPushButton(i18n::tr("exposure_wizard", "🔄  Read the log again"));
-        btn_read_log->setObjectName(QStringLiteral("ReadPlayitLog"));
-        claim_row->addWidget(btn_open_claim);
-        claim_row->addWidget(btn_read_log);
+        m_btn_open_claim = new QPushButton(i18n::tr("exposure_wizard", "🔗  Open the claim link"));
+        m_btn_open_claim->setObjectName(QStringLiteral("OpenClaim"));
+        m_btn_read_log = new QPushButton(i18n::tr("exposure_wizard", "🔄  Read the log again"));
+        m_btn_read_log->setObjectName(QStringLiteral("ReadPlayitLog"));
+        claim_row->addWidget(m_btn_open_claim);
+        claim_row->addWidget(m_btn_read_log);
         claim_row->addStretch(1);
         v->addLayout(claim_row);
-        connect(btn_read_log, &QPushButton::clicked, this, &ExposureWizard::_refresh_claim);
-        connect(btn_open_claim, &QPushButton::clicked, this, [this] {
+        connect(m_btn_read_log, &QPushButton::clicked, this, &ExposureWizard::_refresh_claim);
+        connect(m_btn_open_claim, &QPushButton::clicked, this, [this] {
             if (m_claim_link)
                 message_box::open_url(QUrl(*m_claim_link));
         });
-        const int last = stack->count(); // the index this page gets
-        connect(stack, &QStackedWidget::currentChanged, this, [this, last](int index) {
+        const int last = m_stack->count(); // the index this page gets
+        connect(m_stack, &QStackedWidget::currentChanged, this, [this, last](int index) {
             if (index == last)
                 _refresh_claim();
         });
         _refresh_claim();
     }
     v->addStretch(1);
-    stack->addWidget(scrolling(test));
+    m_stack->addWidget(scrolling(test));
 }
 
 void ExposureWizard::_refresh_claim()
 {
-    if (!lbl_playit_claim)
+    if (!m_lbl_playit_claim)
         return;
-    m_claim_link = playit::read_claim_link(params.server_dir);
-    const QString log = i18n::tr("exposure_wizard", "The agent's log: %1").arg(playit::log_path(params.server_dir));
+    m_claim_link = playit::read_claim_link(m_params.server_dir);
+    const QString log = i18n::tr("exposure_wizard", "The agent's log: %1").arg(playit::log_path(m_params.server_dir));
     if (m_claim_link)
-        lbl_playit_claim->setText(i18n::tr("exposure_wizard", "🔗 To tie this agent to your Playit account, open its claim "
+        m_lbl_playit_claim->setText(i18n::tr("exposure_wizard", "🔗 To tie this agent to your Playit account, open its claim "
                                                               "link:")
                                   + QLatin1Char('\n') + *m_claim_link + QStringLiteral("\n\n") + log);
     else
-        lbl_playit_claim->setText(i18n::tr("exposure_wizard", "The agent has printed no claim link yet. Once it runs, "
+        m_lbl_playit_claim->setText(i18n::tr("exposure_wizard", "The agent has printed no claim link yet. Once it runs, "
                                                               "read the log again.")
                                   + QStringLiteral("\n\n") + log);
-    btn_open_claim->setEnabled(m_claim_link.has_value());
+    m_btn_open_claim->setEnabled(m_claim_link.has_value());
 }
 
 void ExposureWizard::_build_portforward()
 {
     // Read once: both pages show the address the dialog was built with.
     const QString local_ip = address::_local_ip();
-    const QString port = QString::number(params.port);
+    const QString port = QString::number(m_params.port);
 
     QWidget* values = nullptr;
     QVBoxLayout* v = new_page(values);
@@ -449,27 +449,27 @@ void ExposureWizard::_build_portforward()
     copy_row->addStretch(1);
     v->addLayout(copy_row);
     v->addStretch(1);
-    stack->addWidget(scrolling(values));
+    m_stack->addWidget(scrolling(values));
 
     QWidget* guide = nullptr;
     v = new_page(guide);
     v->addWidget(_step_number(2, 2));
     v->addWidget(_title(i18n::tr("exposure_wizard", "📋  Step-by-step guide"),
                         i18n::tr("exposure_wizard", "Follow these steps to set up public access.")));
-    lbl_public_ip_title = new QLabel(i18n::tr("exposure_wizard", "Your public IP"));
-    lbl_public_ip_title->setObjectName(QStringLiteral("PublicIpTitle"));
-    v->addWidget(lbl_public_ip_title);
+    m_lbl_public_ip_title = new QLabel(i18n::tr("exposure_wizard", "Your public IP"));
+    m_lbl_public_ip_title->setObjectName(QStringLiteral("PublicIpTitle"));
+    v->addWidget(m_lbl_public_ip_title);
     auto* address_row = new QHBoxLayout;
-    lbl_public_ip = new QLabel(i18n::tr("exposure_wizard", "Detecting..."));
-    lbl_public_ip->setObjectName(QStringLiteral("PublicIp"));
+    m_lbl_public_ip = new QLabel(i18n::tr("exposure_wizard", "Detecting..."));
+    m_lbl_public_ip->setObjectName(QStringLiteral("PublicIp"));
     // The address is the echo service's text as it came: never taken as markup.
-    lbl_public_ip->setTextFormat(Qt::PlainText);
-    lbl_public_ip->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btn_copy_public_ip = _copy_button(QString(), i18n::tr("exposure_wizard", "📋 Copy address"));
-    btn_copy_public_ip->setObjectName(QStringLiteral("CopyPublicIp"));
-    address_row->addWidget(lbl_public_ip);
+    m_lbl_public_ip->setTextFormat(Qt::PlainText);
+    m_lbl_public_ip->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_btn_copy_public_ip = _copy_button(QString(), i18n::tr("exposure_wizard", "📋 Copy address"));
+    m_btn_copy_public_ip->setObjectName(QStringLiteral("CopyPublicIp"));
+    address_row->addWidget(m_lbl_public_ip);
     address_row->addStretch(1);
-    address_row->addWidget(btn_copy_public_ip);
+    address_row->addWidget(m_btn_copy_public_ip);
     v->addLayout(address_row);
     // Started here so that it runs from the moment the guide opens, whichever page
     // is shown.
@@ -478,7 +478,7 @@ void ExposureWizard::_build_portforward()
     m_local_ip_shown = local_ip;
     try {
         for (const auto& e : server_manager::list_servers())
-            if (json_io::text(e, "path") == params.server_dir && !params.server_dir.isEmpty())
+            if (json_io::text(e, "path") == m_params.server_dir && !m_params.server_dir.isEmpty())
                 m_entry = e;
     } catch (...) {
         log::dropped(log::ui(), "reading the catalogue for the access guide");
@@ -486,18 +486,18 @@ void ExposureWizard::_build_portforward()
     }
     if (!m_entry.is_object()) {
         m_entry = json_io::Json::object();
-        m_entry["name"] = params.server_name.toStdString();
-        m_entry["path"] = params.server_dir.toStdString();
-        m_entry["port"] = params.port;
+        m_entry["name"] = m_params.server_name.toStdString();
+        m_entry["path"] = m_params.server_dir.toStdString();
+        m_entry["port"] = m_params.port;
     }
-    reach_panel = new ReachabilityPanel(m_entry);
-    v->addWidget(reach_panel); // its first check runs once the public address is known
+    m_reach_panel = new ReachabilityPanel(m_entry);
+    v->addWidget(m_reach_panel); // its first check runs once the public address is known
     FirewallHelp firewall;
-    firewall.windows = params.profile.is_windows();
-    firewall.java = server_folder::find_java_exe(params.server_dir, params.profile).value_or(QString());
+    firewall.windows = m_params.profile.is_windows();
+    firewall.java = server_folder::find_java_exe(m_params.server_dir, m_params.profile).value_or(QString());
     v->addWidget(_info_block(port_forward_help(port, local_ip, firewall)));
     v->addStretch(1);
-    stack->addWidget(scrolling(guide));
+    m_stack->addWidget(scrolling(guide));
 }
 
 void ExposureWizard::_fetch_public_ip_async()
@@ -509,44 +509,44 @@ void ExposureWizard::_fetch_public_ip_async()
 
 void ExposureWizard::apply(const std::optional<QString>& address)
 {
-    if (reach_panel)
-        reach_panel->set_public_address(address);
+    if (m_reach_panel)
+        m_reach_panel->set_public_address(address);
     if (!address) {
-        lbl_public_ip->setText(i18n::tr("exposure_wizard", "Unavailable"));
+        m_lbl_public_ip->setText(i18n::tr("exposure_wizard", "Unavailable"));
         return; // the copy button goes on copying its empty text
     }
-    const QString shown = *address + QStringLiteral(":") + QString::number(params.port);
-    lbl_public_ip->setText(shown);
+    const QString shown = *address + QStringLiteral(":") + QString::number(m_params.port);
+    m_lbl_public_ip->setText(shown);
     // From now on a click copies the address without the "✅ Copied" flash.
-    disconnect(btn_copy_public_ip, &QPushButton::clicked, nullptr, nullptr);
-    connect(btn_copy_public_ip, &QPushButton::clicked, this,
+    disconnect(m_btn_copy_public_ip, &QPushButton::clicked, nullptr, nullptr);
+    connect(m_btn_copy_public_ip, &QPushButton::clicked, this,
             [shown] { QGuiApplication::clipboard()->setText(shown); });
 }
 
 void ExposureWizard::_update_nav()
 {
-    const int index = stack->currentIndex();
-    btn_back->setEnabled(index > 0);
-    btn_next->setText(index >= stack->count() - 1 ? i18n::tr("exposure_wizard", FINISH_TEXT) : i18n::tr("exposure_wizard", NEXT_TEXT));
+    const int index = m_stack->currentIndex();
+    m_btn_back->setEnabled(index > 0);
+    m_btn_next->setText(index >= m_stack->count() - 1 ? i18n::tr("exposure_wizard", FINISH_TEXT) : i18n::tr("exposure_wizard", NEXT_TEXT));
 }
 
 void ExposureWizard::back()
 {
-    if (stack->currentIndex() > 0)
-        stack->setCurrentIndex(stack->currentIndex() - 1);
+    if (m_stack->currentIndex() > 0)
+        m_stack->setCurrentIndex(m_stack->currentIndex() - 1);
     _update_nav();
 }
 
 void ExposureWizard::next()
 {
-    if (stack->currentIndex() < stack->count() - 1) {
-        stack->setCurrentIndex(stack->currentIndex() + 1);
+    if (m_stack->currentIndex() < m_stack->count() - 1) {
+        m_stack->setCurrentIndex(m_stack->currentIndex() + 1);
         _update_nav();
         return;
     }
     // Finishing the port-forwarding pages: the user's forward points at the address shown.
-    if (reach_panel)
-        reach_panel->record_manual_forward(m_local_ip_shown);
+    if (m_reach_panel)
+        m_reach_panel->record_manual_forward(m_local_ip_shown);
     accept();
 }
 
@@ -555,7 +555,7 @@ void ExposureWizard::_playit_install_run()
     // The download blocks the dialog on purpose: the guide has nothing else to do
     // until the agent is there.
     try {
-        playit::start_agent(playit::ensure_playit(params.server_dir));
+        playit::start_agent(playit::ensure_playit(m_params.server_dir));
     } catch (const std::exception& e) {
         message_box::critical(this, QStringLiteral("Playit"), error_text(e));
     }

@@ -42,23 +42,8 @@ class ExposureWizard : public QDialog {
 public:
     explicit ExposureWizard(const ExposureParams& params, QWidget* parent = nullptr);
 
-    ExposureParams params;
-    QStackedWidget* stack = nullptr;
-    QPushButton* btn_cancel = nullptr;
-    QPushButton* btn_back = nullptr;
-    QPushButton* btn_next = nullptr;
-
-    // Port-forwarding pages only (null on the Playit pages).
-    QLabel* lbl_public_ip_title = nullptr;
-    QLabel* lbl_public_ip = nullptr;    // "Detecting...", then "address:port" or "Unavailable"
-    QPushButton* btn_copy_public_ip = nullptr;
-    class ReachabilityPanel* reach_panel = nullptr; // the check and "Open the port on my router"
-
-    // Playit's last page where the agent has no window (not Windows): its claim link
-    // from the agent's log, and where that log is; null elsewhere.
-    QLabel* lbl_playit_claim = nullptr;
-    QPushButton* btn_open_claim = nullptr;
-    QPushButton* btn_read_log = nullptr;
+    // What the guide was opened for.
+    const ExposureParams& params() const { return m_params; }
 
     // Building blocks of the pages.
     QWidget* _title(const QString& title, const QString& subtitle);
@@ -95,6 +80,22 @@ private:
     // reachability panel reads and updates; a bare one when the catalogue has none.
     json_io::Json m_entry;
     QString m_local_ip_shown;
+
+    ExposureParams m_params;
+    QStackedWidget* m_stack = nullptr;
+    QPushButton* m_btn_cancel = nullptr;
+    QPushButton* m_btn_back = nullptr;
+    QPushButton* m_btn_next = nullptr;
+    // Port-forwarding pages only (null on the Playit pages).
+    QLabel* m_lbl_public_ip_title = nullptr;
+    QLabel* m_lbl_public_ip = nullptr;    // "Detecting...", then "address:port" or "Unavailable"
+    QPushButton* m_btn_copy_public_ip = nullptr;
+    class ReachabilityPanel* m_reach_panel = nullptr; // the check and "Open the port on my router"
+    // Playit's last page where the agent has no window (not Windows): its claim link
+    // from the agent's log, and where that log is; null elsewhere.
+    QLabel* m_lbl_playit_claim = nullptr;
+    QPushButton* m_btn_open_claim = nullptr;
+    QPushButton* m_btn_read_log = nullptr;
 };
 
 } // namespace hy::ui

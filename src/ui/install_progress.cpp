@@ -56,23 +56,23 @@ InstallProgressDialog::InstallProgressDialog(const InstallParams& params, QWidge
     auto* layout = new QVBoxLayout(this);
     // Step names, details and messages come from downloads and archives: shown as
     // plain text, never interpreted as markup.
-    label = new QLabel(i18n::tr("install_progress", "Preparing..."), this);
-    label->setObjectName(QStringLiteral("InstallStep"));
-    label->setTextFormat(Qt::PlainText);
-    bar = new QProgressBar(this);
-    bar->setObjectName(QStringLiteral("InstallBar"));
-    log = new QTextEdit(this);
-    log->setObjectName(QStringLiteral("InstallLog"));
-    log->setReadOnly(true);
-    log->setAcceptRichText(false);
-    btn_close = new QPushButton(i18n::tr("install_progress", "Close"), this);
-    btn_close->setObjectName(QStringLiteral("InstallClose"));
-    btn_close->setEnabled(false);
-    layout->addWidget(label);
-    layout->addWidget(bar);
-    layout->addWidget(log, 1);
-    layout->addWidget(btn_close);
-    connect(btn_close, &QPushButton::clicked, this, &QDialog::accept);
+    m_label = new QLabel(i18n::tr("install_progress", "Preparing..."), this);
+    m_label->setObjectName(QStringLiteral("InstallStep"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("InstallBar"));
+    m_log = new QTextEdit(this);
+    m_log->setObjectName(QStringLiteral("InstallLog"));
+    m_log->setReadOnly(true);
+    m_log->setAcceptRichText(false);
+    m_btn_close = new QPushButton(i18n::tr("install_progress", "Close"), this);
+    m_btn_close->setObjectName(QStringLiteral("InstallClose"));
+    m_btn_close->setEnabled(false);
+    layout->addWidget(m_label);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_log, 1);
+    layout->addWidget(m_btn_close);
+    connect(m_btn_close, &QPushButton::clicked, this, &QDialog::accept);
 
     // The thread never refers to the dialog: everything reaches it through queued
     // signals, which Qt drops should the dialog be gone.
@@ -93,9 +93,9 @@ void InstallProgressDialog::on_progress(const installers::Progress& report)
     // announced, say) leaves the bar where it was, as QProgressBar::setValue would;
     // checked here because converting such a double to int is undefined.
     const double value = std::trunc(fraction * 100.0);
-    if (value >= bar->minimum() && value <= bar->maximum())
-        bar->setValue(static_cast<int>(value));
-    label->setText(step + QStringLiteral(": ") + detail);
+    if (value >= m_bar->minimum() && value <= m_bar->maximum())
+        m_bar->setValue(static_cast<int>(value));
+    m_label->setText(step + QStringLiteral(": ") + detail);
     // A download reports every chunk with the same detail; the bar shows its fraction,
     // the log only what changed.
     if (detail.isEmpty())
@@ -109,20 +109,20 @@ void InstallProgressDialog::on_progress(const installers::Progress& report)
 
 void InstallProgressDialog::on_ok(const installers::InstallResult& result)
 {
-    bar->setValue(100);
-    label->setText(i18n::tr("install_progress", "Installation complete"));
+    m_bar->setValue(100);
+    m_label->setText(i18n::tr("install_progress", "Installation complete"));
     _append_line(QString());
     _append_line(i18n::tr("install_progress", "OK: installation complete"));
     _append_line(result_text(result));
-    btn_close->setEnabled(true);
+    m_btn_close->setEnabled(true);
 }
 
 void InstallProgressDialog::on_fail(const QString& message)
 {
-    label->setText(i18n::tr("install_progress", "Error"));
+    m_label->setText(i18n::tr("install_progress", "Error"));
     _append_line(QString());
     _append_line(i18n::tr("install_progress", "ERROR: %1").arg(message));
-    btn_close->setEnabled(true);
+    m_btn_close->setEnabled(true);
 }
 
 void InstallProgressDialog::reject()
@@ -154,9 +154,9 @@ void InstallProgressDialog::_thread_ended()
 // was showing it.
 void InstallProgressDialog::_append_line(const QString& text)
 {
-    QScrollBar* scroll = log->verticalScrollBar();
+    QScrollBar* scroll = m_log->verticalScrollBar();
     const bool at_end = scroll->value() == scroll->maximum();
-    QTextCursor cursor(log->document());
+    QTextCursor cursor(m_log->document());
     cursor.movePosition(QTextCursor::End);
     if (m_log_started)
         cursor.insertBlock();

@@ -37,11 +37,6 @@ public:
     // Deletes the dialog once its thread has ended (at once when it already has).
     void delete_when_done();
 
-    QLabel* label = nullptr;
-    QProgressBar* bar = nullptr;
-    QTextEdit* log = nullptr;
-    QPushButton* btn_close = nullptr;
-
 public Q_SLOTS:
     void on_progress(const hy::installers::Progress& report);
     void on_ok(const hy::installers::InstallResult& result);
@@ -58,6 +53,11 @@ private:
     bool m_stopped_by_close = false;
     bool m_log_started = false;
     QString m_last_progress_line; // the progress report last logged
+
+    QLabel* m_label = nullptr;
+    QProgressBar* m_bar = nullptr;
+    QTextEdit* m_log = nullptr;
+    QPushButton* m_btn_close = nullptr;
 };
 
 enum class InstallEnd {

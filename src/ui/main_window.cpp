@@ -49,60 +49,60 @@ MainWindow::MainWindow()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    btn_back = new QPushButton(i18n::tr("main_window", "←  Back"), this);
-    btn_back->setObjectName(QStringLiteral("BtnBack"));
-    btn_top_power = new QPushButton(i18n::tr("main_window", "Start"), this);
-    btn_top_power->setObjectName(QStringLiteral("TopPower"));
-    btn_create = new QPushButton(i18n::tr("main_window", "＋  Create server"), this);
-    btn_create->setObjectName(QStringLiteral("BtnCreate"));
-    btn_settings = new QPushButton(QStringLiteral("⚙"), this);
-    btn_settings->setObjectName(QStringLiteral("BtnSettings"));
-    btn_settings->setToolTip(i18n::tr("main_window", "Settings"));
-    btn_settings->setAccessibleName(i18n::tr("main_window", "Settings"));
+    m_btn_back = new QPushButton(i18n::tr("main_window", "←  Back"), this);
+    m_btn_back->setObjectName(QStringLiteral("BtnBack"));
+    m_btn_top_power = new QPushButton(i18n::tr("main_window", "Start"), this);
+    m_btn_top_power->setObjectName(QStringLiteral("TopPower"));
+    m_btn_create = new QPushButton(i18n::tr("main_window", "＋  Create server"), this);
+    m_btn_create->setObjectName(QStringLiteral("BtnCreate"));
+    m_btn_settings = new QPushButton(QStringLiteral("⚙"), this);
+    m_btn_settings->setObjectName(QStringLiteral("BtnSettings"));
+    m_btn_settings->setToolTip(i18n::tr("main_window", "Settings"));
+    m_btn_settings->setAccessibleName(i18n::tr("main_window", "Settings"));
     // As tall as the bar's other buttons, whatever font the gear is drawn with.
-    btn_settings->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    chk_login_start = new QCheckBox(i18n::tr("main_window", "Start Hearthyard when I log in"), this);
-    chk_login_start->setObjectName(QStringLiteral("LoginStart"));
-    chk_login_start->setChecked(platform::login_start_enabled());
-    top->addWidget(btn_back);
-    top->addWidget(chk_login_start);
+    m_btn_settings->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_chk_login_start = new QCheckBox(i18n::tr("main_window", "Start Hearthyard when I log in"), this);
+    m_chk_login_start->setObjectName(QStringLiteral("LoginStart"));
+    m_chk_login_start->setChecked(platform::login_start_enabled());
+    top->addWidget(m_btn_back);
+    top->addWidget(m_chk_login_start);
     top->addStretch(1);
-    top->addWidget(btn_top_power);
-    top->addWidget(btn_create);
-    top->addWidget(btn_settings);
-    btn_back->hide();
-    btn_top_power->hide();
+    top->addWidget(m_btn_top_power);
+    top->addWidget(m_btn_create);
+    top->addWidget(m_btn_settings);
+    m_btn_back->hide();
+    m_btn_top_power->hide();
     root->addLayout(top);
 
-    stack = new QStackedLayout;
+    m_stack = new QStackedLayout;
 
-    stack->setObjectName(QStringLiteral("PageStack"));
-    root->addLayout(stack, 1);
+    m_stack->setObjectName(QStringLiteral("PageStack"));
+    root->addLayout(m_stack, 1);
 
-    grid = new ServerGrid(this);
+    m_grid = new ServerGrid(this);
 
-    grid->setObjectName(QStringLiteral("ServerGrid"));
-    connect(grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
-    connect(grid, &ServerGrid::readAgainRequested, this, &MainWindow::refresh_home);
-    stack->addWidget(grid);
+    m_grid->setObjectName(QStringLiteral("ServerGrid"));
+    connect(m_grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
+    connect(m_grid, &ServerGrid::readAgainRequested, this, &MainWindow::refresh_home);
+    m_stack->addWidget(m_grid);
 
-    connect(btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
-    connect(btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
-    connect(btn_settings, &QPushButton::clicked, this, &MainWindow::open_settings);
-    connect(chk_login_start, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
+    connect(m_btn_back, &QPushButton::clicked, this, &MainWindow::go_home);
+    connect(m_btn_settings, &QPushButton::clicked, this, &MainWindow::open_settings);
+    connect(m_chk_login_start, &QCheckBox::toggled, this, [this](bool on) {
         try {
             platform::set_login_start(
                 on, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
         } catch (const std::exception& e) {
             message_box::critical(this, i18n::tr("main_window", "Error"), QString::fromUtf8(e.what()));
-            const QSignalBlocker block(chk_login_start);
-            chk_login_start->setChecked(platform::login_start_enabled());
+            const QSignalBlocker block(m_chk_login_start);
+            m_chk_login_start->setChecked(platform::login_start_enabled());
         }
     });
     // The cards tell of crashes too: the server's card is rebuilt while the home page
     // is shown.
     connect(&health_monitor::HEALTH(), &health_monitor::HealthMonitor::changed, this, [this](const QString& id) {
-        if (stack->currentIndex() == 0 && !grid->refresh_card(id))
+        if (m_stack->currentIndex() == 0 && !m_grid->refresh_card(id))
             refresh_home();
     });
 
@@ -114,9 +114,9 @@ MainWindow::MainWindow()
 
 void MainWindow::_backup_result(const backup_job::TurnResult& result)
 {
-    if (ServerDetail* page = _detail_widgets.value(result.server_id))
+    if (ServerDetail* page = m_detail_widgets.value(result.server_id))
         page->scheduled_result(result);
-    if (ServerCard* card = grid->card_of(result.server_id))
+    if (ServerCard* card = m_grid->card_of(result.server_id))
         card->set_last_backup(result.last);
 }
 
@@ -142,12 +142,12 @@ void MainWindow::start_servers_with_app()
 void MainWindow::refresh_home()
 {
     try {
-        grid->set_servers(server_manager::list_servers());
+        m_grid->set_servers(server_manager::list_servers());
     } catch (const std::exception& e) {
         // The home names the file in place of the cards. The box waits for the event
         // loop, so that at start-up it opens over the window rather than before it.
         const QString why = error_text(e);
-        grid->show_unreadable(config::DB_PATH(), why);
+        m_grid->show_unreadable(config::DB_PATH(), why);
         QTimer::singleShot(0, this, [this, why] {
             message_box::critical(this, i18n::tr("main_window", "Servers"),
                                   i18n::tr("main_window", "The server list could not be read:\n\n%1\n\n"
@@ -156,18 +156,18 @@ void MainWindow::refresh_home()
                                       .arg(why));
         });
     }
-    stack->setCurrentIndex(0);
-    btn_back->hide();
-    btn_top_power->hide();
-    btn_create->show();
-    chk_login_start->show();
+    m_stack->setCurrentIndex(0);
+    m_btn_back->hide();
+    m_btn_top_power->hide();
+    m_btn_create->show();
+    m_chk_login_start->show();
 }
 
 void MainWindow::go_home() { refresh_home(); }
 
 void MainWindow::open_server(const QString& server_id)
 {
-    ServerDetail* page = _detail_widgets.value(server_id);
+    ServerDetail* page = m_detail_widgets.value(server_id);
     if (!page) {
         try {
             page = new ServerDetail(server_id, this);
@@ -175,21 +175,21 @@ void MainWindow::open_server(const QString& server_id)
             log::dropped(log::ui(), "opening a server page");
             return; // no such server (any more): the window stays as it was
         }
-        _detail_widgets.insert(server_id, page);
-        stack->addWidget(page);
+        m_detail_widgets.insert(server_id, page);
+        m_stack->addWidget(page);
         connect(page, &ServerDetail::server_deleted, this, &MainWindow::_drop_page);
     }
-    stack->setCurrentWidget(page);
-    btn_back->show();
-    btn_create->hide();
-    chk_login_start->hide();
-    btn_top_power->show();
+    m_stack->setCurrentWidget(page);
+    m_btn_back->show();
+    m_btn_create->hide();
+    m_chk_login_start->hide();
+    m_btn_top_power->show();
 
     try {
-        if (_power_holder && _power_holder != page)
-            _power_holder->release_external_power_button();
-        page->set_external_power_button(btn_top_power);
-        _power_holder = page;
+        if (m_power_holder && m_power_holder != page)
+            m_power_holder->release_external_power_button();
+        page->set_external_power_button(m_btn_top_power);
+        m_power_holder = page;
     } catch (...) {
         log::dropped(log::ui(), "handing the top-bar power button over");
         // The button keeps what it showed.
@@ -198,16 +198,16 @@ void MainWindow::open_server(const QString& server_id)
 
 void MainWindow::_drop_page(const QString& server_id)
 {
-    ServerDetail* page = _detail_widgets.take(server_id);
+    ServerDetail* page = m_detail_widgets.take(server_id);
     if (!page)
         return;
-    if (_power_holder == page) {
+    if (m_power_holder == page) {
         page->release_external_power_button();
-        QObject::disconnect(btn_top_power, &QPushButton::clicked, nullptr, nullptr);
-        _power_holder = nullptr;
+        QObject::disconnect(m_btn_top_power, &QPushButton::clicked, nullptr, nullptr);
+        m_power_holder = nullptr;
     }
     refresh_home();
-    stack->removeWidget(page);
+    m_stack->removeWidget(page);
     page->hide();
     page->deleteLater(); // it may be inside one of its own slots now
 }

@@ -30,19 +30,8 @@ public:
     // Re-reads the catalogue, rebuilds the cards and shows the home page.
     void refresh_home();
 
-    QPushButton* btn_back = nullptr;
-    QPushButton* btn_top_power = nullptr;
-    QPushButton* btn_create = nullptr;
-    // The gear at the far right: the settings dialog. Shown on every page.
-    QPushButton* btn_settings = nullptr;
-    // "Start Hearthyard when I log in": the platform's log-in entry, shown on the home page.
-    QCheckBox* chk_login_start = nullptr;
-    QStackedLayout* stack = nullptr;
-    ServerGrid* grid = nullptr;
-    // One page per server id, made the first time it is opened and kept for the run.
-    QMap<QString, ServerDetail*> _detail_widgets;
-    // The page that holds btn_top_power: the one opened last.
-    QPointer<ServerDetail> _power_holder;
+    // The page of a server, once it has been opened in this run; else null.
+    ServerDetail* page_of(const QString& server_id) const { return m_detail_widgets.value(server_id); }
 
     // Ends the background backups and the pages' own: one under way is let finish its
     // archive and turns saving back on. Blocks until then; called when the window closes.
@@ -69,6 +58,20 @@ private:
     void _backup_result(const backup_job::TurnResult& result);
 
     backup_clock::BackupClock* m_backups = nullptr; // scheduled backups
+
+    QPushButton* m_btn_back = nullptr;
+    QPushButton* m_btn_top_power = nullptr;
+    QPushButton* m_btn_create = nullptr;
+    // The gear at the far right: the settings dialog. Shown on every page.
+    QPushButton* m_btn_settings = nullptr;
+    // "Start Hearthyard when I log in": the platform's log-in entry, shown on the home page.
+    QCheckBox* m_chk_login_start = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    ServerGrid* m_grid = nullptr;
+    // One page per server id, made the first time it is opened and kept for the run.
+    QMap<QString, ServerDetail*> m_detail_widgets;
+    // The page that holds btn_top_power: the one opened last.
+    QPointer<ServerDetail> m_power_holder;
 };
 
 } // namespace hy::ui

@@ -65,36 +65,36 @@ ReachabilityPanel::ReachabilityPanel(json_io::Json& entry, QWidget* parent) : QW
 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    lbl_summary = new QLabel(i18n::tr("reachability_panel", "Friends can join? Not checked yet."), this);
-    lbl_summary->setObjectName(QStringLiteral("ReachSummary"));
-    lbl_summary->setWordWrap(true);
-    lbl_summary->setTextFormat(Qt::PlainText);
-    lbl_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    theme::set_state(lbl_summary, "result", QStringLiteral("unknown"));
-    btn_check = new QPushButton(i18n::tr("reachability_panel", "🔍 Check again"), this);
-    btn_check->setObjectName(QStringLiteral("ReachCheckAgain"));
-    btn_details = new QPushButton(i18n::tr("reachability_panel", "All checks"), this);
-    btn_details->setObjectName(QStringLiteral("ReachAllChecks"));
-    btn_details->setEnabled(false);
-    btn_map = new QPushButton(this);
-    btn_map->setObjectName(QStringLiteral("ReachMapButton"));
-    row->addWidget(lbl_summary, 1);
-    row->addWidget(btn_check);
-    row->addWidget(btn_details);
-    row->addWidget(btn_map);
+    m_lbl_summary = new QLabel(i18n::tr("reachability_panel", "Friends can join? Not checked yet."), this);
+    m_lbl_summary->setObjectName(QStringLiteral("ReachSummary"));
+    m_lbl_summary->setWordWrap(true);
+    m_lbl_summary->setTextFormat(Qt::PlainText);
+    m_lbl_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    theme::set_state(m_lbl_summary, "result", QStringLiteral("unknown"));
+    m_btn_check = new QPushButton(i18n::tr("reachability_panel", "🔍 Check again"), this);
+    m_btn_check->setObjectName(QStringLiteral("ReachCheckAgain"));
+    m_btn_details = new QPushButton(i18n::tr("reachability_panel", "All checks"), this);
+    m_btn_details->setObjectName(QStringLiteral("ReachAllChecks"));
+    m_btn_details->setEnabled(false);
+    m_btn_map = new QPushButton(this);
+    m_btn_map->setObjectName(QStringLiteral("ReachMapButton"));
+    row->addWidget(m_lbl_summary, 1);
+    row->addWidget(m_btn_check);
+    row->addWidget(m_btn_details);
+    row->addWidget(m_btn_map);
     root->addLayout(row);
 
-    lbl_mapping = new QLabel(this);
-    lbl_mapping->setObjectName(QStringLiteral("ReachMapping"));
-    lbl_mapping->setWordWrap(true);
-    lbl_mapping->setTextFormat(Qt::PlainText);
-    lbl_mapping->hide();
-    root->addWidget(lbl_mapping);
+    m_lbl_mapping = new QLabel(this);
+    m_lbl_mapping->setObjectName(QStringLiteral("ReachMapping"));
+    m_lbl_mapping->setWordWrap(true);
+    m_lbl_mapping->setTextFormat(Qt::PlainText);
+    m_lbl_mapping->hide();
+    root->addWidget(m_lbl_mapping);
 
     _show_map_button();
-    connect(btn_check, &QPushButton::clicked, this, &ReachabilityPanel::run_check);
-    connect(btn_details, &QPushButton::clicked, this, [this] { open_details()->open(); });
-    connect(btn_map, &QPushButton::clicked, this, &ReachabilityPanel::_toggle_mapping);
+    connect(m_btn_check, &QPushButton::clicked, this, &ReachabilityPanel::run_check);
+    connect(m_btn_details, &QPushButton::clicked, this, [this] { open_details()->open(); });
+    connect(m_btn_map, &QPushButton::clicked, this, &ReachabilityPanel::_toggle_mapping);
 
     // The router forgets a mapping when its lease ends: renew at half the lease.
     m_renew = new QTimer(this);
@@ -111,9 +111,9 @@ ReachabilityPanel::~ReachabilityPanel() = default;
 void ReachabilityPanel::_show_map_button()
 {
     const bool on = mapping_record::read(m_entry).enabled;
-    btn_map->setText(on ? i18n::tr("reachability_panel", "Close the port on my router")
+    m_btn_map->setText(on ? i18n::tr("reachability_panel", "Close the port on my router")
                         : i18n::tr("reachability_panel", "Open the port on my router"));
-    btn_map->setEnabled(!m_map_busy);
+    m_btn_map->setEnabled(!m_map_busy);
 }
 
 void ReachabilityPanel::run_check()
@@ -121,9 +121,9 @@ void ReachabilityPanel::run_check()
     if (m_checking)
         return;
     m_checking = true;
-    lbl_summary->setText(i18n::tr("reachability_panel", "Checking whether friends can join…"));
-    theme::set_state(lbl_summary, "result", QStringLiteral("unknown"));
-    btn_check->setEnabled(false);
+    m_lbl_summary->setText(i18n::tr("reachability_panel", "Checking whether friends can join…"));
+    theme::set_state(m_lbl_summary, "result", QStringLiteral("unknown"));
+    m_btn_check->setEnabled(false);
 
     reachability::Target target;
     target.folder = server_manager::path(m_entry);
@@ -147,12 +147,12 @@ void ReachabilityPanel::set_public_address(const std::optional<QString>& address
 void ReachabilityPanel::_show_check(const reachability::Facts& facts)
 {
     m_checking = false;
-    btn_check->setEnabled(true);
+    m_btn_check->setEnabled(true);
     m_checks = reachability::evaluate(facts);
     const auto summary = reachability::summarize(facts, m_checks);
-    lbl_summary->setText(summary.text);
-    theme::set_state(lbl_summary, "result", QString::fromLatin1(result_name(summary.result)));
-    btn_details->setEnabled(true);
+    m_lbl_summary->setText(summary.text);
+    theme::set_state(m_lbl_summary, "result", QString::fromLatin1(result_name(summary.result)));
+    m_btn_details->setEnabled(true);
     Q_EMIT checked();
 }
 
@@ -183,10 +183,10 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
     m_map_busy = true;
     _show_map_button();
     if (!renewing) {
-        lbl_mapping->setText(removing ? i18n::tr("reachability_panel", "Asking the router to close the port…")
+        m_lbl_mapping->setText(removing ? i18n::tr("reachability_panel", "Asking the router to close the port…")
                                       : i18n::tr("reachability_panel", "Asking the router to open the port…"));
-        theme::set_state(lbl_mapping, "result", QStringLiteral("unknown"));
-        lbl_mapping->show();
+        theme::set_state(m_lbl_mapping, "result", QStringLiteral("unknown"));
+        m_lbl_mapping->show();
     }
     const int port = port_of(m_entry);
     const QString folder = server_manager::path(m_entry);
@@ -281,9 +281,9 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
     }
     // A quiet renewal that worked shows nothing new.
     if (!(a.renewing && a.result.outcome == port_mapping::Outcome::Mapped && a.gateway)) {
-        lbl_mapping->setText(text);
-        theme::set_state(lbl_mapping, "result", QString::fromLatin1(result));
-        lbl_mapping->show();
+        m_lbl_mapping->setText(text);
+        theme::set_state(m_lbl_mapping, "result", QString::fromLatin1(result));
+        m_lbl_mapping->show();
     }
     _show_map_button();
     Q_EMIT mapping_changed();

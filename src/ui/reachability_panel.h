@@ -47,12 +47,6 @@ public:
 
     const std::vector<reachability::Check>& checks() const { return m_checks; }
 
-    QLabel* lbl_summary = nullptr;
-    QLabel* lbl_mapping = nullptr;
-    QPushButton* btn_check = nullptr;
-    QPushButton* btn_details = nullptr;
-    QPushButton* btn_map = nullptr;
-
 Q_SIGNALS:
     void checked(); // a check's result is shown
     void mapping_changed(); // a router request's result is shown
@@ -82,6 +76,12 @@ private:
     bool m_map_busy = false;
     QTimer* m_renew = nullptr;
     std::vector<reachability::Check> m_checks;
+
+    QLabel* m_lbl_summary = nullptr;
+    QLabel* m_lbl_mapping = nullptr;
+    QPushButton* m_btn_check = nullptr;
+    QPushButton* m_btn_details = nullptr;
+    QPushButton* m_btn_map = nullptr;
 };
 
 } // namespace hy::ui

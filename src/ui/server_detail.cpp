@@ -68,7 +68,7 @@ void flush_tick_batch()
     QStringList dirs;
     for (const auto& page : pages) {
         if (page)
-            dirs.append(server_manager::path(page->entry));
+            dirs.append(server_manager::path(page->entry()));
     }
     if (dirs.isEmpty())
         return;
@@ -92,9 +92,9 @@ int ms_to_next_tick()
 
 } // namespace
 
-_Poller::_Poller(QObject* parent) : QObject(parent) {}
+Poller::Poller(QObject* parent) : QObject(parent) {}
 
-void _Poller::start(const server_poll::PollTarget& target)
+void Poller::start(const server_poll::PollTarget& target)
 {
     // The thread keeps only its copies and a share of the mailbox; `this` is used only
     // by the posted call, which runs on the UI thread while the poller lives.
@@ -103,12 +103,12 @@ void _Poller::start(const server_poll::PollTarget& target)
         [this](const StatusSnapshot& snapshot) { Q_EMIT updated(snapshot); });
 }
 
-ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent), server_id(id)
+ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent), m_server_id(id)
 {
-    auto found = server_manager::get_server(server_id);
+    auto found = server_manager::get_server(m_server_id);
     if (!found)
         throw Error(i18n::tr("server_detail", "Server not found"));
-    entry = std::move(*found);
+    m_entry = std::move(*found);
     setObjectName(QStringLiteral("ServerDetail"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 4, 8, 4);
@@ -120,12 +120,12 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     _build_stats(root);
     _build_tabs(root);
 
-    btn_power = new QPushButton(this);
+    m_btn_power = new QPushButton(this);
 
-    btn_power->setObjectName(QStringLiteral("PowerState"));
-    btn_power->hide();
+    m_btn_power->setObjectName(QStringLiteral("PowerState"));
+    m_btn_power->hide();
     _show_power();
-    connect(btn_power, &QPushButton::clicked, this, &ServerDetail::power_clicked);
+    connect(m_btn_power, &QPushButton::clicked, this, &ServerDetail::power_clicked);
     // Only now, with every initial state set, may the tabs' widgets act.
     _connect_config_tab();
     _connect_advanced_tab();
@@ -140,12 +140,12 @@ ServerDetail::ServerDetail(const QString& id, QWidget* parent) : QWidget(parent)
     m_timer->setTimerType(Qt::PreciseTimer); // coarse timers would drift apart from the other pages'
     m_timer->setSingleShot(true);            // set again to the shared grid after every tick
     connect(m_timer, &QTimer::timeout, this, &ServerDetail::_tick);
-    _poller = new _Poller(this);
-    connect(_poller, &_Poller::updated, this, &ServerDetail::_apply_update);
-    _poll_inflight = false;
+    m_poller = new Poller(this);
+    connect(m_poller, &Poller::updated, this, &ServerDetail::_apply_update);
+    m_poll_inflight = false;
     m_last_log.clear();
 
-    if (server_manager::is_port_forwarded(entry))
+    if (server_manager::is_port_forwarded(m_entry))
         _fetch_public_ip_async();
 
     _start_clock();
@@ -156,10 +156,10 @@ void ServerDetail::_start_clock() { m_timer->start(ms_to_next_tick()); }
 
 void ServerDetail::_tick()
 {
-    if (_hidden)
+    if (m_hidden)
         return;
     _start_clock();
-    if (_poll_inflight)
+    if (m_poll_inflight)
         return; // the tick is dropped, not queued
     TickBatch& batch = tick_batch();
     batch.pages.append(this);
@@ -174,10 +174,10 @@ void ServerDetail::_tick()
 void ServerDetail::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!_hidden)
+    if (!m_hidden)
         return;
     // Back on screen: catch up at once, then tick with the other pages again.
-    _hidden = false;
+    m_hidden = false;
     _start_clock();
     refresh();
 }
@@ -185,7 +185,7 @@ void ServerDetail::showEvent(QShowEvent* event)
 void ServerDetail::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    _hidden = true;
+    m_hidden = true;
     m_timer->stop();
 }
 
@@ -195,20 +195,20 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 {
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    auto* title = new QLabel(server_manager::emoji(entry) + QStringLiteral("  ") + server_manager::name(entry), this);
+    auto* title = new QLabel(server_manager::emoji(m_entry) + QStringLiteral("  ") + server_manager::name(m_entry), this);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto* kind = new QLabel(_format_kind(server_manager::kind(entry)), this);
+    auto* kind = new QLabel(_format_kind(server_manager::kind(m_entry)), this);
     kind->setObjectName(QStringLiteral("PageKind"));
     // Offline until the first poll says otherwise (a crash already known shows at once).
-    const auto shown = health_display::shown(health_monitor::HEALTH().health(server_id), false);
-    lbl_state_badge = new QLabel(shown.text(QStringLiteral("  ")), this);
-    lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
-    theme::set_state(lbl_state_badge, "state", shown.state);
-    theme::set_state(lbl_state_badge, "health", shown.health);
+    const auto shown = health_display::shown(health_monitor::HEALTH().health(m_server_id), false);
+    m_lbl_state_badge = new QLabel(shown.text(QStringLiteral("  ")), this);
+    m_lbl_state_badge->setObjectName(QStringLiteral("StateBadge"));
+    theme::set_state(m_lbl_state_badge, "state", shown.state);
+    theme::set_state(m_lbl_state_badge, "health", shown.health);
     header->addWidget(title);
     header->addWidget(kind);
     header->addStretch(1);
-    header->addWidget(lbl_state_badge);
+    header->addWidget(m_lbl_state_badge);
     root->addLayout(header);
 }
 
@@ -216,32 +216,32 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
 {
     m_public_ip_title = new QLabel(i18n::tr("server_detail", "Server address:"), this);
     m_public_ip_title->setObjectName(QStringLiteral("AddressTitle"));
-    public_ip_value = new QLabel(i18n::tr("server_detail", "Detecting..."), this);
-    public_ip_value->setObjectName(QStringLiteral("AddressValue"));
-    public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    public_ip_value->setTextFormat(Qt::PlainText); // an echo service's answer is never markup
-    btn_copy_addr = new QPushButton(i18n::tr("server_detail", "📋 Copy"), this);
-    btn_copy_addr->setObjectName(QStringLiteral("CopyAddress"));
-    btn_copy_addr->setEnabled(false);
-    connect(btn_copy_addr, &QPushButton::clicked, this, [this] {
-        QGuiApplication::clipboard()->setText(public_ip_value->text().trimmed());
+    m_public_ip_value = new QLabel(i18n::tr("server_detail", "Detecting..."), this);
+    m_public_ip_value->setObjectName(QStringLiteral("AddressValue"));
+    m_public_ip_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_public_ip_value->setTextFormat(Qt::PlainText); // an echo service's answer is never markup
+    m_btn_copy_addr = new QPushButton(i18n::tr("server_detail", "📋 Copy"), this);
+    m_btn_copy_addr->setObjectName(QStringLiteral("CopyAddress"));
+    m_btn_copy_addr->setEnabled(false);
+    connect(m_btn_copy_addr, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(m_public_ip_value->text().trimmed());
     });
 
-    if (!server_manager::is_port_forwarded(entry)) {
+    if (!server_manager::is_port_forwarded(m_entry)) {
         // Not part of the page: the widgets stay hidden and no lookup runs.
-        for (QWidget* w : std::initializer_list<QWidget*>{m_public_ip_title, public_ip_value, btn_copy_addr})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_public_ip_title, m_public_ip_value, m_btn_copy_addr})
             w->hide();
         return;
     }
     m_public_ip_row = new QHBoxLayout;
     m_public_ip_row->addWidget(m_public_ip_title);
-    m_public_ip_row->addWidget(public_ip_value);
+    m_public_ip_row->addWidget(m_public_ip_value);
     m_public_ip_row->addStretch(1);
-    m_public_ip_row->addWidget(btn_copy_addr);
+    m_public_ip_row->addWidget(m_btn_copy_addr);
     root->addLayout(m_public_ip_row);
     // Whether friends can join at that address, and the router's port mapping.
-    reach_panel = new ReachabilityPanel(entry, this);
-    root->addWidget(reach_panel); // its first check runs once the public address is known
+    m_reach_panel = new ReachabilityPanel(m_entry, this);
+    root->addWidget(m_reach_panel); // its first check runs once the public address is known
 }
 
 void ServerDetail::_build_stats(QVBoxLayout* root)
@@ -270,68 +270,68 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
         line->setObjectName(QStringLiteral("StatsSeparator"));
         bar->addWidget(line);
     };
-    lbl_cpu_val = column(i18n::tr("server_detail", "CPU"), QStringLiteral("CpuValue"));
+    m_lbl_cpu_val = column(i18n::tr("server_detail", "CPU"), QStringLiteral("CpuValue"));
     separator();
-    lbl_ram_val = column(i18n::tr("server_detail", "RAM"), QStringLiteral("RamValue"));
+    m_lbl_ram_val = column(i18n::tr("server_detail", "RAM"), QStringLiteral("RamValue"));
     separator();
-    lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"), QStringLiteral("PlayersValue"));
+    m_lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"), QStringLiteral("PlayersValue"));
     separator();
-    lbl_pid_val = column(i18n::tr("server_detail", "PID"), QStringLiteral("PidValue"));
+    m_lbl_pid_val = column(i18n::tr("server_detail", "PID"), QStringLiteral("PidValue"));
     bar->addStretch(1);
     root->addWidget(frame);
 }
 
 void ServerDetail::_build_tabs(QVBoxLayout* root)
 {
-    tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("PageTabs"));
-    root->addWidget(tabs, 1);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageTabs"));
+    root->addWidget(m_tabs, 1);
 
-    auto* console = new QWidget(tabs);
+    auto* console = new QWidget(m_tabs);
     auto* layout = new QVBoxLayout(console);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
     layout->addWidget(_section(i18n::tr("server_detail", "Players online")));
-    lbl_names = new QLabel(i18n::tr("server_detail", "Nobody online"), console);
-    lbl_names->setWordWrap(true);
-    lbl_names->setTextFormat(Qt::PlainText); // player names are free text in offline mode
-    lbl_names->setObjectName(QStringLiteral("PlayerNames"));
-    theme::set_state(lbl_names, "state", QStringLiteral("none"));
-    layout->addWidget(lbl_names);
-    list_players = new QListWidget(console);
-    list_players->setObjectName(QStringLiteral("PlayerList"));
-    list_players->setMaximumHeight(100);
-    layout->addWidget(list_players);
+    m_lbl_names = new QLabel(i18n::tr("server_detail", "Nobody online"), console);
+    m_lbl_names->setWordWrap(true);
+    m_lbl_names->setTextFormat(Qt::PlainText); // player names are free text in offline mode
+    m_lbl_names->setObjectName(QStringLiteral("PlayerNames"));
+    theme::set_state(m_lbl_names, "state", QStringLiteral("none"));
+    layout->addWidget(m_lbl_names);
+    m_list_players = new QListWidget(console);
+    m_list_players->setObjectName(QStringLiteral("PlayerList"));
+    m_list_players->setMaximumHeight(100);
+    layout->addWidget(m_list_players);
     layout->addWidget(_section(i18n::tr("server_detail", "Server output")));
-    log_view = new LogView(console);
-    log_view->setObjectName(QStringLiteral("Console"));
-    layout->addWidget(log_view, 1);
+    m_log_view = new LogView(console);
+    m_log_view->setObjectName(QStringLiteral("Console"));
+    layout->addWidget(m_log_view, 1);
     _build_console_tools(layout, console);
-    tabs->addTab(console, i18n::tr("server_detail", "📋  Console"));
+    m_tabs->addTab(console, i18n::tr("server_detail", "📋  Console"));
 
     // The two tool tabs scroll when the window is too low for them, instead of
     // making the whole window taller than a small screen.
     const auto scrolling = [this](QWidget* content) {
-        auto* area = new QScrollArea(tabs);
+        auto* area = new QScrollArea(m_tabs);
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
         area->setWidget(content);
         return area;
     };
-    tab_config = new QWidget;
-    tab_config->setObjectName(QStringLiteral("ConfigTab"));
-    new QVBoxLayout(tab_config);
+    m_tab_config = new QWidget;
+    m_tab_config->setObjectName(QStringLiteral("ConfigTab"));
+    new QVBoxLayout(m_tab_config);
     _build_config_tab();
-    tabs->addTab(scrolling(tab_config), i18n::tr("server_detail", "⚙️  Configuración"));
-    tab_advanced = new QWidget;
-    tab_advanced->setObjectName(QStringLiteral("AdvancedTab"));
-    new QVBoxLayout(tab_advanced);
+    m_tabs->addTab(scrolling(m_tab_config), i18n::tr("server_detail", "⚙️  Configuración"));
+    m_tab_advanced = new QWidget;
+    m_tab_advanced->setObjectName(QStringLiteral("AdvancedTab"));
+    new QVBoxLayout(m_tab_advanced);
     _build_advanced_tab();
-    tabs->addTab(scrolling(tab_advanced), i18n::tr("server_detail", "🔧  Advanced"));
+    m_tabs->addTab(scrolling(m_tab_advanced), i18n::tr("server_detail", "🔧  Advanced"));
     _build_graphs_tab();
     // Back on the console tab: bring the console up to date without waiting for a tick.
-    connect(tabs, &QTabWidget::currentChanged, this, [this, console](int index) {
-        if (tabs->widget(index) == console)
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, console](int index) {
+        if (m_tabs->widget(index) == console)
             refresh();
     });
 }
@@ -345,11 +345,11 @@ QLabel* ServerDetail::_section(const QString& title)
 
 QString ServerDetail::_format_kind(const QString& kind) { return ServerCard::_format_kind(kind); }
 
-QString ServerDetail::_path() const { return server_manager::path(entry); }
+QString ServerDetail::_path() const { return server_manager::path(m_entry); }
 
 bool ServerDetail::_refuse_missing_entry()
 {
-    const auto why = server_manager::entry_problem(server_id);
+    const auto why = server_manager::entry_problem(m_server_id);
     if (!why)
         return false;
     message_box::critical(this, i18n::tr("server_detail", "Error"), *why);
@@ -360,72 +360,72 @@ bool ServerDetail::_refuse_missing_entry()
 
 void ServerDetail::refresh()
 {
-    if (_poll_inflight || _hidden)
+    if (m_poll_inflight || m_hidden)
         return; // a hidden page polls when it is shown again
     _start_poll(nullptr);
 }
 
 void ServerDetail::_start_poll(std::shared_ptr<server_poll::SharedScan> scan)
 {
-    if (_poll_inflight || _hidden)
+    if (m_poll_inflight || m_hidden)
         return;
-    _poll_inflight = true;
+    m_poll_inflight = true;
     server_poll::PollTarget target;
     target.server_dir = _path();
-    target.port = server_manager::port(entry);
-    target.rcon_port = server_manager::rcon_port(entry);
-    target.server_id = server_manager::id(entry);
+    target.port = server_manager::port(m_entry);
+    target.rcon_port = server_manager::rcon_port(m_entry);
+    target.server_id = server_manager::id(m_entry);
     target.rcon_password = server_folder::read_rcon_password(_path());
-    target.log_ring = _log_ring;
-    target.log_seen = _log_end;
+    target.log_ring = m_log_ring;
+    target.log_seen = m_log_end;
     target.scan = std::move(scan);
-    _poller->start(target);
-    _power.poll_started();
+    m_poller->start(target);
+    m_power.poll_started();
 }
 
 void ServerDetail::_apply_update(const StatusSnapshot& s)
 {
-    if (_hidden) {
+    if (m_hidden) {
         // Gone from the screen while the poll ran: nothing is shown, and the poll made
         // when the page is shown again brings everything up to date.
-        _poll_inflight = false;
-        _power.refresh_after_poll = false;
+        m_poll_inflight = false;
+        m_power.refresh_after_poll = false;
         return;
     }
     const bool running = s.proc.value_or(false);
-    if (_power.starting && server_poll::start_settled(s)) {
+    if (m_power.starting && server_poll::start_settled(s)) {
         // Up and answering: no need to wait out the grace period.
         m_start_timer->stop();
-        _power.grace_over();
-        if (reach_panel)
-            reach_panel->server_started();
+        m_power.grace_over();
+        if (m_reach_panel)
+            m_reach_panel->server_started();
     }
     // Only one poll runs at a time: this result is that of the poll counted last.
     // A start script that runs without its Java (a restart loop) can be stopped too.
-    const bool poll_again = _power.poll_result(launcher_watch::offers_stop(s), _power.poll_seq);
+    const bool poll_again = m_power.poll_result(launcher_watch::offers_stop(s), m_power.poll_seq);
     try {
         _show_state_badge(running);
 
         if (running) {
-            lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
-            lbl_cpu_val->setText(s.cpu ? QString::number(*s.cpu, 'f', 1) + QStringLiteral("%") : dash());
-            lbl_ram_val->setText(s.ram_mb ? QString::number(*s.ram_mb, 'f', 0) + QStringLiteral(" MB") : dash());
+            m_lbl_pid_val->setText(s.pid && *s.pid != 0 ? QString::number(*s.pid) : dash());
+            m_lbl_cpu_val->setText(s.cpu ? QString::number(*s.cpu, 'f', 1) + QStringLiteral("%") : dash());
+            m_lbl_ram_val->setText(s.ram_mb ? QString::number(*s.ram_mb, 'f', 0) + QStringLiteral(" MB") : dash());
         } else {
-            lbl_pid_val->setText(dash());
-            lbl_cpu_val->setText(dash());
-            lbl_ram_val->setText(dash());
+            m_lbl_pid_val->setText(dash());
+            m_lbl_cpu_val->setText(dash());
+            m_lbl_ram_val->setText(dash());
         }
-        lbl_players_val->setText(s.online && s.maxp ? QStringLiteral("%1/%2").arg(*s.online).arg(*s.maxp) : dash());
+        m_lbl_players_val->setText(s.online && s.maxp ? QStringLiteral("%1/%2").arg(*s.online).arg(*s.maxp) : dash());
 
         if (!s.names.isEmpty()) {
-            lbl_names->setText(QStringLiteral("🟢  ") + s.names.join(QStringLiteral(", ")));
-            theme::set_state(lbl_names, "state", QStringLiteral("some"));
+            m_lbl_names->setText(QStringLiteral("🟢  ") + s.names.join(QStringLiteral(", ")));
+            theme::set_state(m_lbl_names, "state", QStringLiteral("some"));
         } else {
-            lbl_names->setText(i18n::tr("server_detail", "Nobody online"));
-            theme::set_state(lbl_names, "state", QStringLiteral("none"));
+            m_lbl_names->setText(i18n::tr("server_detail", "Nobody online"));
+            theme::set_state(m_lbl_names, "state", QStringLiteral("none"));
         }
-        list_players->clear();
-        list_players->addItems(s.names);
+        m_list_players->clear();
+        m_list_players->addItems(s.names);
         _record_stats(s);
 
         _show_power();
@@ -435,14 +435,14 @@ void ServerDetail::_apply_update(const StatusSnapshot& s)
         } else if (s.log != m_last_log) {
             m_last_log = s.log;
             if (!s.log.isEmpty())
-                log_view->set_lines(s.log);
+                m_log_view->set_lines(s.log);
         }
         _watch_script(s);
     } catch (...) {
         log::dropped(log::ui(), "showing a poll's result");
         // Out of memory while showing: the next update tries again.
     }
-    _poll_inflight = false;
+    m_poll_inflight = false;
     if (poll_again)
         refresh();
 }
@@ -463,7 +463,7 @@ void ServerDetail::_watch_script(const StatusSnapshot& s)
     if (!text)
         return;
     m_start_timer->stop();
-    _power.script_ended();
+    m_power.script_ended();
     _show_power();
     message_box::critical(this, i18n::tr("server_detail", "Error"), *text);
 }
@@ -472,17 +472,17 @@ void ServerDetail::_show_console(const StatusSnapshot& s)
 {
     // On another tab the console is not on screen: it is brought up to date when its
     // tab is chosen.
-    if (isVisible() && !log_view->isVisible())
+    if (isVisible() && !m_log_view->isVisible())
         return;
-    if (s.log_ring == _log_ring && s.log_first == _log_end) {
-        log_view->append_lines(s.log); // what came since the last update; often nothing
-        _log_end = s.log_end;
+    if (s.log_ring == m_log_ring && s.log_first == m_log_end) {
+        m_log_view->append_lines(s.log); // what came since the last update; often nothing
+        m_log_end = s.log_end;
     } else if (!s.log.isEmpty()) {
         // Not a continuation: a new start of the server, or more lines than the ring
         // holds since the last update.
-        log_view->set_lines(s.log);
-        _log_ring = s.log_ring;
-        _log_end = s.log_end;
+        m_log_view->set_lines(s.log);
+        m_log_ring = s.log_ring;
+        m_log_end = s.log_end;
     }
     // A new ring without lines yet leaves the console as it was.
 }
@@ -497,14 +497,14 @@ void ServerDetail::_fetch_public_ip_async()
 void ServerDetail::apply(const std::optional<QString>& address)
 {
     if (address) {
-        public_ip_value->setText(*address + QStringLiteral(":") + QString::number(server_manager::port(entry)));
-        btn_copy_addr->setEnabled(true);
+        m_public_ip_value->setText(*address + QStringLiteral(":") + QString::number(server_manager::port(m_entry)));
+        m_btn_copy_addr->setEnabled(true);
     } else {
-        public_ip_value->setText(i18n::tr("server_detail", "No disponible"));
-        btn_copy_addr->setEnabled(false);
+        m_public_ip_value->setText(i18n::tr("server_detail", "No disponible"));
+        m_btn_copy_addr->setEnabled(false);
     }
-    if (reach_panel)
-        reach_panel->set_public_address(address);
+    if (m_reach_panel)
+        m_reach_panel->set_public_address(address);
 }
 
 // ---- Power control ------------------------------------------------------------------
@@ -514,27 +514,29 @@ void ServerDetail::set_external_power_button(QPushButton* button)
     if (!button)
         return;
     QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
-    _ext_power = button;
+    m_ext_power = button;
     _sync_power_buttons();
     connect(button, &QPushButton::clicked, this, &ServerDetail::power_clicked);
 }
 
-void ServerDetail::release_external_power_button() { _ext_power = nullptr; }
+QPushButton* ServerDetail::external_power_button() const { return m_ext_power; }
+
+void ServerDetail::release_external_power_button() { m_ext_power = nullptr; }
 
 void ServerDetail::_sync_power_buttons()
 {
-    if (!_ext_power)
+    if (!m_ext_power)
         return;
-    _ext_power->setText(btn_power->text());
-    _ext_power->setEnabled(btn_power->isEnabled());
-    theme::set_state(_ext_power, "tone", btn_power->property("tone").toString());
+    m_ext_power->setText(m_btn_power->text());
+    m_ext_power->setEnabled(m_btn_power->isEnabled());
+    theme::set_state(m_ext_power, "tone", m_btn_power->property("tone").toString());
 }
 
 void ServerDetail::_show_power()
 {
-    btn_power->setText(_power.button.caption);
-    theme::set_state(btn_power, "tone", power_state::tone_name(_power.button.tone));
-    btn_power->setEnabled(_power.button.enabled);
+    m_btn_power->setText(m_power.button.caption);
+    theme::set_state(m_btn_power, "tone", power_state::tone_name(m_power.button.tone));
+    m_btn_power->setEnabled(m_power.button.enabled);
     _sync_power_buttons();
 }
 
@@ -542,7 +544,7 @@ void ServerDetail::power_clicked()
 {
     try {
         // A click during a start's grace period or while the stop runs does nothing.
-        if (_power.starting || _power.stopping)
+        if (m_power.starting || m_power.stopping)
             return;
         bool running = false;
         try {
@@ -555,8 +557,8 @@ void ServerDetail::power_clicked()
         // This run's start script still running (a restart loop without a Java): the
         // click stops it rather than start a second one.
         if (!running)
-            running = runtime::REGISTRY.is_running(server_manager::id(entry));
-        switch (_power.click(running)) {
+            running = runtime::REGISTRY.is_running(server_manager::id(m_entry));
+        switch (m_power.click(running)) {
         case power_state::Action::None: return;
         case power_state::Action::Start:
             if (!_refuse_missing_entry())
@@ -576,27 +578,27 @@ void ServerDetail::power_clicked()
 
 void ServerDetail::_start_server()
 {
-    const int port = server_manager::port(entry);
+    const int port = server_manager::port(m_entry);
     const auto listeners = net::find_listeners(port);
     if (!listeners.empty()) {
         message_box::warning(this, i18n::tr("server_detail", "Port in use"), net::port_in_use_text(port, listeners));
         return;
     }
 
-    _power.start_begun();
+    m_power.start_begun();
     _show_power();
     try {
         // A pack's remembered RESTART may be written into the entry on the way.
-        auto started = server_start::start(entry);
-        entry = std::move(started.entry);
+        auto started = server_start::start(m_entry);
+        m_entry = std::move(started.entry);
         const auto& row = started.row;
-        if (server_manager::launch_kind(entry) != QLatin1String("vanilla") && row && row->popen) {
+        if (server_manager::launch_kind(m_entry) != QLatin1String("vanilla") && row && row->popen) {
             m_watched_script = row->popen->pid();
             m_script_java_seen = false;
         }
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr("server_detail", "Error"), error_text(e));
-        _power.start_failed(); // text and style stay until the next update
+        m_power.start_failed(); // text and style stay until the next update
         _show_power();
     }
     m_start_timer->start(); // restarted by every start: an earlier grace period ends here
@@ -604,20 +606,20 @@ void ServerDetail::_start_server()
 
 void ServerDetail::_finish_starting()
 {
-    const bool poll = _power.grace_over();
+    const bool poll = m_power.grace_over();
     _show_power();
     if (poll)
         refresh();
-    if (reach_panel)
-        reach_panel->server_started();
+    if (m_reach_panel)
+        m_reach_panel->server_started();
 }
 
 void ServerDetail::stop()
 {
     server_stop::StopTarget target;
-    target.server_id = server_manager::id(entry);
+    target.server_id = server_manager::id(m_entry);
     target.server_dir = _path();
-    target.rcon_port = server_manager::rcon_port(entry);
+    target.rcon_port = server_manager::rcon_port(m_entry);
     target.rcon_password = server_folder::read_rcon_password(_path());
     ui_post::run_then(
         m_inbox.mailbox(), [target] { server_stop::stop(target); }, [this] { _stop_done(); });
@@ -626,7 +628,7 @@ void ServerDetail::stop()
 void ServerDetail::_stop_done()
 {
     // A poll in flight began before the end; another follows it.
-    if (_power.stop_finished(_poll_inflight))
+    if (m_power.stop_finished(m_poll_inflight))
         refresh();
 }
 

@@ -50,10 +50,10 @@ using server_poll::StatusSnapshot;
 // (ui_post::run_then); the result is emitted as `updated` on the poller's thread (the UI
 // thread) in a later turn of the event loop. A result that arrives after the poller is
 // gone is dropped, and nothing waits for a poll that is still running.
-class _Poller : public QObject {
+class Poller : public QObject {
     Q_OBJECT
 public:
-    explicit _Poller(QObject* parent = nullptr);
+    explicit Poller(QObject* parent = nullptr);
 
     void start(const server_poll::PollTarget& target);
 
@@ -89,90 +89,21 @@ public:
     // release lets go without touching the button.
     void set_external_power_button(QPushButton* button);
     void release_external_power_button();
+    // The top-bar button while this page holds it, else null.
+    QPushButton* external_power_button() const;
 
-    const QString server_id;
-    ServerEntry entry;
-    power_state::PowerControl _power; // the power button's state and its decisions
-
-    // What the page shows and the controls it offers.
-    QLabel* lbl_state_badge = nullptr;
-    QLabel* public_ip_value = nullptr;
-    ReachabilityPanel* reach_panel = nullptr; // under the address row, port forwarding only
-    QPushButton* btn_copy_addr = nullptr;
-    QLabel* lbl_cpu_val = nullptr;
-    QLabel* lbl_ram_val = nullptr;
-    QLabel* lbl_players_val = nullptr;
-    QLabel* lbl_pid_val = nullptr;
-    QTabWidget* tabs = nullptr;
-    // The configuration and advanced tabs: empty pages with a vertical layout each,
-    // filled by the code that owns those settings.
-    QWidget* tab_config = nullptr;
-    QWidget* tab_advanced = nullptr;
-    QLabel* lbl_names = nullptr;
-    QListWidget* list_players = nullptr;
-    LogView* log_view = nullptr;
-    FindBar* find_bar = nullptr;          // under the console, shown by Ctrl+F
-    ConsoleInput* console_input = nullptr; // commands sent over RCON
-    // The last hour of figures from this page's polls, and their graphs' tab.
-    stat_history::StatHistory stats;
-    QWidget* tab_graphs = nullptr;
-    QList<StatGraph*> graphs;
-    _Poller* _poller = nullptr;
-    bool _poll_inflight = false;
-    // The console shown: up to line _log_end of ring _log_ring (0: none yet).
-    std::uint64_t _log_ring = 0;
-    std::uint64_t _log_end = 0;
-    bool _hidden = false; // hidden after having been shown: no polls, no updates
-
-    // The configuration tab. The check boxes start from the stored settings; they and
-    // the buttons are connected only once the whole page is built.
-    QCheckBox* chk_cracked = nullptr;
-    QLineEdit* spin_ram = nullptr; // memory in GB, read as a whole number on save
-    QPushButton* btn_ram_apply = nullptr;
-    QCheckBox* chk_whitelist = nullptr;
-    QLineEdit* in_wl = nullptr;
-    QPushButton* btn_wl_add = nullptr;
-    QPushButton* btn_wl_remove = nullptr;
-    QLineEdit* in_op = nullptr;
-    QPushButton* btn_op = nullptr;
-    QLabel* lbl_config_progress = nullptr;   // while a change waits for the server
-    QCheckBox* chk_restart = nullptr;        // "restart_on_crash" of the entry
-    QCheckBox* chk_start_with_app = nullptr; // "start_with_app" of the entry
-
-    // The health panel under the header: shown while the server is crashed or not
-    // responding, and after a restart, with the explanation and the restart's state.
-    QFrame* health_panel = nullptr;
-    QLabel* lbl_health_title = nullptr;
-    QLabel* lbl_health_sentence = nullptr;
-    QLabel* lbl_health_action = nullptr;
-    QLabel* lbl_health_details = nullptr;
-    QLabel* lbl_health_restart = nullptr;
-    QPushButton* btn_health_offer = nullptr; // the memory setting or the world backups
-
-    // The advanced tab: world sizes, backups, regeneration and deletion.
-    QLabel* lbl_world_size = nullptr;
-    QPushButton* btn_backup = nullptr;
-    QLabel* lbl_backup_progress = nullptr; // while the Backup button's backup runs
-    QPushButton* btn_regen_over = nullptr;
-    QPushButton* btn_regen_nether = nullptr;
-    QListWidget* list_backups = nullptr; // items carry the archive's path in Qt::UserRole
-    QPushButton* btn_restore_backup = nullptr;
-    QPushButton* btn_delete_server = nullptr;
-    // Scheduled backups: the setting (stored in the catalogue entry as soon as it
-    // changes) and the line with the last backup or the last scheduled failure.
-    QLabel* lbl_last_backup = nullptr; // object name "LastBackup", property "failed"
-    QComboBox* combo_schedule = nullptr; // Off, every 1…24 hours, daily at
-    QTimeEdit* time_schedule = nullptr;  // the daily time; shown only for "daily at"
-    QCheckBox* chk_only_players = nullptr;
-    QSpinBox* spin_keep = nullptr;
-    QLabel* lbl_retention = nullptr;
-
-    // Holds the power state (text, tone, enabled); never shown, in no layout.
-    QPushButton* btn_power = nullptr;
+    const QString& server_id() const { return m_server_id; }
+    // The catalogue entry as the page last read it.
+    const ServerEntry& entry() const { return m_entry; }
+    // The power button's state and its decisions (tests drive it through events).
+    power_state::PowerControl& power_control() { return m_power; }
+    // The last hour of figures from this page's polls.
+    const stat_history::StatHistory& stats() const { return m_stats; }
+    // A poll is under way (its result not shown yet).
+    bool poll_in_flight() const { return m_poll_inflight; }
 
     // A scheduled turn's result (from the background runner, on the UI thread).
     void scheduled_result(const hy::backup_job::TurnResult& result);
-    QPointer<QPushButton> _ext_power; // the top-bar button while this page holds it
 
 Q_SIGNALS:
     // The server was deleted from this page; the page has no server any more.
@@ -285,6 +216,83 @@ private:
     // The server's console exchanges, one after another: commands, whitelist and
     // operator changes, the Backup button's backup.
     task_queue::TaskQueue m_tasks;
+
+    ServerEntry m_entry;
+    power_state::PowerControl m_power; // the power button's state and its decisions
+    const QString m_server_id;
+
+    // What the page shows and the controls it offers.
+    QLabel* m_lbl_state_badge = nullptr;
+    QLabel* m_public_ip_value = nullptr;
+    ReachabilityPanel* m_reach_panel = nullptr; // under the address row, port forwarding only
+    QPushButton* m_btn_copy_addr = nullptr;
+    QLabel* m_lbl_cpu_val = nullptr;
+    QLabel* m_lbl_ram_val = nullptr;
+    QLabel* m_lbl_players_val = nullptr;
+    QLabel* m_lbl_pid_val = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    // The configuration and advanced tabs: empty pages with a vertical layout each,
+    // filled by the code that owns those settings.
+    QWidget* m_tab_config = nullptr;
+    QWidget* m_tab_advanced = nullptr;
+    QLabel* m_lbl_names = nullptr;
+    QListWidget* m_list_players = nullptr;
+    LogView* m_log_view = nullptr;
+    FindBar* m_find_bar = nullptr;          // under the console, shown by Ctrl+F
+    ConsoleInput* m_console_input = nullptr; // commands sent over RCON
+    // The last hour of figures from this page's polls, and their graphs' tab.
+    stat_history::StatHistory m_stats;
+    QWidget* m_tab_graphs = nullptr;
+    QList<StatGraph*> m_graphs;
+    Poller* m_poller = nullptr;
+    bool m_poll_inflight = false;
+    // The console shown: up to line _log_end of ring _log_ring (0: none yet).
+    std::uint64_t m_log_ring = 0;
+    std::uint64_t m_log_end = 0;
+    bool m_hidden = false; // hidden after having been shown: no polls, no updates
+    // The configuration tab. The check boxes start from the stored settings; they and
+    // the buttons are connected only once the whole page is built.
+    QCheckBox* m_chk_cracked = nullptr;
+    QLineEdit* m_spin_ram = nullptr; // memory in GB, read as a whole number on save
+    QPushButton* m_btn_ram_apply = nullptr;
+    QCheckBox* m_chk_whitelist = nullptr;
+    QLineEdit* m_in_wl = nullptr;
+    QPushButton* m_btn_wl_add = nullptr;
+    QPushButton* m_btn_wl_remove = nullptr;
+    QLineEdit* m_in_op = nullptr;
+    QPushButton* m_btn_op = nullptr;
+    QLabel* m_lbl_config_progress = nullptr;   // while a change waits for the server
+    QCheckBox* m_chk_restart = nullptr;        // "restart_on_crash" of the entry
+    QCheckBox* m_chk_start_with_app = nullptr; // "start_with_app" of the entry
+    // The health panel under the header: shown while the server is crashed or not
+    // responding, and after a restart, with the explanation and the restart's state.
+    QFrame* m_health_panel = nullptr;
+    QLabel* m_lbl_health_title = nullptr;
+    QLabel* m_lbl_health_sentence = nullptr;
+    QLabel* m_lbl_health_action = nullptr;
+    QLabel* m_lbl_health_details = nullptr;
+    QLabel* m_lbl_health_restart = nullptr;
+    QPushButton* m_btn_health_offer = nullptr; // the memory setting or the world backups
+    // The advanced tab: world sizes, backups, regeneration and deletion.
+    QLabel* m_lbl_world_size = nullptr;
+    QPushButton* m_btn_backup = nullptr;
+    QLabel* m_lbl_backup_progress = nullptr; // while the Backup button's backup runs
+    QPushButton* m_btn_regen_over = nullptr;
+    QPushButton* m_btn_regen_nether = nullptr;
+    QListWidget* m_list_backups = nullptr; // items carry the archive's path in Qt::UserRole
+    QPushButton* m_btn_restore_backup = nullptr;
+    QPushButton* m_btn_delete_server = nullptr;
+    // Scheduled backups: the setting (stored in the catalogue entry as soon as it
+    // changes) and the line with the last backup or the last scheduled failure.
+    QLabel* m_lbl_last_backup = nullptr; // object name "LastBackup", property "failed"
+    QComboBox* m_combo_schedule = nullptr; // Off, every 1…24 hours, daily at
+    QTimeEdit* m_time_schedule = nullptr;  // the daily time; shown only for "daily at"
+    QCheckBox* m_chk_only_players = nullptr;
+    QSpinBox* m_spin_keep = nullptr;
+    QLabel* m_lbl_retention = nullptr;
+    // Holds the power state (text, tone, enabled); never shown, in no layout.
+    QPushButton* m_btn_power = nullptr;
+    QPointer<QPushButton> m_ext_power; // the top-bar button while this page holds it
 };
 
 } // namespace hy::ui

@@ -52,52 +52,52 @@ QLabel* panel_label(const char* name, QWidget* parent)
 
 void ServerDetail::_build_health_panel(QVBoxLayout* root)
 {
-    health_panel = new QFrame(this);
-    health_panel->setObjectName(QStringLiteral("HealthPanel"));
-    auto* layout = new QVBoxLayout(health_panel);
+    m_health_panel = new QFrame(this);
+    m_health_panel->setObjectName(QStringLiteral("HealthPanel"));
+    auto* layout = new QVBoxLayout(m_health_panel);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(4);
-    lbl_health_title = panel_label("HealthTitle", health_panel);
-    lbl_health_sentence = panel_label("HealthSentence", health_panel);
-    lbl_health_action = panel_label("HealthAction", health_panel);
-    lbl_health_details = panel_label("HealthDetails", health_panel);
-    lbl_health_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lbl_health_restart = panel_label("HealthRestart", health_panel);
-    btn_health_offer = new QPushButton(health_panel);
-    btn_health_offer->setObjectName(QStringLiteral("HealthOffer"));
+    m_lbl_health_title = panel_label("HealthTitle", m_health_panel);
+    m_lbl_health_sentence = panel_label("HealthSentence", m_health_panel);
+    m_lbl_health_action = panel_label("HealthAction", m_health_panel);
+    m_lbl_health_details = panel_label("HealthDetails", m_health_panel);
+    m_lbl_health_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lbl_health_restart = panel_label("HealthRestart", m_health_panel);
+    m_btn_health_offer = new QPushButton(m_health_panel);
+    m_btn_health_offer->setObjectName(QStringLiteral("HealthOffer"));
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lbl_health_restart, 1);
-    bottom->addWidget(btn_health_offer);
-    for (QLabel* l : {lbl_health_title, lbl_health_sentence, lbl_health_action, lbl_health_details})
+    bottom->addWidget(m_lbl_health_restart, 1);
+    bottom->addWidget(m_btn_health_offer);
+    for (QLabel* l : {m_lbl_health_title, m_lbl_health_sentence, m_lbl_health_action, m_lbl_health_details})
         layout->addWidget(l);
     layout->addLayout(bottom);
-    health_panel->hide();
-    root->addWidget(health_panel);
+    m_health_panel->hide();
+    root->addWidget(m_health_panel);
 
-    connect(btn_health_offer, &QPushButton::clicked, this, [this] {
-        const bool memory = btn_health_offer->property("offer").toString() == QLatin1String("memory");
-        tabs->setCurrentIndex(memory ? 1 : 2);
-        if (memory && spin_ram)
-            spin_ram->setFocus();
+    connect(m_btn_health_offer, &QPushButton::clicked, this, [this] {
+        const bool memory = m_btn_health_offer->property("offer").toString() == QLatin1String("memory");
+        m_tabs->setCurrentIndex(memory ? 1 : 2);
+        if (memory && m_spin_ram)
+            m_spin_ram->setFocus();
     });
     connect(&HEALTH(), &health_monitor::HealthMonitor::changed, this, [this](const QString& id) {
-        if (id == server_id)
+        if (id == m_server_id)
             _show_health();
     });
     connect(&HEALTH(), &health_monitor::HealthMonitor::entry_changed, this, [this](const QString& id) {
-        if (id != server_id)
+        if (id != m_server_id)
             return;
-        if (auto fresh = server_manager::get_server(server_id))
-            entry = std::move(*fresh);
+        if (auto fresh = server_manager::get_server(m_server_id))
+            m_entry = std::move(*fresh);
     });
     _show_health(); // a page opened after the crash shows it at once
 }
 
 void ServerDetail::_show_health()
 {
-    const auto h = HEALTH().health(server_id);
+    const auto h = HEALTH().health(m_server_id);
     const bool shown = h.state != State::Fine || (h.restarted && h.why);
-    health_panel->setVisible(shown);
+    m_health_panel->setVisible(shown);
     if (!shown)
         return;
 
@@ -122,31 +122,31 @@ void ServerDetail::_show_health()
                     .arg(clock(h.at_ms));
         look = "restarted";
     }
-    lbl_health_title->setText(title);
-    lbl_health_sentence->setText(h.why ? h.why->sentence : i18n::tr("server_detail_health", "Reading its last output…"));
-    lbl_health_action->setText(h.why ? h.why->action : QString());
-    lbl_health_action->setVisible(h.why && !h.why->action.isEmpty());
-    lbl_health_details->setText(h.why ? h.why->details.join(QLatin1Char('\n')) : QString());
-    lbl_health_details->setVisible(h.why && !h.why->details.isEmpty());
+    m_lbl_health_title->setText(title);
+    m_lbl_health_sentence->setText(h.why ? h.why->sentence : i18n::tr("server_detail_health", "Reading its last output…"));
+    m_lbl_health_action->setText(h.why ? h.why->action : QString());
+    m_lbl_health_action->setVisible(h.why && !h.why->action.isEmpty());
+    m_lbl_health_details->setText(h.why ? h.why->details.join(QLatin1Char('\n')) : QString());
+    m_lbl_health_details->setVisible(h.why && !h.why->details.isEmpty());
     const QString restart = health_monitor::HealthMonitor::restart_text(h, QDateTime::currentMSecsSinceEpoch());
-    lbl_health_restart->setText(restart);
-    lbl_health_restart->setVisible(!restart.isEmpty());
+    m_lbl_health_restart->setText(restart);
+    m_lbl_health_restart->setVisible(!restart.isEmpty());
 
     const auto offer = h.why ? h.why->offer : crash_explain::Offer::None;
-    btn_health_offer->setVisible(offer != crash_explain::Offer::None);
-    btn_health_offer->setProperty("offer", offer == crash_explain::Offer::MemorySetting ? QStringLiteral("memory")
+    m_btn_health_offer->setVisible(offer != crash_explain::Offer::None);
+    m_btn_health_offer->setProperty("offer", offer == crash_explain::Offer::MemorySetting ? QStringLiteral("memory")
                                                                                        : QStringLiteral("world"));
-    btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting ? i18n::tr("server_detail_health", "Memory setting")
+    m_btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting ? i18n::tr("server_detail_health", "Memory setting")
                                                                           : i18n::tr("server_detail_health", "World backups"));
-    set_health_property(health_panel, look);
+    set_health_property(m_health_panel, look);
 }
 
 void ServerDetail::_show_state_badge(bool running)
 {
-    const health_display::Shown shown = health_display::shown(HEALTH().health(server_id), running);
-    lbl_state_badge->setText(shown.text(QStringLiteral("  ")));
-    theme::set_state(lbl_state_badge, "state", shown.state);
-    theme::set_state(lbl_state_badge, "health", shown.health, true);
+    const health_display::Shown shown = health_display::shown(HEALTH().health(m_server_id), running);
+    m_lbl_state_badge->setText(shown.text(QStringLiteral("  ")));
+    theme::set_state(m_lbl_state_badge, "state", shown.state);
+    theme::set_state(m_lbl_state_badge, "health", shown.health, true);
     _show_health(); // also the restart's countdown
 }
 
@@ -156,34 +156,34 @@ void ServerDetail::_build_health_switches(QVBoxLayout* layout)
 {
     layout->addSpacing(8);
     layout->addWidget(_section(i18n::tr("server_detail_health", "Health")));
-    chk_restart = new QCheckBox(i18n::tr("server_detail_health", "  Restart after a crash"), tab_config);
-    chk_restart->setObjectName(QStringLiteral("RestartOnCrash"));
-    chk_restart->setChecked(health_settings::restart_on_crash(entry));
-    layout->addWidget(chk_restart);
-    chk_start_with_app = new QCheckBox(i18n::tr("server_detail_health", "  Start with the application"), tab_config);
-    chk_start_with_app->setObjectName(QStringLiteral("StartWithApp"));
-    chk_start_with_app->setChecked(health_settings::start_with_app(entry));
-    layout->addWidget(chk_start_with_app);
+    m_chk_restart = new QCheckBox(i18n::tr("server_detail_health", "  Restart after a crash"), m_tab_config);
+    m_chk_restart->setObjectName(QStringLiteral("RestartOnCrash"));
+    m_chk_restart->setChecked(health_settings::restart_on_crash(m_entry));
+    layout->addWidget(m_chk_restart);
+    m_chk_start_with_app = new QCheckBox(i18n::tr("server_detail_health", "  Start with the application"), m_tab_config);
+    m_chk_start_with_app->setObjectName(QStringLiteral("StartWithApp"));
+    m_chk_start_with_app->setChecked(health_settings::start_with_app(m_entry));
+    layout->addWidget(m_chk_start_with_app);
 }
 
 void ServerDetail::_connect_health_switches()
 {
-    connect(chk_restart, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_chk_restart, &QCheckBox::toggled, this, [this](bool on) {
         try {
-            health_settings::set_restart_on_crash(entry, on);
+            health_settings::set_restart_on_crash(m_entry, on);
             // A pack's own restart loop follows at once, not only at the next start.
-            const QString kind = server_manager::kind(entry);
+            const QString kind = server_manager::kind(m_entry);
             if (kind == QLatin1String("modpack") || kind == QLatin1String("bmc5"))
-                pack_restart::apply_to_folder(_path(), entry);
-            server_manager::update_server(entry);
+                pack_restart::apply_to_folder(_path(), m_entry);
+            server_manager::update_server(m_entry);
         } catch (const std::exception& e) {
             message_box::critical(this, i18n::tr("server_detail_health", "Error"), error_text(e));
         }
     });
-    connect(chk_start_with_app, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_chk_start_with_app, &QCheckBox::toggled, this, [this](bool on) {
         try {
-            health_settings::set_start_with_app(entry, on);
-            server_manager::update_server(entry);
+            health_settings::set_start_with_app(m_entry, on);
+            server_manager::update_server(m_entry);
         } catch (const std::exception& e) {
             message_box::critical(this, i18n::tr("server_detail_health", "Error"), error_text(e));
         }

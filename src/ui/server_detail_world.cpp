@@ -83,27 +83,27 @@ int combo_index(const backup_schedule::Schedule& s)
 
 void ServerDetail::_build_advanced_tab()
 {
-    auto* layout = qobject_cast<QVBoxLayout*>(tab_advanced->layout());
+    auto* layout = qobject_cast<QVBoxLayout*>(m_tab_advanced->layout());
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
-    QWidget* tab = tab_advanced;
+    QWidget* tab = m_tab_advanced;
 
     layout->addWidget(_section(i18n::tr("server_detail_world", "World management")));
-    lbl_world_size = new QLabel(world_tools::size_unknown(), tab);
-    lbl_world_size->setObjectName(QStringLiteral("WorldSize"));
-    layout->addWidget(lbl_world_size);
+    m_lbl_world_size = new QLabel(world_tools::size_unknown(), tab);
+    m_lbl_world_size->setObjectName(QStringLiteral("WorldSize"));
+    layout->addWidget(m_lbl_world_size);
     auto* world_row = new QHBoxLayout;
     world_row->setSpacing(10);
-    btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), "BtnBackup", tab);
-    btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "RegenOverworld", tab);
-    btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "RegenNether", tab);
-    for (QPushButton* b : {btn_backup, btn_regen_over, btn_regen_nether})
+    m_btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), "BtnBackup", tab);
+    m_btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "RegenOverworld", tab);
+    m_btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "RegenNether", tab);
+    for (QPushButton* b : {m_btn_backup, m_btn_regen_over, m_btn_regen_nether})
         world_row->addWidget(b);
     layout->addLayout(world_row);
-    lbl_backup_progress = hint(i18n::tr("server_detail_world", "⏳ Backing up the world…"), QString(), tab);
-    lbl_backup_progress->setObjectName(QStringLiteral("BackupProgress"));
-    lbl_backup_progress->hide();
-    layout->addWidget(lbl_backup_progress);
+    m_lbl_backup_progress = hint(i18n::tr("server_detail_world", "⏳ Backing up the world…"), QString(), tab);
+    m_lbl_backup_progress->setObjectName(QStringLiteral("BackupProgress"));
+    m_lbl_backup_progress->hide();
+    layout->addWidget(m_lbl_backup_progress);
     layout->addWidget(hint(i18n::tr("server_detail_world", "⚠️ Regenerating DELETES the current world. It will be moved to a "
                                                            "backup folder before being deleted."),
                            QStringLiteral("warn"), tab));
@@ -112,20 +112,20 @@ void ServerDetail::_build_advanced_tab()
     layout->addSpacing(10);
 
     layout->addWidget(_section(i18n::tr("server_detail_world", "Previous backups")));
-    lbl_last_backup = new QLabel(tab);
-    lbl_last_backup->setObjectName(QStringLiteral("LastBackup"));
-    lbl_last_backup->setWordWrap(true);
-    layout->addWidget(lbl_last_backup);
-    list_backups = new QListWidget(tab);
-    list_backups->setObjectName(QStringLiteral("BackupList"));
-    list_backups->setMinimumHeight(140);
-    layout->addWidget(list_backups);
+    m_lbl_last_backup = new QLabel(tab);
+    m_lbl_last_backup->setObjectName(QStringLiteral("LastBackup"));
+    m_lbl_last_backup->setWordWrap(true);
+    layout->addWidget(m_lbl_last_backup);
+    m_list_backups = new QListWidget(tab);
+    m_list_backups->setObjectName(QStringLiteral("BackupList"));
+    m_list_backups->setMinimumHeight(140);
+    layout->addWidget(m_list_backups);
     auto* backup_row = new QHBoxLayout;
     backup_row->setSpacing(10);
     m_btn_refresh_backups = button(i18n::tr("server_detail_world", "🔃  Refresh"), "RefreshBackups", tab);
-    btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "RestoreBackup", tab);
+    m_btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "RestoreBackup", tab);
     backup_row->addWidget(m_btn_refresh_backups);
-    backup_row->addWidget(btn_restore_backup);
+    backup_row->addWidget(m_btn_restore_backup);
     backup_row->addStretch(1);
     layout->addLayout(backup_row);
     layout->addWidget(hint(i18n::tr("server_detail_world", "Tip: turn off the server before restoring. The current world will "
@@ -137,9 +137,9 @@ void ServerDetail::_build_advanced_tab()
     layout->addWidget(hint(i18n::tr("server_detail_world", "These actions are irreversible. Make sure you have a backup before "
                                                            "continuing."),
                            QStringLiteral("danger"), tab));
-    btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DeleteServer", tab);
-    btn_delete_server->setMaximumWidth(250);
-    layout->addWidget(btn_delete_server);
+    m_btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DeleteServer", tab);
+    m_btn_delete_server->setMaximumWidth(250);
+    layout->addWidget(m_btn_delete_server);
     layout->addStretch(1);
 
     refresh_backups();
@@ -148,59 +148,59 @@ void ServerDetail::_build_advanced_tab()
 
 void ServerDetail::_build_schedule(QVBoxLayout* layout)
 {
-    QWidget* tab = tab_advanced;
+    QWidget* tab = m_tab_advanced;
     layout->addWidget(_section(i18n::tr("server_detail_world", "Scheduled backups")));
-    const backup_schedule::Schedule s = backup_schedule::from_entry(entry);
+    const backup_schedule::Schedule s = backup_schedule::from_entry(m_entry);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    combo_schedule = new QComboBox(tab);
-    combo_schedule->setObjectName(QStringLiteral("ScheduleMode"));
-    combo_schedule->addItem(i18n::tr("server_detail_world", "Off"));
+    m_combo_schedule = new QComboBox(tab);
+    m_combo_schedule->setObjectName(QStringLiteral("ScheduleMode"));
+    m_combo_schedule->addItem(i18n::tr("server_detail_world", "Off"));
     for (int h : backup_schedule::intervals())
-        combo_schedule->addItem(h == 1 ? i18n::tr("server_detail_world", "Every hour")
+        m_combo_schedule->addItem(h == 1 ? i18n::tr("server_detail_world", "Every hour")
                                        : i18n::tr("server_detail_world", "Every %1 hours").arg(h));
-    combo_schedule->addItem(i18n::tr("server_detail_world", "Daily at"));
-    combo_schedule->setCurrentIndex(combo_index(s));
-    time_schedule = new QTimeEdit(s.at, tab);
-    time_schedule->setObjectName(QStringLiteral("ScheduleTime"));
-    time_schedule->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_combo_schedule->addItem(i18n::tr("server_detail_world", "Daily at"));
+    m_combo_schedule->setCurrentIndex(combo_index(s));
+    m_time_schedule = new QTimeEdit(s.at, tab);
+    m_time_schedule->setObjectName(QStringLiteral("ScheduleTime"));
+    m_time_schedule->setDisplayFormat(QStringLiteral("HH:mm"));
     row->addWidget(new QLabel(i18n::tr("server_detail_world", "Back up the world:"), tab));
-    row->addWidget(combo_schedule);
-    row->addWidget(time_schedule);
+    row->addWidget(m_combo_schedule);
+    row->addWidget(m_time_schedule);
     row->addStretch(1);
     layout->addLayout(row);
 
-    chk_only_players = new QCheckBox(i18n::tr("server_detail_world", "Only while players were online since the last backup"), tab);
+    m_chk_only_players = new QCheckBox(i18n::tr("server_detail_world", "Only while players were online since the last backup"), tab);
 
-    chk_only_players->setObjectName(QStringLiteral("ScheduleOnlyPlayers"));
-    chk_only_players->setChecked(s.only_with_players);
-    layout->addWidget(chk_only_players);
+    m_chk_only_players->setObjectName(QStringLiteral("ScheduleOnlyPlayers"));
+    m_chk_only_players->setChecked(s.only_with_players);
+    layout->addWidget(m_chk_only_players);
 
     auto* keep_row = new QHBoxLayout;
     keep_row->setSpacing(10);
-    spin_keep = new QSpinBox(tab);
-    spin_keep->setObjectName(QStringLiteral("ScheduleKeep"));
-    spin_keep->setRange(1, 999);
-    spin_keep->setValue(s.keep_last);
+    m_spin_keep = new QSpinBox(tab);
+    m_spin_keep->setObjectName(QStringLiteral("ScheduleKeep"));
+    m_spin_keep->setRange(1, 999);
+    m_spin_keep->setValue(s.keep_last);
     keep_row->addWidget(new QLabel(i18n::tr("server_detail_world", "Keep the last"), tab));
-    keep_row->addWidget(spin_keep);
-    lbl_retention = new QLabel(tab);
-    lbl_retention->setObjectName(QStringLiteral("ScheduleHint"));
-    lbl_retention->setWordWrap(true);
-    keep_row->addWidget(lbl_retention, 1);
+    keep_row->addWidget(m_spin_keep);
+    m_lbl_retention = new QLabel(tab);
+    m_lbl_retention->setObjectName(QStringLiteral("ScheduleHint"));
+    m_lbl_retention->setWordWrap(true);
+    keep_row->addWidget(m_lbl_retention, 1);
     layout->addLayout(keep_row);
     _show_schedule_widgets();
 }
 
 void ServerDetail::_show_schedule_widgets()
 {
-    const backup_schedule::Schedule s = backup_schedule::from_entry(entry);
-    const bool on = combo_schedule->currentIndex() != 0;
-    time_schedule->setVisible(combo_schedule->currentIndex() == combo_schedule->count() - 1);
-    chk_only_players->setEnabled(on);
-    spin_keep->setEnabled(on);
-    lbl_retention->setText(
+    const backup_schedule::Schedule s = backup_schedule::from_entry(m_entry);
+    const bool on = m_combo_schedule->currentIndex() != 0;
+    m_time_schedule->setVisible(m_combo_schedule->currentIndex() == m_combo_schedule->count() - 1);
+    m_chk_only_players->setEnabled(on);
+    m_spin_keep->setEnabled(on);
+    m_lbl_retention->setText(
         i18n::tr("server_detail_world", "scheduled backups, plus one a day for 7 days and one a week for 4 weeks. "
                                         "Oldest scheduled ones go first past %1 of backups in all. "
                                         "Manual backups and safety copies are never removed.")
@@ -209,16 +209,16 @@ void ServerDetail::_show_schedule_widgets()
 
 void ServerDetail::_connect_advanced_tab()
 {
-    connect(combo_schedule, &QComboBox::currentIndexChanged, this, &ServerDetail::save_schedule);
-    connect(time_schedule, &QTimeEdit::timeChanged, this, &ServerDetail::save_schedule);
-    connect(chk_only_players, &QCheckBox::toggled, this, &ServerDetail::save_schedule);
-    connect(spin_keep, &QSpinBox::valueChanged, this, &ServerDetail::save_schedule);
-    connect(btn_backup, &QPushButton::clicked, this, &ServerDetail::backup_world);
+    connect(m_combo_schedule, &QComboBox::currentIndexChanged, this, &ServerDetail::save_schedule);
+    connect(m_time_schedule, &QTimeEdit::timeChanged, this, &ServerDetail::save_schedule);
+    connect(m_chk_only_players, &QCheckBox::toggled, this, &ServerDetail::save_schedule);
+    connect(m_spin_keep, &QSpinBox::valueChanged, this, &ServerDetail::save_schedule);
+    connect(m_btn_backup, &QPushButton::clicked, this, &ServerDetail::backup_world);
     connect(m_btn_refresh_backups, &QPushButton::clicked, this, &ServerDetail::refresh_backups);
-    connect(btn_restore_backup, &QPushButton::clicked, this, &ServerDetail::restore_selected_backup);
-    connect(btn_regen_over, &QPushButton::clicked, this, [this] { regen_dimension(QStringLiteral("overworld")); });
-    connect(btn_regen_nether, &QPushButton::clicked, this, [this] { regen_dimension(QStringLiteral("nether")); });
-    connect(btn_delete_server, &QPushButton::clicked, this, &ServerDetail::delete_this_server);
+    connect(m_btn_restore_backup, &QPushButton::clicked, this, &ServerDetail::restore_selected_backup);
+    connect(m_btn_regen_over, &QPushButton::clicked, this, [this] { regen_dimension(QStringLiteral("overworld")); });
+    connect(m_btn_regen_nether, &QPushButton::clicked, this, [this] { regen_dimension(QStringLiteral("nether")); });
+    connect(m_btn_delete_server, &QPushButton::clicked, this, &ServerDetail::delete_this_server);
 }
 
 std::pair<QString, QString> ServerDetail::_world_paths() const
@@ -227,7 +227,7 @@ std::pair<QString, QString> ServerDetail::_world_paths() const
     return {w.overworld, w.nether};
 }
 
-void ServerDetail::_update_world_sizes() { lbl_world_size->setText(world_tools::world_size_line(_path())); }
+void ServerDetail::_update_world_sizes() { m_lbl_world_size->setText(world_tools::world_size_line(_path())); }
 
 // A process table that cannot be read counts as no server running, as for the poll.
 bool ServerDetail::_server_running() const
@@ -240,7 +240,7 @@ bool ServerDetail::_server_running() const
     }
 }
 
-backup_job::Server ServerDetail::_backup_server() const { return backup_job::server_of(entry); }
+backup_job::Server ServerDetail::_backup_server() const { return backup_job::server_of(m_entry); }
 
 bool ServerDetail::_safety_copy(bool wanted, const QString& reason, const QString& title)
 {
@@ -263,21 +263,21 @@ bool ServerDetail::_safety_copy(bool wanted, const QString& reason, const QStrin
 void ServerDetail::save_schedule()
 {
     guarded([&] {
-        auto fresh = server_manager::get_server(server_id);
+        auto fresh = server_manager::get_server(m_server_id);
         if (!fresh)
             return;
         const backup_schedule::Schedule before = backup_schedule::from_entry(*fresh);
         backup_schedule::Schedule s = before;
-        const int index = combo_schedule->currentIndex();
+        const int index = m_combo_schedule->currentIndex();
         const int n = int(backup_schedule::intervals().size());
         s.mode = index == 0 ? backup_schedule::Schedule::Off
                  : index <= n ? backup_schedule::Schedule::Every
                               : backup_schedule::Schedule::Daily;
         if (index >= 1 && index <= n)
             s.hours = backup_schedule::intervals()[index - 1];
-        s.at = time_schedule->time();
-        s.only_with_players = chk_only_players->isChecked();
-        s.keep_last = spin_keep->value();
+        s.at = m_time_schedule->time();
+        s.only_with_players = m_chk_only_players->isChecked();
+        s.keep_last = m_spin_keep->value();
         if (s.mode != backup_schedule::Schedule::Off && before.mode == backup_schedule::Schedule::Off) {
             const QStorageInfo volume(_path());
             s.budget_bytes = backup_schedule::default_budget(volume.isValid() ? volume.bytesAvailable() : 0);
@@ -289,15 +289,15 @@ void ServerDetail::save_schedule()
             message_box::critical(this, i18n::tr("server_detail_world", "Backup"), error_text(e));
             return;
         }
-        backup_schedule::to_entry(entry, s);
+        backup_schedule::to_entry(m_entry, s);
         _show_schedule_widgets();
     });
 }
 
 void ServerDetail::show_last_backup(const backup_store::LastBackup& last)
 {
-    lbl_last_backup->setText(backup_store::last_backup_text(last));
-    theme::set_state(lbl_last_backup, "failed", last.failed_at ? QStringLiteral("true") : QStringLiteral("false"));
+    m_lbl_last_backup->setText(backup_store::last_backup_text(last));
+    theme::set_state(m_lbl_last_backup, "failed", last.failed_at ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void ServerDetail::scheduled_result(const backup_job::TurnResult& result)
@@ -307,12 +307,12 @@ void ServerDetail::scheduled_result(const backup_job::TurnResult& result)
         if (result.kind != backup_job::TurnResult::Created)
             return;
         // The list is rebuilt, keeping the row the user had chosen when it is still there.
-        const QListWidgetItem* current = list_backups->currentItem();
+        const QListWidgetItem* current = m_list_backups->currentItem();
         const QString chosen = current ? current->data(Qt::UserRole).toString() : QString();
         refresh_backups();
-        for (int i = 0; !chosen.isEmpty() && i < list_backups->count(); ++i) {
-            if (list_backups->item(i)->data(Qt::UserRole).toString() == chosen)
-                list_backups->setCurrentRow(i);
+        for (int i = 0; !chosen.isEmpty() && i < m_list_backups->count(); ++i) {
+            if (m_list_backups->item(i)->data(Qt::UserRole).toString() == chosen)
+                m_list_backups->setCurrentRow(i);
         }
     });
 }
@@ -320,9 +320,9 @@ void ServerDetail::scheduled_result(const backup_job::TurnResult& result)
 void ServerDetail::refresh_backups()
 {
     guarded([&] {
-        list_backups->clear();
+        m_list_backups->clear();
         for (const auto& b : world_tools::backup_items(_path())) {
-            auto* item = new QListWidgetItem(b.label, list_backups);
+            auto* item = new QListWidgetItem(b.label, m_list_backups);
             if (!b.path.isEmpty())
                 item->setData(Qt::UserRole, b.path);
         }
@@ -340,15 +340,15 @@ void ServerDetail::backup_world()
         std::shared_ptr<backup_job::Busy> busy = _take_world(title);
         if (!busy)
             return;
-        btn_backup->setEnabled(false);
-        lbl_backup_progress->show();
+        m_btn_backup->setEnabled(false);
+        m_lbl_backup_progress->show();
         // A running server is saved first through its console (save-off, save-all,
         // save-on around the archive); the window stays free meanwhile.
         m_tasks.run([server = _backup_server(), busy] { return backup_job::take_manual(server); },
                     [this, title](const backup_job::ManualResult& result) {
                         guarded([&] {
-                            btn_backup->setEnabled(true);
-                            lbl_backup_progress->hide();
+                            m_btn_backup->setEnabled(true);
+                            m_lbl_backup_progress->hide();
                             _show_backup_result(title, result);
                         });
                     });
@@ -397,7 +397,7 @@ void ServerDetail::restore_selected_backup()
         const QString title = i18n::tr("server_detail_world", "Restore");
         if (_refuse_missing_entry())
             return;
-        const QListWidgetItem* item = list_backups->currentItem();
+        const QListWidgetItem* item = m_list_backups->currentItem();
         if (!item) {
             message_box::information(this, title, i18n::tr("server_detail_world", "Select a backup from the list."));
             return;
@@ -511,19 +511,19 @@ void ServerDetail::delete_this_server()
         if (answer != QMessageBox::Yes)
             return;
         try {
-            server_manager::delete_server(server_manager::id(entry), true);
+            server_manager::delete_server(server_manager::id(m_entry), true);
         } catch (const std::exception& e) {
             message_box::critical(this, title, error_text(e));
             return;
         }
         // The router forgets the server too.
-        if (const auto record = mapping_record::read(entry); record.enabled)
-            mapping_record::release_detached(server_manager::port(entry),
+        if (const auto record = mapping_record::read(m_entry); record.enabled)
+            mapping_record::release_detached(server_manager::port(m_entry),
                                              {record.lan_addr, address::_local_ip()});
         message_box::information(this, title,
                                  lines({i18n::tr("server_detail_world", "✅ Server deleted (moved to deleted folder)."),
                                         i18n::tr("server_detail_world", "Go back to refresh the list.")}));
-        Q_EMIT server_deleted(server_id); // the window goes back to the refreshed list
+        Q_EMIT server_deleted(m_server_id); // the window goes back to the refreshed list
     });
 }
 

@@ -26,7 +26,7 @@ namespace hy::ui {
 
 ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : ServerCard(entry, _check_running(entry), parent) {}
 
-ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) : QFrame(parent), server(entry)
+ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) : QFrame(parent), m_server(entry)
 {
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("ServerCard"));
@@ -36,14 +36,14 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     layout->setSpacing(8);
 
     auto* header = new QHBoxLayout;
-    auto* emoji = new QLabel(server_manager::emoji(server), this);
+    auto* emoji = new QLabel(server_manager::emoji(m_server), this);
     emoji->setObjectName(QStringLiteral("CardEmoji"));
     emoji->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(emoji);
     header->addStretch(1);
 
     auto* status = new QLabel(this);
-    const auto health = health_monitor::HEALTH().health(server_manager::id(server));
+    const auto health = health_monitor::HEALTH().health(server_manager::id(m_server));
     const health_display::Shown shown = health_display::shown(health, running);
     status->setText(shown.text(QStringLiteral(" ")));
     QLabel* health_line = nullptr;
@@ -65,25 +65,25 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     status->setObjectName(QStringLiteral("CardStatus"));
     header->addWidget(status);
 
-    auto* name = new QLabel(server_manager::name(server, i18n::tr("server_grid", "(unnamed)")), this);
+    auto* name = new QLabel(server_manager::name(m_server, i18n::tr("server_grid", "(unnamed)")), this);
     name->setObjectName(QStringLiteral("CardName"));
     name->setWordWrap(true);
 
-    auto* kind = new QLabel(_format_kind(server_manager::kind(server)), this);
+    auto* kind = new QLabel(_format_kind(server_manager::kind(m_server)), this);
     kind->setObjectName(QStringLiteral("CardKind"));
     kind->setWordWrap(true);
 
-    lbl_backup = new QLabel(this);
-    lbl_backup->setObjectName(QStringLiteral("CardBackup"));
-    lbl_backup->setWordWrap(true);
-    set_last_backup(backup_store::last_backup(json_io::text(server, "path")));
+    m_lbl_backup = new QLabel(this);
+    m_lbl_backup->setObjectName(QStringLiteral("CardBackup"));
+    m_lbl_backup->setWordWrap(true);
+    set_last_backup(backup_store::last_backup(json_io::text(m_server, "path")));
 
     setMinimumSize(260, 170);
 
     layout->addLayout(header);
     layout->addWidget(name);
     layout->addWidget(kind);
-    layout->addWidget(lbl_backup);
+    layout->addWidget(m_lbl_backup);
     if (health_line)
         layout->addWidget(health_line);
     layout->addStretch(1);
@@ -94,12 +94,12 @@ void ServerCard::set_last_backup(const backup_store::LastBackup& last)
     const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm");
     const bool failed = last.failed_at.has_value();
     if (failed)
-        lbl_backup->setText(i18n::tr("server_grid", "⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
+        m_lbl_backup->setText(i18n::tr("server_grid", "⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
     else if (last.time)
-        lbl_backup->setText(QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
+        m_lbl_backup->setText(QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
     else
-        lbl_backup->setText(i18n::tr("server_grid", "💾 No backup yet"));
-    theme::set_state(lbl_backup, "failed", failed ? QStringLiteral("true") : QStringLiteral("false"));
+        m_lbl_backup->setText(i18n::tr("server_grid", "💾 No backup yet"));
+    theme::set_state(m_lbl_backup, "failed", failed ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool ServerCard::_check_running(const ServerEntry& server)
@@ -124,7 +124,7 @@ QString ServerCard::_format_kind(const QString& kind)
 
 void ServerCard::mousePressEvent(QMouseEvent* event)
 {
-    const QString id = server_manager::id(server);
+    const QString id = server_manager::id(m_server);
     if (!id.isEmpty())
         Q_EMIT clicked(id);
     QFrame::mousePressEvent(event);
@@ -144,17 +144,17 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     root->addWidget(subtitle);
     root->addSpacing(8);
 
-    empty_widget = new QWidget(this);
+    m_empty_widget = new QWidget(this);
 
-    empty_widget->setObjectName(QStringLiteral("EmptyGrid"));
-    auto* empty = new QVBoxLayout(empty_widget);
+    m_empty_widget->setObjectName(QStringLiteral("EmptyGrid"));
+    auto* empty = new QVBoxLayout(m_empty_widget);
     empty->setAlignment(Qt::AlignCenter);
     empty->setSpacing(10);
-    auto* icon = new QLabel(QStringLiteral("📦"), empty_widget);
+    auto* icon = new QLabel(QStringLiteral("📦"), m_empty_widget);
     icon->setObjectName(QStringLiteral("EmptyIcon"));
-    auto* empty_title = new QLabel(i18n::tr("server_grid", "You don't have any servers yet"), empty_widget);
+    auto* empty_title = new QLabel(i18n::tr("server_grid", "You don't have any servers yet"), m_empty_widget);
     empty_title->setObjectName(QStringLiteral("EmptyTitle"));
-    auto* empty_sub = new QLabel(i18n::tr("server_grid", "Click \"Create server\" to start"), empty_widget);
+    auto* empty_sub = new QLabel(i18n::tr("server_grid", "Click \"Create server\" to start"), m_empty_widget);
     empty_sub->setObjectName(QStringLiteral("EmptySubtitle"));
     empty->addStretch(1);
     for (QLabel* l : std::initializer_list<QLabel*>{icon, empty_title, empty_sub}) {
@@ -162,33 +162,33 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
         empty->addWidget(l);
     }
     empty->addStretch(2);
-    empty_widget->hide();
-    root->addWidget(empty_widget);
+    m_empty_widget->hide();
+    root->addWidget(m_empty_widget);
 
     // Shown instead of the cards when the catalogue cannot be read; the texts come
     // from the file system and the JSON parser, so they are shown as plain text.
-    unreadable_widget = new QWidget(this);
-    unreadable_widget->setObjectName(QStringLiteral("UnreadableGrid"));
-    auto* unreadable = new QVBoxLayout(unreadable_widget);
+    m_unreadable_widget = new QWidget(this);
+    m_unreadable_widget->setObjectName(QStringLiteral("UnreadableGrid"));
+    auto* unreadable = new QVBoxLayout(m_unreadable_widget);
     unreadable->setAlignment(Qt::AlignCenter);
     unreadable->setSpacing(10);
-    auto* warn_icon = new QLabel(QStringLiteral("⚠️"), unreadable_widget);
+    auto* warn_icon = new QLabel(QStringLiteral("⚠️"), m_unreadable_widget);
     warn_icon->setObjectName(QStringLiteral("EmptyIcon"));
-    auto* unreadable_title = new QLabel(i18n::tr("server_grid", "The server list could not be read"), unreadable_widget);
+    auto* unreadable_title = new QLabel(i18n::tr("server_grid", "The server list could not be read"), m_unreadable_widget);
     unreadable_title->setObjectName(QStringLiteral("UnreadableTitle"));
-    unreadable_file = new QLabel(unreadable_widget);
-    unreadable_file->setObjectName(QStringLiteral("UnreadableFile"));
-    unreadable_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    unreadable_reason = new QLabel(unreadable_widget);
-    unreadable_reason->setObjectName(QStringLiteral("UnreadableReason"));
-    unreadable_reason->setWordWrap(true);
+    m_unreadable_file = new QLabel(m_unreadable_widget);
+    m_unreadable_file->setObjectName(QStringLiteral("UnreadableFile"));
+    m_unreadable_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_unreadable_reason = new QLabel(m_unreadable_widget);
+    m_unreadable_reason->setObjectName(QStringLiteral("UnreadableReason"));
+    m_unreadable_reason->setWordWrap(true);
     auto* unreadable_hint = new QLabel(
         i18n::tr("server_grid", "The file has been left as it is. Repair it or move it away, then read it again."),
-        unreadable_widget);
+        m_unreadable_widget);
     unreadable_hint->setObjectName(QStringLiteral("EmptySubtitle"));
     unreadable_hint->setWordWrap(true);
     unreadable->addStretch(1);
-    for (QLabel* l : std::initializer_list<QLabel*>{warn_icon, unreadable_title, unreadable_file, unreadable_reason,
+    for (QLabel* l : std::initializer_list<QLabel*>{warn_icon, unreadable_title, m_unreadable_file, m_unreadable_reason,
                                                     unreadable_hint}) {
         l->setAlignment(Qt::AlignCenter);
         l->setTextFormat(Qt::PlainText);
@@ -197,45 +197,45 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);
-    btn_open_folder = new QPushButton(i18n::tr("server_grid", "📂  Open its folder"), unreadable_widget);
-    btn_open_folder->setObjectName(QStringLiteral("OpenCatalogueFolder"));
-    btn_read_again = new QPushButton(i18n::tr("server_grid", "🔄  Read it again"), unreadable_widget);
-    btn_read_again->setObjectName(QStringLiteral("ReadCatalogueAgain"));
-    buttons->addWidget(btn_open_folder);
-    buttons->addWidget(btn_read_again);
+    m_btn_open_folder = new QPushButton(i18n::tr("server_grid", "📂  Open its folder"), m_unreadable_widget);
+    m_btn_open_folder->setObjectName(QStringLiteral("OpenCatalogueFolder"));
+    m_btn_read_again = new QPushButton(i18n::tr("server_grid", "🔄  Read it again"), m_unreadable_widget);
+    m_btn_read_again->setObjectName(QStringLiteral("ReadCatalogueAgain"));
+    buttons->addWidget(m_btn_open_folder);
+    buttons->addWidget(m_btn_read_again);
     buttons->addStretch(1);
     unreadable->addLayout(buttons);
     unreadable->addStretch(2);
-    unreadable_widget->hide();
-    root->addWidget(unreadable_widget, 1);
-    connect(btn_open_folder, &QPushButton::clicked, this, [this] {
-        const QString file = unreadable_file->text();
+    m_unreadable_widget->hide();
+    root->addWidget(m_unreadable_widget, 1);
+    connect(m_btn_open_folder, &QPushButton::clicked, this, [this] {
+        const QString file = m_unreadable_file->text();
         message_box::open_url(QUrl::fromLocalFile(QFileInfo(QDir::fromNativeSeparators(file)).absolutePath()));
     });
-    connect(btn_read_again, &QPushButton::clicked, this, &ServerGrid::readAgainRequested);
+    connect(m_btn_read_again, &QPushButton::clicked, this, &ServerGrid::readAgainRequested);
 
-    scroll = new QScrollArea(this);
+    m_scroll = new QScrollArea(this);
 
-    scroll->setObjectName(QStringLiteral("GridScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    root->addWidget(scroll, 1);
+    m_scroll->setObjectName(QStringLiteral("GridScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    root->addWidget(m_scroll, 1);
 
-    container = new QWidget;
+    m_container = new QWidget;
 
-    container->setObjectName(QStringLiteral("GridCards"));
-    grid = new QGridLayout(container);
-    grid->setObjectName(QStringLiteral("CardGrid"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(14);
-    scroll->setWidget(container);
+    m_container->setObjectName(QStringLiteral("GridCards"));
+    m_grid = new QGridLayout(m_container);
+    m_grid->setObjectName(QStringLiteral("CardGrid"));
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(14);
+    m_grid->setVerticalSpacing(14);
+    m_scroll->setWidget(m_container);
 }
 
 ServerCard* ServerGrid::card_of(const QString& server_id) const
 {
-    for (ServerCard* card : container->findChildren<ServerCard*>()) {
-        if (json_io::text(card->server, "id") == server_id && card->isVisible())
+    for (ServerCard* card : m_container->findChildren<ServerCard*>()) {
+        if (json_io::text(card->entry(), "id") == server_id && card->isVisible())
             return card;
     }
     return nullptr;
@@ -244,24 +244,24 @@ ServerCard* ServerGrid::card_of(const QString& server_id) const
 bool ServerGrid::refresh_card(const QString& server_id)
 {
     ServerCard* old = card_of(server_id);
-    const int index = old ? grid->indexOf(old) : -1;
+    const int index = old ? m_grid->indexOf(old) : -1;
     if (index < 0)
         return false;
     int row = 0, column = 0, row_span = 0, column_span = 0;
-    grid->getItemPosition(index, &row, &column, &row_span, &column_span);
-    auto* card = new ServerCard(old->server, container);
+    m_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
+    auto* card = new ServerCard(old->entry(), m_container);
     connect(card, &ServerCard::clicked, this, &ServerGrid::serverSelected);
-    grid->removeWidget(old);
+    m_grid->removeWidget(old);
     old->hide();
     old->deleteLater();
-    grid->addWidget(card, row, column);
+    m_grid->addWidget(card, row, column);
     return true;
 }
 
 void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
 {
-    while (grid->count() > 0) {
-        QLayoutItem* item = grid->takeAt(0);
+    while (m_grid->count() > 0) {
+        QLayoutItem* item = m_grid->takeAt(0);
         if (QWidget* w = item->widget()) {
             w->hide();
             w->deleteLater();
@@ -269,14 +269,14 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
         delete item;
     }
 
-    unreadable_widget->hide();
+    m_unreadable_widget->hide();
     if (servers.empty()) {
-        empty_widget->show();
-        scroll->hide();
+        m_empty_widget->show();
+        m_scroll->hide();
         return;
     }
-    empty_widget->hide();
-    scroll->show();
+    m_empty_widget->hide();
+    m_scroll->show();
 
     QStringList dirs;
     for (const auto& s : servers)
@@ -299,28 +299,28 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
 
     constexpr int columns = 3;
     for (size_t i = 0; i < servers.size(); ++i) {
-        auto* card = new ServerCard(servers[i], running[i], container);
+        auto* card = new ServerCard(servers[i], running[i], m_container);
         connect(card, &ServerCard::clicked, this, &ServerGrid::serverSelected);
-        grid->addWidget(card, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+        m_grid->addWidget(card, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
     for (int c = 0; c < columns; ++c)
-        grid->setColumnStretch(c, 1);
+        m_grid->setColumnStretch(c, 1);
     // Spare height goes below the last row, so cards keep their own height instead of
     // stretching to fill the page. Stretches of earlier, longer grids are reset.
     const int rows = (static_cast<int>(servers.size()) + columns - 1) / columns;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        grid->setRowStretch(r, 0);
-    grid->setRowStretch(rows, 1);
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        m_grid->setRowStretch(r, 0);
+    m_grid->setRowStretch(rows, 1);
 }
 
 void ServerGrid::show_unreadable(const QString& file, const QString& why)
 {
     // The cards of an earlier read would show servers that may no longer be there.
     set_servers({});
-    empty_widget->hide();
-    unreadable_file->setText(QDir::toNativeSeparators(file));
-    unreadable_reason->setText(why);
-    unreadable_widget->show();
+    m_empty_widget->hide();
+    m_unreadable_file->setText(QDir::toNativeSeparators(file));
+    m_unreadable_reason->setText(why);
+    m_unreadable_widget->show();
 }
 
 } // namespace hy::ui

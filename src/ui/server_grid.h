@@ -33,14 +33,18 @@ public:
     // The last backup's time and size, or the last scheduled backup's failure.
     void set_last_backup(const backup_store::LastBackup& last);
 
-    const ServerEntry server;
-    QLabel* lbl_backup = nullptr; // object name "CardBackup", property "failed"
+    // The catalogue entry the card shows.
+    const ServerEntry& entry() const { return m_server; }
 
 Q_SIGNALS:
     void clicked(const QString& id);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const ServerEntry m_server;
+    QLabel* m_lbl_backup = nullptr; // object name "CardBackup", property "failed"
 };
 
 // The home page: title, subtitle, and either the empty state or the cards in three
@@ -63,19 +67,20 @@ public:
     // button that opens the file's folder and one that reads the catalogue again.
     void show_unreadable(const QString& file, const QString& why);
 
-    QWidget* empty_widget = nullptr;
-    QWidget* unreadable_widget = nullptr;
-    QLabel* unreadable_file = nullptr;
-    QLabel* unreadable_reason = nullptr;
-    QPushButton* btn_open_folder = nullptr;
-    QPushButton* btn_read_again = nullptr;
-    QScrollArea* scroll = nullptr;
-    QWidget* container = nullptr;
-    QGridLayout* grid = nullptr;
-
 Q_SIGNALS:
     void serverSelected(const QString& id);
     void readAgainRequested();
+
+private:
+    QWidget* m_empty_widget = nullptr;
+    QWidget* m_unreadable_widget = nullptr;
+    QLabel* m_unreadable_file = nullptr;
+    QLabel* m_unreadable_reason = nullptr;
+    QPushButton* m_btn_open_folder = nullptr;
+    QPushButton* m_btn_read_again = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_container = nullptr;
+    QGridLayout* m_grid = nullptr;
 };
 
 } // namespace hy::ui

@@ -52,31 +52,31 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), m_stored(lang
     auto* label = new QLabel(i18n::tr("settings_dialog", "Language"), this);
     label->setObjectName(QStringLiteral("FieldLabel"));
     root->addWidget(label);
-    combo_language = new QComboBox(this);
-    combo_language->setObjectName(QStringLiteral("SettingsLanguage"));
-    combo_language->setMinimumHeight(36);
-    combo_language->addItem(i18n::tr("settings_dialog", "System default"), QStringLiteral("system"));
+    m_combo_language = new QComboBox(this);
+    m_combo_language->setObjectName(QStringLiteral("SettingsLanguage"));
+    m_combo_language->setMinimumHeight(36);
+    m_combo_language->addItem(i18n::tr("settings_dialog", "System default"), QStringLiteral("system"));
     for (const QString& code : i18n::available_languages())
-        combo_language->addItem(own_name(code), code);
-    label->setBuddy(combo_language);
-    const int current = combo_language->findData(m_stored);
-    combo_language->setCurrentIndex(current >= 0 ? current : 0);
-    root->addWidget(combo_language);
+        m_combo_language->addItem(own_name(code), code);
+    label->setBuddy(m_combo_language);
+    const int current = m_combo_language->findData(m_stored);
+    m_combo_language->setCurrentIndex(current >= 0 ? current : 0);
+    root->addWidget(m_combo_language);
     root->addStretch(1);
     root->addSpacing(10);
 
     auto* buttons = new QDialogButtonBox(this);
-    btn_ok = buttons->addButton(i18n::tr("settings_dialog", "OK"), QDialogButtonBox::AcceptRole);
-    btn_ok->setObjectName(QStringLiteral("SettingsOk"));
-    btn_ok->setDefault(true);
-    btn_cancel = buttons->addButton(i18n::tr("settings_dialog", "Cancel"), QDialogButtonBox::RejectRole);
-    btn_cancel->setObjectName(QStringLiteral("SettingsCancel"));
+    m_btn_ok = buttons->addButton(i18n::tr("settings_dialog", "OK"), QDialogButtonBox::AcceptRole);
+    m_btn_ok->setObjectName(QStringLiteral("SettingsOk"));
+    m_btn_ok->setDefault(true);
+    m_btn_cancel = buttons->addButton(i18n::tr("settings_dialog", "Cancel"), QDialogButtonBox::RejectRole);
+    m_btn_cancel->setObjectName(QStringLiteral("SettingsCancel"));
     root->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
 }
 
-QString SettingsDialog::chosen_language() const { return combo_language->currentData().toString(); }
+QString SettingsDialog::chosen_language() const { return m_combo_language->currentData().toString(); }
 
 void SettingsDialog::accept()
 {

@@ -19,10 +19,6 @@ public:
     // The setting selected in the list: "system", "en" or "es".
     QString chosen_language() const;
 
-    QComboBox* combo_language = nullptr; // object name "SettingsLanguage"
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_cancel = nullptr;
-
 public Q_SLOTS:
     // Stores a changed choice and closes; a choice that cannot be stored is told in a
     // critical box and the dialog stays open.
@@ -30,6 +26,10 @@ public Q_SLOTS:
 
 private:
     QString m_stored; // the setting as it was when the dialog opened
+
+    QComboBox* m_combo_language = nullptr; // object name "SettingsLanguage"
+    QPushButton* m_btn_ok = nullptr;
+    QPushButton* m_btn_cancel = nullptr;
 };
 
 } // namespace hy::ui

@@ -112,27 +112,27 @@ CreateServerWizard::CreateServerWizard(QWidget* parent)
     line->setObjectName(QStringLiteral("WizardRule"));
     root->addWidget(line);
 
-    pages = new QStackedWidget(this);
+    m_pages = new QStackedWidget(this);
 
-    pages->setObjectName(QStringLiteral("WizardPages"));
-    root->addWidget(pages, 1);
+    m_pages->setObjectName(QStringLiteral("WizardPages"));
+    root->addWidget(m_pages, 1);
 
     frame.add_nav(this, QStringLiteral("WizardClose"), i18n::tr("wizard", "Next  →"));
-    btn_close = frame.close;
-    btn_back = frame.back;
-    btn_next = frame.next;
+    m_btn_close = frame.close;
+    m_btn_back = frame.back;
+    m_btn_next = frame.next;
     // Return in a field moves on rather than pressing whichever button comes next in
     // the focus chain (which could be Close and throw the input away).
-    btn_next->setDefault(true);
+    m_btn_next->setDefault(true);
 
-    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_back, &QPushButton::clicked, this, &CreateServerWizard::back);
-    connect(btn_next, &QPushButton::clicked, this, &CreateServerWizard::next);
+    connect(m_btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btn_back, &QPushButton::clicked, this, &CreateServerWizard::back);
+    connect(m_btn_next, &QPushButton::clicked, this, &CreateServerWizard::next);
 
-    pages->addWidget(_build_kind_page());
-    pages->addWidget(_build_exposure_page());
-    pages->addWidget(_build_settings_page());
-    pages->setCurrentIndex(0);
+    m_pages->addWidget(_build_kind_page());
+    m_pages->addWidget(_build_exposure_page());
+    m_pages->addWidget(_build_settings_page());
+    m_pages->setCurrentIndex(0);
     _update_nav();
 }
 
@@ -154,7 +154,7 @@ QWidget* CreateServerWizard::_build_step_bar()
         auto* label = new QLabel(QString::number(i + 1) + QStringLiteral(". ") + names[i], bar);
         label->setObjectName(QStringLiteral("StepInactive"));
         row->addWidget(label);
-        step_labels.append(label);
+        m_step_labels.append(label);
     }
     row->addStretch(1);
     return bar;
@@ -162,41 +162,41 @@ QWidget* CreateServerWizard::_build_step_bar()
 
 QWidget* CreateServerWizard::_build_kind_page()
 {
-    card_vanilla = make_card({i18n::tr("wizard", "⚡  Vanilla"), QString(),
+    m_card_vanilla = make_card({i18n::tr("wizard", "⚡  Vanilla"), QString(),
                               i18n::tr("wizard", "Official Mojang server."),
                               i18n::tr("wizard", "Automatic installation, easy and fast."),
                               i18n::tr("wizard", "Ideal for playing survival with friends.")},
                              QStringLiteral("KindVanilla"));
-    card_modpack = make_card({i18n::tr("wizard", "📦  Modpack (Server Pack .zip)"), QString(),
+    m_card_modpack = make_card({i18n::tr("wizard", "📦  Modpack (Server Pack .zip)"), QString(),
                               i18n::tr("wizard", "Install any modpack if you have its Server Pack."),
                               i18n::tr("wizard", "(For now, recommended: BMC5)."),
                               i18n::tr("wizard", "We do not download automatically: you choose the local .zip.")},
                              QStringLiteral("KindModpack"));
-    connect(card_vanilla, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("vanilla")); });
-    connect(card_modpack, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("modpack")); });
+    connect(m_card_vanilla, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("vanilla")); });
+    connect(m_card_modpack, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("modpack")); });
     return make_card_page(i18n::tr("wizard", "Choose server type"),
-                          i18n::tr("wizard", "Select the type of server you want to create."), card_vanilla,
-                          card_modpack);
+                          i18n::tr("wizard", "Select the type of server you want to create."), m_card_vanilla,
+                          m_card_modpack);
 }
 
 QWidget* CreateServerWizard::_build_exposure_page()
 {
-    card_playit = make_card({i18n::tr("wizard", "🌐  playit.gg  (recommended)"), QString(),
+    m_card_playit = make_card({i18n::tr("wizard", "🌐  playit.gg  (recommended)"), QString(),
                              i18n::tr("wizard", "No need to touch your router."),
                              i18n::tr("wizard", "Playit creates an automatic tunnel."),
                              i18n::tr("wizard", "The easiest option to get started!")},
                             QStringLiteral("ExposurePlayit"));
-    card_portforward = make_card({i18n::tr("wizard", "🔧  Port Forwarding"), QString(),
+    m_card_portforward = make_card({i18n::tr("wizard", "🔧  Port Forwarding"), QString(),
                                   i18n::tr("wizard", "You open ports manually on your router."),
                                   i18n::tr("wizard", "More control, but requires configuration."),
                                   i18n::tr("wizard", "Recommended if you know what you're doing.")},
                                  QStringLiteral("ExposurePortforward"));
-    connect(card_playit, &QPushButton::clicked, this, [this] { _choose_exposure(QStringLiteral("playit")); });
-    connect(card_portforward, &QPushButton::clicked, this,
+    connect(m_card_playit, &QPushButton::clicked, this, [this] { _choose_exposure(QStringLiteral("playit")); });
+    connect(m_card_portforward, &QPushButton::clicked, this,
             [this] { _choose_exposure(QStringLiteral("portforward")); });
     return make_card_page(i18n::tr("wizard", "How will your friends connect?"),
                           i18n::tr("wizard", "Choose how you want your friends to be able to join the server."),
-                          card_playit, card_portforward);
+                          m_card_playit, m_card_portforward);
 }
 
 QWidget* CreateServerWizard::_build_settings_page()
@@ -208,45 +208,45 @@ QWidget* CreateServerWizard::_build_settings_page()
                 i18n::tr("wizard", "You can change all of this later from the server settings."));
 
     v->addWidget(field_label(i18n::tr("wizard", "Server name")));
-    in_name = new QLineEdit(page);
-    in_name->setObjectName(QStringLiteral("ServerName"));
-    in_name->setPlaceholderText(i18n::tr("wizard", "E.g. Survival with friends"));
-    in_name->setMinimumHeight(36);
-    v->addWidget(in_name);
+    m_in_name = new QLineEdit(page);
+    m_in_name->setObjectName(QStringLiteral("ServerName"));
+    m_in_name->setPlaceholderText(i18n::tr("wizard", "E.g. Survival with friends"));
+    m_in_name->setMinimumHeight(36);
+    v->addWidget(m_in_name);
     v->addSpacing(10);
 
     v->addWidget(field_label(i18n::tr("wizard", "Icon (emoji)")));
-    in_emoji = new QLineEdit(DEFAULT_EMOJI, page);
-    in_emoji->setObjectName(QStringLiteral("ServerEmoji"));
+    m_in_emoji = new QLineEdit(DEFAULT_EMOJI, page);
+    m_in_emoji->setObjectName(QStringLiteral("ServerEmoji"));
     // Counted in UTF-16 code units, as QLineEdit counts: an emoji outside the basic
     // plane takes two of the four.
-    in_emoji->setMaxLength(4);
+    m_in_emoji->setMaxLength(4);
     // The length cut falls between code units: a half emoji it leaves is dropped.
-    in_emoji->setValidator(new WholeCharsValidator(in_emoji));
-    in_emoji->setPlaceholderText(i18n::tr("wizard", "E.g. 🧱 ⚔️ 🌲"));
-    in_emoji->setMaximumWidth(100);
-    in_emoji->setMinimumHeight(36);
-    v->addWidget(in_emoji);
+    m_in_emoji->setValidator(new WholeCharsValidator(m_in_emoji));
+    m_in_emoji->setPlaceholderText(i18n::tr("wizard", "E.g. 🧱 ⚔️ 🌲"));
+    m_in_emoji->setMaximumWidth(100);
+    m_in_emoji->setMinimumHeight(36);
+    v->addWidget(m_in_emoji);
     v->addSpacing(10);
 
-    chk_cracked = new QCheckBox(i18n::tr("wizard", "Allow non-premium (cracked mode)"), page);
+    m_chk_cracked = new QCheckBox(i18n::tr("wizard", "Allow non-premium (cracked mode)"), page);
 
-    chk_cracked->setObjectName(QStringLiteral("CrackedMode"));
-    chk_cracked->setChecked(true);
-    v->addWidget(chk_cracked);
+    m_chk_cracked->setObjectName(QStringLiteral("CrackedMode"));
+    m_chk_cracked->setChecked(true);
+    v->addWidget(m_chk_cracked);
     v->addSpacing(10);
 
     v->addWidget(field_label(i18n::tr("wizard", "RAM limit (GB)")));
     auto* ram_row = new QHBoxLayout;
-    spin_ram = new QSpinBox(page);
-    spin_ram->setObjectName(QStringLiteral("RamField"));
-    spin_ram->setRange(2, 24);
-    spin_ram->setValue(8);
-    spin_ram->setMinimumHeight(36);
-    spin_ram->setMinimumWidth(80);
+    m_spin_ram = new QSpinBox(page);
+    m_spin_ram->setObjectName(QStringLiteral("RamField"));
+    m_spin_ram->setRange(2, 24);
+    m_spin_ram->setValue(8);
+    m_spin_ram->setMinimumHeight(36);
+    m_spin_ram->setMinimumWidth(80);
     auto* gb = new QLabel(QStringLiteral("GB"), page);
     gb->setObjectName(QStringLiteral("UnitLabel"));
-    ram_row->addWidget(spin_ram);
+    ram_row->addWidget(m_spin_ram);
     ram_row->addWidget(gb);
     ram_row->addStretch(1);
     v->addLayout(ram_row);
@@ -264,28 +264,28 @@ QWidget* CreateServerWizard::_build_settings_page()
 void CreateServerWizard::_choose_kind(const QString& kind)
 {
     m_kind = kind;
-    set_card_selected(card_vanilla, kind == QLatin1String("vanilla"));
-    set_card_selected(card_modpack, kind == QLatin1String("modpack"));
-    pages->setCurrentIndex(1);
+    set_card_selected(m_card_vanilla, kind == QLatin1String("vanilla"));
+    set_card_selected(m_card_modpack, kind == QLatin1String("modpack"));
+    m_pages->setCurrentIndex(1);
     _update_nav();
 }
 
 void CreateServerWizard::_choose_exposure(const QString& exposure)
 {
     m_exposure = exposure;
-    set_card_selected(card_playit, exposure == QLatin1String("playit"));
-    set_card_selected(card_portforward, exposure == QLatin1String("portforward"));
-    pages->setCurrentIndex(2);
+    set_card_selected(m_card_playit, exposure == QLatin1String("playit"));
+    set_card_selected(m_card_portforward, exposure == QLatin1String("portforward"));
+    m_pages->setCurrentIndex(2);
     _update_nav();
 }
 
 void CreateServerWizard::_update_nav()
 {
-    const int index = pages->currentIndex();
-    btn_back->setEnabled(index > 0);
-    btn_next->setText(index == 2 ? i18n::tr("wizard", "🚀  Create server") : i18n::tr("wizard", "Next  →"));
-    for (int i = 0; i < step_labels.size(); ++i) {
-        QLabel* label = step_labels[i];
+    const int index = m_pages->currentIndex();
+    m_btn_back->setEnabled(index > 0);
+    m_btn_next->setText(index == 2 ? i18n::tr("wizard", "🚀  Create server") : i18n::tr("wizard", "Next  →"));
+    for (int i = 0; i < m_step_labels.size(); ++i) {
+        QLabel* label = m_step_labels[i];
         label->setObjectName(i == index ? QStringLiteral("StepActive") : QStringLiteral("StepInactive"));
         // A changed object name takes effect only when the style is applied again.
         label->style()->unpolish(label);
@@ -295,21 +295,21 @@ void CreateServerWizard::_update_nav()
 
 void CreateServerWizard::back()
 {
-    if (pages->currentIndex() > 0)
-        pages->setCurrentIndex(pages->currentIndex() - 1);
+    if (m_pages->currentIndex() > 0)
+        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
     _update_nav();
 }
 
 void CreateServerWizard::next()
 {
-    switch (pages->currentIndex()) {
+    switch (m_pages->currentIndex()) {
     case 0:
         if (m_kind.isEmpty()) {
             message_box::information(this, i18n::tr("wizard", "Select"),
                                      i18n::tr("wizard", "Click one of the options to choose the server type."));
             return;
         }
-        pages->setCurrentIndex(1);
+        m_pages->setCurrentIndex(1);
         _update_nav();
         return;
     case 1:
@@ -319,20 +319,20 @@ void CreateServerWizard::next()
                 i18n::tr("wizard", "Click one of the options to choose how friends will connect."));
             return;
         }
-        pages->setCurrentIndex(2);
+        m_pages->setCurrentIndex(2);
         _update_nav();
         return;
     default: {
-        const QString name = in_name->text().trimmed();
+        const QString name = m_in_name->text().trimmed();
         if (name.isEmpty()) {
             message_box::warning(this, i18n::tr("wizard", "Missing name"),
                                  i18n::tr("wizard", "Enter a name for your server"));
             return;
         }
-        QString emoji = in_emoji->text().trimmed();
+        QString emoji = m_in_emoji->text().trimmed();
         if (emoji.isEmpty())
             emoji = DEFAULT_EMOJI;
-        m_result = WizardResult{name, m_kind, m_exposure, chk_cracked->isChecked(), spin_ram->value(), emoji};
+        m_result = WizardResult{name, m_kind, m_exposure, m_chk_cracked->isChecked(), m_spin_ram->value(), emoji};
         accept();
         return;
     }

@@ -30,24 +30,6 @@ public:
 
     std::optional<WizardResult> result_value() const { return m_result; }
 
-
-    QStackedWidget* pages = nullptr;
-    QList<QLabel*> step_labels;
-
-    QPushButton* card_vanilla = nullptr;
-    QPushButton* card_modpack = nullptr;
-    QPushButton* card_playit = nullptr;
-    QPushButton* card_portforward = nullptr;
-
-    QLineEdit* in_name = nullptr;
-    QLineEdit* in_emoji = nullptr;
-    QCheckBox* chk_cracked = nullptr;
-    QSpinBox* spin_ram = nullptr;
-
-    QPushButton* btn_close = nullptr;
-    QPushButton* btn_back = nullptr;
-    QPushButton* btn_next = nullptr;
-
 public Q_SLOTS:
     void back();
     void next();
@@ -65,6 +47,20 @@ private:
     QString m_kind;
     QString m_exposure;
     std::optional<WizardResult> m_result;
+
+    QStackedWidget* m_pages = nullptr;
+    QList<QLabel*> m_step_labels;
+    QPushButton* m_card_vanilla = nullptr;
+    QPushButton* m_card_modpack = nullptr;
+    QPushButton* m_card_playit = nullptr;
+    QPushButton* m_card_portforward = nullptr;
+    QLineEdit* m_in_name = nullptr;
+    QLineEdit* m_in_emoji = nullptr;
+    QCheckBox* m_chk_cracked = nullptr;
+    QSpinBox* m_spin_ram = nullptr;
+    QPushButton* m_btn_close = nullptr;
+    QPushButton* m_btn_back = nullptr;
+    QPushButton* m_btn_next = nullptr;
 };
 
 } // namespace hy::ui

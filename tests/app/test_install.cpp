@@ -34,9 +34,9 @@ Run run(const QString& program, const QStringList& args, const QProcessEnvironme
 class TestInstall : public QObject {
     Q_OBJECT
 
-    QTemporaryDir prefix;
+    QTemporaryDir m_prefix;
 
-    QString installed(const QString& relative) const { return prefix.filePath(relative); }
+    QString installed(const QString& relative) const { return m_prefix.filePath(relative); }
 
     // The installed files, path relative to the prefix, and the pixel size of each icon
     // (0 for the others).
@@ -56,9 +56,9 @@ class TestInstall : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(prefix.isValid());
+        QVERIFY(m_prefix.isValid());
         const Run r = run(QStringLiteral(HY_CMAKE_COMMAND),
-                          {QStringLiteral("--install"), QStringLiteral(HY_BINARY_DIR), QStringLiteral("--prefix"), prefix.path()});
+                          {QStringLiteral("--install"), QStringLiteral(HY_BINARY_DIR), QStringLiteral("--prefix"), m_prefix.path()});
         QVERIFY2(r.code == 0, r.out.constData());
     }
 
@@ -66,9 +66,9 @@ private Q_SLOTS:
     void tree_holds_exactly_the_application()
     {
         QStringList found;
-        QDirIterator it(prefix.path(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(m_prefix.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
-            found << QDir(prefix.path()).relativeFilePath(it.next());
+            found << QDir(m_prefix.path()).relativeFilePath(it.next());
         found.sort();
         const QMap<QString, int> tree = expected_tree();
         QCOMPARE(found, QStringList(tree.keys()));

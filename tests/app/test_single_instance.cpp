@@ -24,7 +24,7 @@ using namespace hy;
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
-    std::optional<test::TempHome> home;
+    std::optional<test::TempHome> m_home;
 
     static QString socket_path() { return QDir(QDir::tempPath()).filePath(SingleInstance::name_for_current_user()); }
 
@@ -63,20 +63,20 @@ class TestSingleInstance : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { home.emplace(); }
+    void init() { m_home.emplace(); }
     void cleanup()
     {
         QVERIFY2(!someone_listens(), "a copy still listens after the case");
         // What a killed copy leaves behind.
         QLocalServer::removeServer(SingleInstance::name_for_current_user());
         QFile::remove(socket_path() + QStringLiteral(".lock"));
-        home.reset();
+        m_home.reset();
     }
 
     void names_follow_the_home()
     {
         const QString first = SingleInstance::name_for_current_user();
-        home.emplace();
+        m_home.emplace();
         QVERIFY(SingleInstance::name_for_current_user() != first);
         QVERIFY(SingleInstance::name_for_current_user().size() < 64);
     }
@@ -103,7 +103,7 @@ private Q_SLOTS:
             QVERIFY(window.isVisible());
             window.showMinimized();
         }
-        QVERIFY2(!QFileInfo::exists(QDir(home->path()).filePath(QStringLiteral(".hearthyard"))),
+        QVERIFY2(!QFileInfo::exists(QDir(m_home->path()).filePath(QStringLiteral(".hearthyard"))),
                  "the second start read the catalogue");
     }
 

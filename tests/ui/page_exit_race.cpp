@@ -10,6 +10,7 @@
 #include "core/run/runtime.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     auto* window = new hy::ui::MainWindow;
     window->show();
     window->open_server(QStringLiteral("race"));
-    window->btn_top_power->click(); // the Java process runs: this is the stop
+    hy::test::child<QPushButton>(window, "TopPower")->click(); // the Java process runs: this is the stop
 
     QTimer::singleShot(QRandomGenerator::global()->bounded(40), window, [&] {
         if (mode == QLatin1String("quick"))

@@ -40,6 +40,7 @@
 #include "core/server/config.h"
 #include "core/base/json_io.h"
 #include "support/fake_server_folder.h"
+#include "support/widgets.h"
 #include "support/test_support.h"
 #include "ui/exposure_wizard.h"
 #include "ui/main_window.h"
@@ -146,7 +147,7 @@ int main(int argc, char** argv)
             window->open_server(QString::fromLocal8Bit(argv[2]));
         const QString then = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
         if (then == QLatin1String("start"))
-            window->btn_top_power->click();
+            hy::test::child<QPushButton>(window, "TopPower")->click();
         if (then.startsWith(QLatin1String("tab")) && argc > 2) {
             if (auto* tabs = window->findChild<QTabWidget*>())
                 tabs->setCurrentIndex(then.mid(3).toInt());
@@ -207,7 +208,7 @@ int main(int argc, char** argv)
         window.show();
         if (what == QLatin1String("page")) {
             window.open_server(QStringLiteral("pv00"));
-            auto* page = window._detail_widgets.value(QStringLiteral("pv00"));
+            auto* page = window.page_of(QStringLiteral("pv00"));
             QTimer::singleShot(300, page, [page] { page->power_clicked(); });
         }
         return app.exec();

@@ -13,6 +13,7 @@
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
 #include "ui/wizard.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,17 +44,17 @@ int main(int argc, char* argv[])
         if (auto* wizard = qobject_cast<ui::CreateServerWizard*>(modal)) {
             wizard->_choose_kind(QStringLiteral("vanilla"));
             wizard->_choose_exposure(QStringLiteral("playit"));
-            wizard->in_name->setText(QStringLiteral("Quitter"));
+            test::child<QLineEdit>(wizard, "ServerName")->setText(QStringLiteral("Quitter"));
             wizard->next();
         } else if (auto* dialog = qobject_cast<ui::InstallProgressDialog*>(modal)) {
-            if (dialog->bar->value() < 35) // not yet downloading server.jar
+            if (test::child<QProgressBar>(dialog, "InstallBar")->value() < 35) // not yet downloading server.jar
                 return;
             if (mode == QLatin1String("quit"))
                 QCoreApplication::quit();
             else
                 QTest::keyClick(dialog, Qt::Key_Escape);
         } else if (auto* guide = qobject_cast<ui::ExposureWizard*>(modal)) {
-            guide->btn_cancel->click();
+            test::child<QPushButton>(guide, "GuideCancel")->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             box->accept();
         }

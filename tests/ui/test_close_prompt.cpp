@@ -38,8 +38,8 @@ bool close_window(ui::MainWindow& w)
 class TestClosePrompt : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int n = 0;
+    QTemporaryDir m_tmp;
+    int m_n = 0;
 
 private Q_SLOTS:
     void cleanup()
@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         test::TempHome home;
         // A server left running by an earlier run is not this run's business.
-        const auto srv = test::make_fake_server_folder(tmp.filePath(QStringLiteral("earlier")));
+        const auto srv = test::make_fake_server_folder(m_tmp.filePath(QStringLiteral("earlier")));
         test::FakeServerProcess earlier(srv);
         message_box::Seam seam;
         ui::MainWindow w;
@@ -78,8 +78,8 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         QFETCH(bool, still_running);
         test::TempHome home;
-        const auto a = test::make_fake_server_folder(tmp.filePath(QString::number(++n)));
-        const auto b = test::make_fake_server_folder(tmp.filePath(QString::number(++n)));
+        const auto a = test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n)));
+        const auto b = test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n)));
         REGISTRY.start(QStringLiteral("a"), QStringLiteral("vanilla"), a.dir, 2);
         REGISTRY.start(QStringLiteral("b"), QStringLiteral("vanilla"), b.dir, 2);
         QVERIFY(test::wait_until([&] { return launch::find_server_proc(a.dir) && launch::find_server_proc(b.dir); }));
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QFETCH(bool, stop_second);
         QFETCH(bool, prompt);
         test::TempHome home;
-        const auto a = test::make_fake_server_folder(tmp.filePath(QString::number(++n)));
-        const auto b = test::make_fake_server_folder(tmp.filePath(QString::number(++n)));
+        const auto a = test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n)));
+        const auto b = test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n)));
         const auto row_a = REGISTRY.start(QStringLiteral("a"), QStringLiteral("vanilla"), a.dir, 2);
         const auto row_b = REGISTRY.start(QStringLiteral("b"), QStringLiteral("vanilla"), b.dir, 2);
         QVERIFY(test::wait_until([&] { return test::port_answers(a.rcon_port) && test::port_answers(b.rcon_port); }));
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QFETCH(bool, password);
         QFETCH(QString, last_line);
         test::TempHome home;
-        const auto srv = test::make_fake_server_folder(tmp.filePath(QString::number(++n)));
+        const auto srv = test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n)));
         config::ensure_dirs();
         json_io::write_json(config::DB_PATH(),
                             json_io::Json{{"servers", json_io::Json::array({{{"id", "s"},

@@ -9,6 +9,7 @@
 #include "core/base/text_io.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
+#include "support/widgets.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
 
@@ -48,11 +49,11 @@ const QString kFileUpdated = u"information | Whitelist | ✅ whitelist.json upda
 class TestConfigTab : public QObject {
     Q_OBJECT
 
-    std::optional<test::PageHome> home;
+    std::optional<test::PageHome> m_home;
 
 private Q_SLOTS:
-    void init() { home.emplace(); }
-    void cleanup() { home.reset(); }
+    void init() { m_home.emplace(); }
+    void cleanup() { m_home.reset(); }
 
     // ---- Building ------------------------------------------------------------------
 
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QFETCH(bool, cracked);
         QFETCH(QString, ram);
         QFETCH(bool, whitelisted);
-        const auto srv = home->add_server(u"b"_s, changes);
+        const auto srv = m_home->add_server(u"b"_s, changes);
         if (white_list == u"<no file>"_s) {
             QVERIFY(QFile::remove(props_of(srv)));
         } else {
@@ -91,13 +92,13 @@ private Q_SLOTS:
 
         Seam seam;
         ServerDetail page(u"b"_s);
-        QCOMPARE(page.chk_cracked->isChecked(), cracked);
-        QCOMPARE(page.spin_ram->text(), ram);
-        QCOMPARE(page.chk_whitelist->isChecked(), whitelisted);
-        page.in_wl->setText(u"Alex"_s);
-        page.in_op->setText(u"Alex"_s);
-        page.spin_ram->setText(u"4"_s);
-        for (QLineEdit* field : {page.spin_ram, page.in_wl, page.in_op})
+        QCOMPARE(test::child<QCheckBox>(&page, "CrackedMode")->isChecked(), cracked);
+        QCOMPARE(test::child<QLineEdit>(&page, "RamField")->text(), ram);
+        QCOMPARE(test::child<QCheckBox>(&page, "WhitelistSwitch")->isChecked(), whitelisted);
+        test::child<QLineEdit>(&page, "WhitelistName")->setText(u"Alex"_s);
+        test::child<QLineEdit>(&page, "OpName")->setText(u"Alex"_s);
+        test::child<QLineEdit>(&page, "RamField")->setText(u"4"_s);
+        for (QLineEdit* field : {test::child<QLineEdit>(&page, "RamField"), test::child<QLineEdit>(&page, "WhitelistName"), test::child<QLineEdit>(&page, "OpName")})
             QTest::keyClick(field, Qt::Key_Return);
 
         QVERIFY(seam.shown().isEmpty());
@@ -118,27 +119,27 @@ private Q_SLOTS:
     void check_boxes()
     {
         QFETCH(bool, with_properties);
-        const auto srv = home->add_server(u"c"_s);
+        const auto srv = m_home->add_server(u"c"_s);
         if (!with_properties)
             QVERIFY(QFile::remove(props_of(srv)));
         Seam seam;
         ServerDetail page(u"c"_s);
 
-        page.chk_cracked->click(); // off: premium accounts only
-        QCOMPARE(home->stored(u"c"_s)["allow_non_premium"], Json(false));
-        QCOMPARE(page.entry["allow_non_premium"], Json(false));
+        test::child<QCheckBox>(&page, "CrackedMode")->click(); // off: premium accounts only
+        QCOMPARE(m_home->stored(u"c"_s)["allow_non_premium"], Json(false));
+        QCOMPARE(page.entry()["allow_non_premium"], Json(false));
         if (with_properties)
             QVERIFY(prop(srv, u"online-mode"_s));
-        page.chk_cracked->click();
-        QCOMPARE(home->stored(u"c"_s)["allow_non_premium"], Json(true));
+        test::child<QCheckBox>(&page, "CrackedMode")->click();
+        QCOMPARE(m_home->stored(u"c"_s)["allow_non_premium"], Json(true));
         if (with_properties)
             QVERIFY(!prop(srv, u"online-mode"_s));
 
         const QByteArray catalogue = test::read_file(config::DB_PATH());
-        page.chk_whitelist->click();
+        test::child<QCheckBox>(&page, "WhitelistSwitch")->click();
         if (with_properties)
             QVERIFY(prop(srv, u"white-list"_s));
-        page.chk_whitelist->click();
+        test::child<QCheckBox>(&page, "WhitelistSwitch")->click();
         if (with_properties)
             QVERIFY(!prop(srv, u"white-list"_s));
         QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
@@ -162,40 +163,40 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(int, saved);
-        home->add_server(u"m"_s, {{"ram_gb", 6}});
+        m_home->add_server(u"m"_s, {{"ram_gb", 6}});
         const QByteArray catalogue = test::read_file(config::DB_PATH());
         Seam seam;
         ServerDetail page(u"m"_s);
-        page.spin_ram->setText(typed);
-        page.btn_ram_apply->click();
+        test::child<QLineEdit>(&page, "RamField")->setText(typed);
+        test::child<QPushButton>(&page, "SaveRam")->click();
 
-        QCOMPARE(page.spin_ram->text(), typed);
+        QCOMPARE(test::child<QLineEdit>(&page, "RamField")->text(), typed);
         if (saved == 0) {
             QCOMPARE(boxes(seam), QStringList{u"warning | RAM | Enter a number between 2 and 24"_s});
             QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
-            QCOMPARE(page.entry["ram_gb"], Json(6));
+            QCOMPARE(page.entry()["ram_gb"], Json(6));
             return;
         }
         QCOMPARE(boxes(seam),
                  QStringList{u"information | RAM | ✅ RAM saved: %1 GB\nApplies on next start."_s.arg(saved)});
-        QCOMPARE(home->stored(u"m"_s)["ram_gb"], Json(saved));
-        QCOMPARE(page.entry["ram_gb"], Json(saved));
+        QCOMPARE(m_home->stored(u"m"_s)["ram_gb"], Json(saved));
+        QCOMPARE(page.entry()["ram_gb"], Json(saved));
     }
 
     // A catalogue that cannot be rewritten: nothing is reported as saved, and the page
     // keeps what is stored.
     void catalogue_cannot_be_written()
     {
-        const auto srv = home->add_server(u"w"_s);
+        const auto srv = m_home->add_server(u"w"_s);
         Seam seam;
         ServerDetail page(u"w"_s);
         const QByteArray props = test::read_file(props_of(srv));
         QVERIFY(QFile::remove(config::DB_PATH()));
         QVERIFY(QDir().mkpath(config::DB_PATH())); // a folder where the file was
 
-        page.spin_ram->setText(u"10"_s);
-        page.btn_ram_apply->click();
-        page.chk_cracked->click();
+        test::child<QLineEdit>(&page, "RamField")->setText(u"10"_s);
+        test::child<QPushButton>(&page, "SaveRam")->click();
+        test::child<QCheckBox>(&page, "CrackedMode")->click();
 
         QCOMPARE(seam.shown().size(), 2);
         for (const Shown& s : seam.shown()) {
@@ -203,9 +204,9 @@ private Q_SLOTS:
             QCOMPARE(s.title, u"Error"_s);
             QVERIFY2(s.text.contains(u"servers.json"_s), qPrintable(s.text));
         }
-        QCOMPARE(page.entry["ram_gb"], Json(2));
-        QCOMPARE(page.entry["allow_non_premium"], Json(true));
-        QVERIFY(page.chk_cracked->isChecked());
+        QCOMPARE(page.entry()["ram_gb"], Json(2));
+        QCOMPARE(page.entry()["allow_non_premium"], Json(true));
+        QVERIFY(test::child<QCheckBox>(&page, "CrackedMode")->isChecked());
         QCOMPARE(test::read_file(props_of(srv)), props);
     }
 
@@ -215,12 +216,12 @@ private Q_SLOTS:
     // the server (which writes its own form, with real ids where the page writes none).
     void whitelist_over_rcon()
     {
-        const auto srv = home->add_server(u"r"_s);
+        const auto srv = m_home->add_server(u"r"_s);
         test::FakeServerProcess server(srv);
         Seam seam;
         ServerDetail page(u"r"_s);
-        page.in_wl->setText(u"  Alex  "_s);
-        page.btn_wl_add->click();
+        test::child<QLineEdit>(&page, "WhitelistName")->setText(u"  Alex  "_s);
+        test::child<QPushButton>(&page, "WhitelistAdd")->click();
         QVERIFY(test::settled(page));
         QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s});
         const QByteArray written = test::read_file(whitelist_of(srv));
@@ -228,11 +229,11 @@ private Q_SLOTS:
                  written.constData());
 
         seam.clear();
-        page.btn_wl_remove->click();
+        test::child<QPushButton>(&page, "WhitelistRemove")->click();
         QVERIFY(test::settled(page));
         QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Removed: Alex\nRemoved Alex from the whitelist"_s});
         QVERIFY(!test::read_file(whitelist_of(srv)).contains("Alex"));
-        QCOMPARE(page.in_wl->text(), u"  Alex  "_s);
+        QCOMPARE(test::child<QLineEdit>(&page, "WhitelistName")->text(), u"  Alex  "_s);
     }
 
     // A server that takes the connection and never answers holds the change for the
@@ -241,7 +242,7 @@ private Q_SLOTS:
     // goes into whitelist.json.
     void a_silent_server_leaves_the_window_free()
     {
-        const auto srv = home->add_server(u"q"_s);
+        const auto srv = m_home->add_server(u"q"_s);
         test::FakeServerProcess server(srv, {u"HY_FAKE_SILENT_RCON=1"_s});
         Seam seam;
         ServerDetail page(u"q"_s);
@@ -252,19 +253,19 @@ private Q_SLOTS:
         connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
         ticker.start(20);
 
-        page.in_wl->setText(u"Alex"_s);
+        test::child<QLineEdit>(&page, "WhitelistName")->setText(u"Alex"_s);
         QElapsedTimer click;
         click.start();
-        page.btn_wl_add->click();
+        test::child<QPushButton>(&page, "WhitelistAdd")->click();
         QVERIFY2(click.elapsed() < 1000, "the click waited for the server");
         QVERIFY(!progress->isHidden());
-        QVERIFY(!page.btn_wl_add->isEnabled() && !page.btn_wl_remove->isEnabled() && !page.btn_op->isEnabled());
+        QVERIFY(!test::child<QPushButton>(&page, "WhitelistAdd")->isEnabled() && !test::child<QPushButton>(&page, "WhitelistRemove")->isEnabled() && !test::child<QPushButton>(&page, "GrantOp")->isEnabled());
         QVERIFY(seam.shown().isEmpty());
 
         QVERIFY(test::settled(page));
         QVERIFY2(ticks > 50, qPrintable(u"the event loop ran %1 times"_s.arg(ticks))); // seconds of waiting
         QCOMPARE(boxes(seam), QStringList{kFileUpdated});
-        QVERIFY(page.btn_wl_add->isEnabled() && page.btn_wl_remove->isEnabled() && page.btn_op->isEnabled());
+        QVERIFY(test::child<QPushButton>(&page, "WhitelistAdd")->isEnabled() && test::child<QPushButton>(&page, "WhitelistRemove")->isEnabled() && test::child<QPushButton>(&page, "GrantOp")->isEnabled());
         QVERIFY(test::read_file(whitelist_of(srv)).contains("\"Alex\""));
     }
 
@@ -291,15 +292,15 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
-        const auto srv = home->add_server(u"v"_s);
+        const auto srv = m_home->add_server(u"v"_s);
         test::FakeServerProcess server(srv);
         Seam seam;
         ServerDetail page(u"v"_s);
         for (const auto& step : steps) {
             const QString verb = step.section(QLatin1Char(' '), 0, 0);
             const QString name = step.section(QLatin1Char(' '), 1);
-            (verb == u"op"_s ? page.in_op : page.in_wl)->setText(name);
-            (verb == u"op"_s ? page.btn_op : verb == u"add"_s ? page.btn_wl_add : page.btn_wl_remove)->click();
+            (verb == u"op"_s ? test::child<QLineEdit>(&page, "OpName") : test::child<QLineEdit>(&page, "WhitelistName"))->setText(name);
+            (verb == u"op"_s ? test::child<QPushButton>(&page, "GrantOp") : verb == u"add"_s ? test::child<QPushButton>(&page, "WhitelistAdd") : test::child<QPushButton>(&page, "WhitelistRemove"))->click();
             QVERIFY(test::settled(page));
         }
         QCOMPARE(boxes(seam), shown);
@@ -316,15 +317,15 @@ private Q_SLOTS:
     void whitelist_in_the_file()
     {
         QFETCH(bool, password);
-        const auto srv = home->add_server(u"f"_s);
+        const auto srv = m_home->add_server(u"f"_s);
         if (!password)
             QVERIFY(QFile::remove(QDir(srv.dir).filePath(u"rcon_password.txt"_s)));
         Seam seam;
         ServerDetail page(u"f"_s);
         const auto edit = [&](const QString& name, bool add) {
             seam.clear();
-            page.in_wl->setText(name);
-            (add ? page.btn_wl_add : page.btn_wl_remove)->click();
+            test::child<QLineEdit>(&page, "WhitelistName")->setText(name);
+            (add ? test::child<QPushButton>(&page, "WhitelistAdd") : test::child<QPushButton>(&page, "WhitelistRemove"))->click();
             return test::settled(page) ? boxes(seam) : QStringList{u"(the change did not end)"_s};
         };
 
@@ -355,13 +356,13 @@ private Q_SLOTS:
     // Rewriting a file that is not a readable list would lose its entries.
     void unreadable_whitelist_is_left_alone()
     {
-        const auto srv = home->add_server(u"u"_s);
+        const auto srv = m_home->add_server(u"u"_s);
         const QByteArray broken = "[{\"uuid\": \"1\", \"name\": \"Alex\"},";
         test::write_file(whitelist_of(srv), broken);
         Seam seam;
         ServerDetail page(u"u"_s);
-        page.in_wl->setText(u"Steve"_s);
-        page.btn_wl_add->click();
+        test::child<QLineEdit>(&page, "WhitelistName")->setText(u"Steve"_s);
+        test::child<QPushButton>(&page, "WhitelistAdd")->click();
         QVERIFY(test::settled(page));
 
         QCOMPARE(seam.shown().size(), 1);
@@ -385,7 +386,7 @@ private Q_SLOTS:
     void op_user()
     {
         QFETCH(QString, state);
-        const auto srv = home->add_server(u"o"_s);
+        const auto srv = m_home->add_server(u"o"_s);
         if (state == u"no password"_s)
             QVERIFY(QFile::remove(QDir(srv.dir).filePath(u"rcon_password.txt"_s)));
         std::optional<test::FakeServerProcess> server;
@@ -394,13 +395,13 @@ private Q_SLOTS:
         Seam seam;
         ServerDetail page(u"o"_s);
 
-        page.in_op->setText(u" "_s);
-        page.btn_op->click();
+        test::child<QLineEdit>(&page, "OpName")->setText(u" "_s);
+        test::child<QPushButton>(&page, "GrantOp")->click();
         QVERIFY(test::settled(page));
         QVERIFY(seam.shown().isEmpty());
 
-        page.in_op->setText(u" Alex "_s);
-        page.btn_op->click();
+        test::child<QLineEdit>(&page, "OpName")->setText(u" Alex "_s);
+        test::child<QPushButton>(&page, "GrantOp")->click();
         QVERIFY(test::settled(page));
         QString expected;
         if (state == u"running"_s) {

@@ -12,6 +12,7 @@
 #include "ui/widgets/console_input.h"
 #include "ui/widgets/log_view.h"
 #include "ui/widgets/stat_graph.h"
+#include "support/widgets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,12 +32,12 @@ namespace {
 
 void type_command(ServerDetail& page, const QString& text)
 {
-    page.console_input->setFocus();
-    QTest::keyClicks(page.console_input, text);
-    QTest::keyClick(page.console_input, Qt::Key_Return);
+    test::child<ui::ConsoleInput>(&page, "ConsoleInput")->setFocus();
+    QTest::keyClicks(test::child<ui::ConsoleInput>(&page, "ConsoleInput"), text);
+    QTest::keyClick(test::child<ui::ConsoleInput>(&page, "ConsoleInput"), Qt::Key_Return);
 }
 
-QString console_text(const ServerDetail& page) { return page.log_view->toPlainText(); }
+QString console_text(const ServerDetail& page) { return test::child<ui::LogView>(&page, "Console")->toPlainText(); }
 
 // Starts the fake through the registry and waits until RCON answers.
 void start(const QString& id, const test::FakeServerFolder& srv, const QStringList& env = {})
@@ -52,23 +53,23 @@ void start(const QString& id, const test::FakeServerFolder& srv, const QStringLi
 class TestConsoleTools : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::PageHome> home;
+    std::unique_ptr<test::PageHome> m_home;
 
 private Q_SLOTS:
-    void init() { home = std::make_unique<test::PageHome>(); }
+    void init() { m_home = std::make_unique<test::PageHome>(); }
 
     void cleanup()
     {
         for (const auto& id : REGISTRY.list_running_ids())
             server_stop::stop_and_drop(id, REGISTRY.get(id)->server_dir);
-        home.reset();
+        m_home.reset();
     }
 
     // A command and its reply appear in the console, in that order, the command set
     // apart; a leading slash is dropped; the line empties for the next command.
     void a_command_and_its_reply()
     {
-        const auto srv = home->add_server(u"c1"_s);
+        const auto srv = m_home->add_server(u"c1"_s);
         start(u"c1"_s, srv, {u"HY_FAKE_PLAYERS=Alex"_s});
         ServerDetail page(u"c1"_s);
         page.resize(900, 700);
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(test::wait_until([&] { return console_text(page).contains(u"Done ("_s); }));
 
         type_command(page, u"/list"_s);
-        QCOMPARE(page.console_input->text(), QString());
+        QCOMPARE(test::child<ui::ConsoleInput>(&page, "ConsoleInput")->text(), QString());
         QVERIFY(test::wait_until([&] { return console_text(page).contains(u"players online: Alex"_s); }));
         const QString text = console_text(page);
         QVERIFY2(text.contains(u"> list\nThere are 1 of a max of 20 players online: Alex"_s), qPrintable(text.right(300)));
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(test::wait_until([&] { return console_text(page).contains(u"> say hi"_s); }));
         // Empty input sends nothing and records nothing.
         type_command(page, u"   "_s);
-        QCOMPARE(page.console_input->history().entries(), (QStringList{u"list"_s, u"say hi"_s}));
+        QCOMPARE(test::child<ui::ConsoleInput>(&page, "ConsoleInput")->history().entries(), (QStringList{u"list"_s, u"say hi"_s}));
     }
 
     void plain_replies_data()
@@ -100,7 +101,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(QString, reply);
-        const auto srv = home->add_server(u"r1"_s);
+        const auto srv = m_home->add_server(u"r1"_s);
         if (mode == u"wrong-password"_s) {
             start(u"r1"_s, srv);
             test::write_file(QDir(srv.dir).filePath(u"rcon_password.txt"_s), "not-the-password");
@@ -120,7 +121,7 @@ private Q_SLOTS:
     // has passed, and the window kept handling events all along.
     void a_silent_server_times_out_while_the_window_answers()
     {
-        const auto srv = home->add_server(u"s1"_s);
+        const auto srv = m_home->add_server(u"s1"_s);
         start(u"s1"_s, srv, {u"HY_FAKE_SILENT_RCON=1"_s});
         ServerDetail page(u"s1"_s);
         page.show();
@@ -148,7 +149,7 @@ private Q_SLOTS:
     // too (as after a restart of the application: read back from the server's file).
     void history_across_pages()
     {
-        const auto srv = home->add_server(u"h1"_s);
+        const auto srv = m_home->add_server(u"h1"_s);
         {
             ServerDetail page(u"h1"_s);
             page.show();
@@ -160,7 +161,7 @@ private Q_SLOTS:
 
         ServerDetail page(u"h1"_s);
         page.show();
-        auto* input = page.console_input;
+        auto* input = test::child<ui::ConsoleInput>(&page, "ConsoleInput");
         input->setFocus();
         QTest::keyClicks(input, u"draft"_s);
         QStringList shown;
@@ -176,26 +177,26 @@ private Q_SLOTS:
     // restart of the server keeps the history, with a gap while it was down.
     void graphs_fill_from_polls()
     {
-        const auto srv = home->add_server(u"g1"_s);
+        const auto srv = m_home->add_server(u"g1"_s);
         start(u"g1"_s, srv, {u"HY_FAKE_PLAYERS=Alex,Steve"_s});
         ServerDetail page(u"g1"_s);
         page.resize(900, 700);
         page.show();
-        page.tabs->setCurrentWidget(page.tab_graphs);
-        QVERIFY(test::wait_until([&] { return page.stats.current(Series::Players) == 2.0; }));
-        QVERIFY(page.stats.current(Series::Ram).value_or(0) > 0);
-        QVERIFY(page.graphs.at(2)->caption().contains(u"2   peak 2"_s));
+        test::child<QTabWidget>(&page, "PageTabs")->setCurrentWidget(test::child<QWidget>(&page, "GraphsTab"));
+        QVERIFY(test::wait_until([&] { return page.stats().current(Series::Players) == 2.0; }));
+        QVERIFY(page.stats().current(Series::Ram).value_or(0) > 0);
+        QVERIFY(test::child<ui::StatGraph>(&page, "PlayersGraph")->caption().contains(u"2   peak 2"_s));
 
         server_stop::stop_and_drop(u"g1"_s, srv.dir);
         page.refresh();
-        QVERIFY(test::wait_until([&] { return !page.stats.empty() && !page.stats.current(Series::Ram); }, 8000));
-        const int before = page.stats.size();
-        QVERIFY(page.graphs.at(1)->caption().startsWith(u"RAM   —   peak"_s));
+        QVERIFY(test::wait_until([&] { return !page.stats().empty() && !page.stats().current(Series::Ram); }, 8000));
+        const int before = page.stats().size();
+        QVERIFY(test::child<ui::StatGraph>(&page, "RamGraph")->caption().startsWith(u"RAM   —   peak"_s));
         start(u"g1"_s, srv);
         page.refresh();
-        QVERIFY(test::wait_until([&] { return page.stats.current(Series::Ram).has_value(); }, 8000));
-        QVERIFY(page.stats.size() > before);
-        QVERIFY(page.stats.runs(Series::Ram).size() >= 2); // before and after, not joined
+        QVERIFY(test::wait_until([&] { return page.stats().current(Series::Ram).has_value(); }, 8000));
+        QVERIFY(page.stats().size() > before);
+        QVERIFY(page.stats().runs(Series::Ram).size() >= 2); // before and after, not joined
     }
 };
 

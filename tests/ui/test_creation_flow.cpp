@@ -12,6 +12,7 @@
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
@@ -72,16 +73,16 @@ void answer_wizard(Seam& seam, const std::optional<Choices>& choices)
         if (!w)
             qFatal("the first dialog is not the wizard");
         if (!choices) {
-            QTest::mouseClick(w->btn_close, Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(w, "WizardClose"), Qt::LeftButton);
             return w->result();
         }
-        QTest::mouseClick(choices->kind == u"vanilla" ? w->card_vanilla : w->card_modpack, Qt::LeftButton);
-        QTest::mouseClick(choices->exposure == u"playit" ? w->card_playit : w->card_portforward, Qt::LeftButton);
-        w->in_name->setText(choices->name);
-        w->in_emoji->setText(choices->emoji);
-        w->chk_cracked->setChecked(choices->cracked);
-        w->spin_ram->setValue(choices->ram);
-        QTest::mouseClick(w->btn_next, Qt::LeftButton);
+        QTest::mouseClick(choices->kind == u"vanilla" ? test::child<QPushButton>(w, "KindVanilla") : test::child<QPushButton>(w, "KindModpack"), Qt::LeftButton);
+        QTest::mouseClick(choices->exposure == u"playit" ? test::child<QPushButton>(w, "ExposurePlayit") : test::child<QPushButton>(w, "ExposurePortforward"), Qt::LeftButton);
+        test::child<QLineEdit>(w, "ServerName")->setText(choices->name);
+        test::child<QLineEdit>(w, "ServerEmoji")->setText(choices->emoji);
+        test::child<QCheckBox>(w, "CrackedMode")->setChecked(choices->cracked);
+        test::child<QSpinBox>(w, "RamField")->setValue(choices->ram);
+        QTest::mouseClick(test::child<QPushButton>(w, "WizardNext"), Qt::LeftButton);
         return w->result();
     });
 }
@@ -103,14 +104,14 @@ void watch_installation(Seam& seam, Watched& out)
         if (!dialog)
             qFatal("the dialog is not the installation dialog");
         // The reports are queued: none has reached the dialog before its exec().
-        QObject::connect(dialog->bar, &QProgressBar::valueChanged, dialog, [&out](int v) { out.bar_values << v; });
+        QObject::connect(test::child<QProgressBar>(dialog, "InstallBar"), &QProgressBar::valueChanged, dialog, [&out](int v) { out.bar_values << v; });
         if (!QTest::qWaitFor([&] { return dialog->installation_ended(); }, 60000))
             qFatal("the installation did not end");
-        out.label = dialog->label->text();
-        out.log = dialog->log->toPlainText().split(QLatin1Char('\n'));
-        out.close_enabled = dialog->btn_close->isEnabled();
-        out.bar = dialog->bar->value();
-        QTest::mouseClick(dialog->btn_close, Qt::LeftButton);
+        out.label = test::child<QLabel>(dialog, "InstallStep")->text();
+        out.log = test::child<QTextEdit>(dialog, "InstallLog")->toPlainText().split(QLatin1Char('\n'));
+        out.close_enabled = test::child<QPushButton>(dialog, "InstallClose")->isEnabled();
+        out.bar = test::child<QProgressBar>(dialog, "InstallBar")->value();
+        QTest::mouseClick(test::child<QPushButton>(dialog, "InstallClose"), Qt::LeftButton);
         return dialog->result();
     });
 }
@@ -138,15 +139,15 @@ void walk_guide(Seam& seam, Guided& out)
             qFatal("the dialog is not the access guide");
         out.opened = true;
         out.parent = guide->parentWidget();
-        out.params = guide->params;
-        out.pages = guide->stack->count();
+        out.params = guide->params();
+        out.pages = test::child<QStackedWidget>(guide, "GuidePages")->count();
         out.playit_pages = guide->findChild<QPushButton*>(u"PlayitInstall"_s) != nullptr;
-        if (guide->lbl_public_ip) {
-            (void)QTest::qWaitFor([&] { return guide->lbl_public_ip->text() != u"Detecting..."_s; }, 10000);
-            out.public_ip = guide->lbl_public_ip->text();
+        if (test::find<QLabel>(guide, "PublicIp")) {
+            (void)QTest::qWaitFor([&] { return test::child<QLabel>(guide, "PublicIp")->text() != u"Detecting..."_s; }, 10000);
+            out.public_ip = test::child<QLabel>(guide, "PublicIp")->text();
         }
         for (int i = 0; i < out.pages && guide->isVisible(); ++i)
-            QTest::mouseClick(guide->btn_next, Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(guide, "WizardNext"), Qt::LeftButton);
         out.result = guide->result();
         return out.result;
     });
@@ -164,9 +165,9 @@ QStringList shown_list(const Seam& seam)
 QStringList card_ids(const ui::MainWindow& w)
 {
     QStringList ids;
-    for (int i = 0; i < w.grid->grid->count(); ++i) {
-        if (const auto* card = qobject_cast<ui::ServerCard*>(w.grid->grid->itemAt(i)->widget()))
-            ids << json_io::text(card->server, "id");
+    for (int i = 0; i < test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->count(); ++i) {
+        if (const auto* card = qobject_cast<ui::ServerCard*>(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->itemAt(i)->widget()))
+            ids << json_io::text(card->entry(), "id");
     }
     return ids;
 }
@@ -183,18 +184,18 @@ ArchiveEntry file_entry(const QByteArray& name, const QByteArray& data, int mode
 class TestCreationFlow : public QObject {
     Q_OBJECT
 
-    test::HttpFake fake;
-    QTemporaryDir scratch;
-    QString java_program;
-    QString public_address; // what the outside world's echo services answer
-    std::optional<test::TempHome> home;
+    test::HttpFake m_fake;
+    QTemporaryDir m_scratch;
+    QString m_java_program;
+    QString m_public_address; // what the outside world's echo services answer
+    std::optional<test::TempHome> m_home;
 
     // Every route back as the outside world serves it (a test may have changed one).
     void serve()
     {
-        const auto world = test::serve_outside_world(fake, java_program, test::sleeper_copy(u"agent"_s));
+        const auto world = test::serve_outside_world(m_fake, m_java_program, test::sleeper_copy(u"agent"_s));
         test::apply_env(world);
-        public_address = world.public_address;
+        m_public_address = world.public_address;
     }
 
     // The guide was opened over the window with the new entry's values, showed the
@@ -211,23 +212,23 @@ class TestCreationFlow : public QObject {
         const bool playit = exposure == u"playit";
         QCOMPARE(guided.playit_pages, playit);
         QCOMPARE(guided.pages, playit ? 3 : 2);
-        QCOMPARE(guided.public_ip, playit ? QString() : public_address + u":25565"_s);
+        QCOMPARE(guided.public_ip, playit ? QString() : m_public_address + u":25565"_s);
         QCOMPARE(guided.result, int(QDialog::Accepted));
     }
 
     // server.jar served slowly: `seconds` in all, one byte at a time.
     void slow_server_jar(int seconds)
     {
-        const QByteArray jar = http::fetch_body(fake.url(u"/data/server.jar"_s));
+        const QByteArray jar = http::fetch_body(m_fake.url(u"/data/server.jar"_s));
         test::HttpFake::Body body{jar};
         body.piece = 1;
         body.pause = std::chrono::milliseconds(seconds * 1000 / jar.size() + 1);
-        fake.body(u"/data/server.jar"_s, body);
+        m_fake.body(u"/data/server.jar"_s, body);
     }
 
     QString make_pack()
     {
-        const QString path = scratch.filePath(u"Pack's server files.zip"_s);
+        const QString path = m_scratch.filePath(u"Pack's server files.zip"_s);
         test::write_file(path, test::build_archive(test::ArchiveFormat::Zip,
                                                    {file_entry("start.sh", "#!/bin/sh\necho pack\n", 0755),
                                                     file_entry("variables.txt", "JAVA_ARGS=\"-Xmx4G\"\nJAVA=\"java\"\n"),
@@ -239,20 +240,20 @@ class TestCreationFlow : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(scratch.isValid());
+        QVERIFY(m_scratch.isValid());
         // The runtime's java is never started here; a small program keeps the runtime
         // download to one chunk, so that the bar's values are the same in every build.
-        java_program = test::sleeper_copy(u"java"_s);
+        m_java_program = test::sleeper_copy(u"java"_s);
         serve(); // before the first installation: endpoint settings are read once
     }
 
     void init()
     {
         serve();
-        home.emplace();
+        m_home.emplace();
     }
 
-    void cleanup() { home.reset(); }
+    void cleanup() { m_home.reset(); }
 
     void creates_a_server_data()
     {
@@ -349,7 +350,7 @@ private Q_SLOTS:
 
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), files);
         QCOMPARE(card_ids(w), QStringList{id});
-        QCOMPARE(w.stack->currentIndex(), 0);
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
 
         if (bar_values.isEmpty())
             return;
@@ -374,7 +375,7 @@ private Q_SLOTS:
     // The installation's failure is shown in the dialog; the flow goes on all the same.
     void failed_installation_still_creates()
     {
-        fake.remove(u"/data/server.jar"_s);
+        m_fake.remove(u"/data/server.jar"_s);
         Seam seam;
         ui::MainWindow w;
         answer_wizard(seam, Choices{});
@@ -515,10 +516,10 @@ private Q_SLOTS:
         QString log;
         seam.on_next_dialog([&](QDialog& d) {
             dialog = qobject_cast<InstallProgressDialog*>(&d);
-            QObject::connect(dialog->log, &QTextEdit::textChanged, dialog->log,
-                             [&] { log = dialog->log->toPlainText(); });
+            QObject::connect(test::child<QTextEdit>(dialog, "InstallLog"), &QTextEdit::textChanged, test::child<QTextEdit>(dialog, "InstallLog"),
+                             [&] { log = test::child<QTextEdit>(dialog, "InstallLog")->toPlainText(); });
             // Downloading server.jar, which takes a while.
-            if (!QTest::qWaitFor([&] { return dialog->bar->value() == 35; }, 30000))
+            if (!QTest::qWaitFor([&] { return test::child<QProgressBar>(dialog, "InstallBar")->value() == 35; }, 30000))
                 qFatal("the download did not begin");
             if (how == u"escape")
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -565,7 +566,7 @@ private Q_SLOTS:
         slow_server_jar(60);
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"HOME"_s, home->path());
+        env.insert(u"HOME"_s, m_home->path());
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(QStringLiteral(HY_QUIT_HELPER_PATH), {mode});

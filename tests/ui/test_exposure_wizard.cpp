@@ -8,6 +8,7 @@
 #include "core/net/playit.h"
 #include "fakes/http_fake.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/exposure_wizard.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
@@ -66,7 +67,7 @@ struct Fixture {
 
     void act(const QString& action) const
     {
-        QPushButton* target = action == u"back" ? w->btn_back : action == u"next" ? w->btn_next : w->btn_cancel;
+        QPushButton* target = action == u"back" ? test::child<QPushButton>(w, "WizardBack") : action == u"next" ? test::child<QPushButton>(w, "WizardNext") : test::child<QPushButton>(w, "GuideCancel");
         QTest::mouseClick(target, Qt::LeftButton);
     }
 };
@@ -195,13 +196,13 @@ private Q_SLOTS:
         message_box::Seam seam;
         Fixture f(exposure);
         const int last = exposure == u"playit" ? 2 : 1;
-        QCOMPARE(f.w->stack->count(), last + 1);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "GuidePages")->count(), last + 1);
         for (const QString& a : actions)
             f.act(a);
 
-        QCOMPARE(f.w->stack->currentIndex(), page);
-        QCOMPARE(f.w->btn_back->isEnabled(), page > 0);
-        QCOMPARE(f.w->btn_next->text(), page == last ? FINISH : NEXT);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "GuidePages")->currentIndex(), page);
+        QCOMPARE(test::child<QPushButton>(f.w, "WizardBack")->isEnabled(), page > 0);
+        QCOMPARE(test::child<QPushButton>(f.w, "WizardNext")->text(), page == last ? FINISH : NEXT);
         QCOMPARE(f.w->isVisible(), !accepted);
         if (accepted)
             QCOMPARE(f.w->result(), int(QDialog::Accepted));
@@ -215,7 +216,7 @@ private Q_SLOTS:
         f.act(u"next"_s);
         QPushButton* copy = f.labelled(u"📋 Copy port"_s);
         QVERIFY(copy);
-        QVERIFY(f.w->stack->currentWidget()->isAncestorOf(copy));
+        QVERIFY(test::child<QStackedWidget>(f.w, "GuidePages")->currentWidget()->isAncestorOf(copy));
         QGuiApplication::clipboard()->setText(u"something else"_s);
 
         QTest::mouseClick(copy, Qt::LeftButton);
@@ -258,9 +259,9 @@ private Q_SLOTS:
         Fixture f(exposure);
         QCOMPARE(f.named(u"PlayitInstall"_s) != nullptr, playit);
         QCOMPARE(f.named(u"PlayitDashboard"_s) != nullptr, playit);
-        QCOMPARE(f.w->lbl_public_ip != nullptr, !playit);
-        QCOMPARE(f.w->stack->count(), playit ? 3 : 2);
-        QCOMPARE(f.w->btn_back->isEnabled(), false);
+        QCOMPARE(test::find<QLabel>(f.w, "PublicIp") != nullptr, !playit);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "GuidePages")->count(), playit ? 3 : 2);
+        QCOMPARE(test::child<QPushButton>(f.w, "WizardBack")->isEnabled(), false);
     }
 
     // On a screen no larger than the restored size the navigation row stays on screen:
@@ -316,7 +317,7 @@ private Q_SLOTS:
     {
         message_box::Seam seam;
         Fixture f(u"portforward"_s, 25570);
-        QWidget* values = f.w->stack->widget(0);
+        QWidget* values = test::child<QStackedWidget>(f.w, "GuidePages")->widget(0);
         const QStringList lines = page_lines(values);
         QVERIFY2(lines.contains(u"  📍 Your PC local IP: 127.0.0.1"_s), qPrintable(lines.join(u'\n')));
         QVERIFY(lines.contains(u"  🔌 Server port: 25570"_s));
@@ -334,7 +335,7 @@ private Q_SLOTS:
         }
 
         const QStringList rule =
-            lines_between(page_lines(f.w->stack->widget(1)), u"3. Create a new rule"_s, u"4."_s);
+            lines_between(page_lines(test::child<QStackedWidget>(f.w, "GuidePages")->widget(1)), u"3. Create a new rule"_s, u"4."_s);
         QCOMPARE(rule, (QStringList{u"3. Create a new rule"_s, u"  • External port: 25570"_s,
                                     u"  • Internal port: 25570"_s, u"  • Destination IP: 127.0.0.1"_s,
                                     u"  • Protocol: TCP (or TCP+UDP)"_s, QString()}));
@@ -390,7 +391,7 @@ private Q_SLOTS:
               "<b>💡 Tip:</b> If your public IP changes often, use a <b>DDNS</b> service (Dynamic DNS) like "
               "<b>No-IP</b> or <b>DuckDNS</b> to get a free fixed domain.</div>"_s;
         QStringList help;
-        for (const auto* label : w.stack->widget(1)->findChildren<QLabel*>(u"InfoBlock"_s))
+        for (const auto* label : test::child<QStackedWidget>(&w, "GuidePages")->widget(1)->findChildren<QLabel*>(u"InfoBlock"_s))
             if (label->text().contains(u"1. Access your router"_s))
                 help << label->text();
         QCOMPARE(help, QStringList{expected});
@@ -415,7 +416,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         message_box::Seam seam;
         Fixture f(exposure);
-        f.w->stack->setCurrentIndex(page);
+        test::child<QStackedWidget>(f.w, "GuidePages")->setCurrentIndex(page);
         QPushButton* copy = f.labelled(label);
         QVERIFY(copy);
         QTRY_VERIFY(copy->isVisible() && copy->width() > 0);
@@ -447,17 +448,17 @@ private Q_SLOTS:
         serve_addresses(answers[0], answers[1], answers[2]);
         message_box::Seam seam;
         Fixture f(u"portforward"_s, 25570);
-        QCOMPARE(f.w->lbl_public_ip_title->text(), u"Your public IP"_s);
-        QCOMPARE(f.w->lbl_public_ip->text(), DETECTING);
-        QTRY_VERIFY_WITH_TIMEOUT(f.w->lbl_public_ip->text() != DETECTING, 10000);
-        QCOMPARE(f.w->lbl_public_ip->text(), shown);
-        QCOMPARE(f.w->lbl_public_ip->textFormat(), Qt::PlainText);
+        QCOMPARE(test::child<QLabel>(f.w, "PublicIpTitle")->text(), u"Your public IP"_s);
+        QCOMPARE(test::child<QLabel>(f.w, "PublicIp")->text(), DETECTING);
+        QTRY_VERIFY_WITH_TIMEOUT(test::child<QLabel>(f.w, "PublicIp")->text() != DETECTING, 10000);
+        QCOMPARE(test::child<QLabel>(f.w, "PublicIp")->text(), shown);
+        QCOMPARE(test::child<QLabel>(f.w, "PublicIp")->textFormat(), Qt::PlainText);
 
         const bool found = shown != u"Unavailable";
         QGuiApplication::clipboard()->setText(u"something else"_s);
-        QTest::mouseClick(f.w->btn_copy_public_ip, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(f.w, "CopyPublicIp"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), found ? shown : QString());
-        QCOMPARE(f.w->btn_copy_public_ip->text(), found ? u"📋 Copy address"_s : COPIED);
+        QCOMPARE(test::child<QPushButton>(f.w, "CopyPublicIp")->text(), found ? u"📋 Copy address"_s : COPIED);
         QVERIFY(seam.shown().isEmpty());
     }
 
@@ -469,18 +470,18 @@ private Q_SLOTS:
         message_box::Seam seam;
         Fixture f(u"portforward"_s);
         QTRY_COMPARE(m_echo.hits(u"/a"_s), 1);
-        QCOMPARE(f.w->stack->currentIndex(), 0);
-        QCOMPARE(f.w->lbl_public_ip->text(), DETECTING);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "GuidePages")->currentIndex(), 0);
+        QCOMPARE(test::child<QLabel>(f.w, "PublicIp")->text(), DETECTING);
 
         QGuiApplication::clipboard()->setText(u"something else"_s);
-        QTest::mouseClick(f.w->btn_copy_public_ip, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(f.w, "CopyPublicIp"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        QCOMPARE(f.w->btn_copy_public_ip->text(), COPIED);
+        QCOMPARE(test::child<QPushButton>(f.w, "CopyPublicIp")->text(), COPIED);
 
-        QTRY_COMPARE_WITH_TIMEOUT(f.w->lbl_public_ip->text(), u"203.0.113.7:25565"_s, 10000);
-        QTest::mouseClick(f.w->btn_copy_public_ip, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(test::child<QLabel>(f.w, "PublicIp")->text(), u"203.0.113.7:25565"_s, 10000);
+        QTest::mouseClick(test::child<QPushButton>(f.w, "CopyPublicIp"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"203.0.113.7:25565"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(f.w->btn_copy_public_ip->text(), u"📋 Copy address"_s, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(test::child<QPushButton>(f.w, "CopyPublicIp")->text(), u"📋 Copy address"_s, 5000);
     }
 
     // The guide closes while its lookup runs: the result arrives for nobody and is
@@ -526,7 +527,7 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].title, u"Playit"_s);
         QVERIFY2(boxes[0].text.contains(failure), qPrintable(boxes[0].text));
         QVERIFY(f.w->isVisible());
-        QCOMPARE(f.w->stack->currentIndex(), 0);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "GuidePages")->currentIndex(), 0);
         QVERIFY(!QFileInfo::exists(playit::agent_path(server.path())));
     }
 
@@ -592,21 +593,21 @@ private Q_SLOTS:
         Fixture f(u"playit"_s, 25565, server.path());
         f.act(u"next"_s);
         f.act(u"next"_s);
-        QVERIFY(f.w->lbl_playit_claim);
-        QVERIFY(f.w->lbl_playit_claim->isVisible());
+        QVERIFY(test::find<QLabel>(f.w, "PlayitClaim"));
+        QVERIFY(test::child<QLabel>(f.w, "PlayitClaim")->isVisible());
         const QString log = QDir::toNativeSeparators(server.filePath(u"tools/playit.log"_s));
-        QVERIFY2(f.w->lbl_playit_claim->text().contains(u"no claim link yet"_s), qPrintable(f.w->lbl_playit_claim->text()));
-        QVERIFY(f.w->lbl_playit_claim->text().contains(log));
-        QVERIFY(!f.w->btn_open_claim->isEnabled());
+        QVERIFY2(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(u"no claim link yet"_s), qPrintable(test::child<QLabel>(f.w, "PlayitClaim")->text()));
+        QVERIFY(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(log));
+        QVERIFY(!test::child<QPushButton>(f.w, "OpenClaim")->isEnabled());
 
         test::write_file(server.filePath(u"tools/playit.log"_s),
                          "agent starting\nVisit link to setup https://playit.gg/claim/1a2b3c\n");
-        QTest::mouseClick(f.w->btn_read_log, Qt::LeftButton);
-        QVERIFY(f.w->lbl_playit_claim->text().contains(u"https://playit.gg/claim/1a2b3c"_s));
-        QVERIFY(f.w->lbl_playit_claim->text().contains(log));
-        QCOMPARE(f.w->lbl_playit_claim->textFormat(), Qt::PlainText);
-        QVERIFY(f.w->btn_open_claim->isEnabled());
-        QTest::mouseClick(f.w->btn_open_claim, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(f.w, "ReadPlayitLog"), Qt::LeftButton);
+        QVERIFY(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(u"https://playit.gg/claim/1a2b3c"_s));
+        QVERIFY(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(log));
+        QCOMPARE(test::child<QLabel>(f.w, "PlayitClaim")->textFormat(), Qt::PlainText);
+        QVERIFY(test::child<QPushButton>(f.w, "OpenClaim")->isEnabled());
+        QTest::mouseClick(test::child<QPushButton>(f.w, "OpenClaim"), Qt::LeftButton);
         QCOMPARE(seam.shown_of(u"browser"_s).size(), 1);
         QCOMPARE(seam.shown_of(u"browser"_s).front().text, u"https://playit.gg/claim/1a2b3c"_s);
     }

@@ -4,6 +4,7 @@
 
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
+#include "support/widgets.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -41,14 +42,14 @@ InstallParams pack_without_zip()
     return p;
 }
 
-QStringList log_lines(const InstallProgressDialog& d) { return d.log->toPlainText().split(QLatin1Char('\n')); }
+QStringList log_lines(const InstallProgressDialog& d) { return test::child<QTextEdit>(&d, "InstallLog")->toPlainText().split(QLatin1Char('\n')); }
 
 } // namespace
 
 class TestInstallProgress : public QObject {
     Q_OBJECT
 
-    QWidget host;
+    QWidget m_host;
 
 private Q_SLOTS:
     void bar_follows_fractions_data()
@@ -75,11 +76,11 @@ private Q_SLOTS:
     {
         QFETCH(QList<double>, fractions);
         QFETCH(QList<int>, shown);
-        const auto d = ended_dialog(&host, pack_without_zip());
+        const auto d = ended_dialog(&m_host, pack_without_zip());
         QList<int> got;
         for (const double f : fractions) {
             d->on_progress({u"step"_s, f, u"detail"_s});
-            got << d->bar->value();
+            got << test::child<QProgressBar>(d, "InstallBar")->value();
         }
         QCOMPARE(got, shown);
     }
@@ -104,10 +105,10 @@ private Q_SLOTS:
         QFETCH(QString, detail);
         QFETCH(QString, label);
         QFETCH(QStringList, added);
-        const auto d = ended_dialog(&host, pack_without_zip());
+        const auto d = ended_dialog(&m_host, pack_without_zip());
         const QStringList before = log_lines(*d);
         d->on_progress({step, 0.5, detail});
-        QCOMPARE(d->label->text(), label);
+        QCOMPARE(test::child<QLabel>(d, "InstallStep")->text(), label);
         QCOMPARE(log_lines(*d), before + added);
     }
 
@@ -135,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<QStringList>, reports);
         QFETCH(QStringList, added);
-        const auto d = ended_dialog(&host, pack_without_zip());
+        const auto d = ended_dialog(&m_host, pack_without_zip());
         const QStringList before = log_lines(*d);
         int percent = 0;
         for (const auto& r : reports) {
@@ -143,7 +144,7 @@ private Q_SLOTS:
             d->on_progress({r[0], percent / 100.0, r[1]});
         }
         QCOMPARE(log_lines(*d), before + added);
-        QCOMPARE(d->bar->value(), percent); // the bar still follows every report
+        QCOMPARE(test::child<QProgressBar>(d, "InstallBar")->value(), percent); // the bar still follows every report
     }
 
     void pack_without_zip_fails_at_once_data()
@@ -163,15 +164,15 @@ private Q_SLOTS:
         p.kind = kind;
         if (zip.isValid())
             p.zip_path = zip.toString();
-        InstallProgressDialog d(p, &host);
-        QCOMPARE(d.label->text(), u"Preparing..."_s);
-        QVERIFY(!d.btn_close->isEnabled());
+        InstallProgressDialog d(p, &m_host);
+        QCOMPARE(test::child<QLabel>(&d, "InstallStep")->text(), u"Preparing..."_s);
+        QVERIFY(!test::child<QPushButton>(&d, "InstallClose")->isEnabled());
 
         QTRY_VERIFY(d.installation_ended());
-        QCOMPARE(d.label->text(), u"Error"_s);
-        QCOMPARE(d.bar->value(), -1); // no progress report came
-        QCOMPARE(d.log->toPlainText(), u"\nERROR: Missing zip_path for modpack"_s);
-        QVERIFY(d.btn_close->isEnabled());
+        QCOMPARE(test::child<QLabel>(&d, "InstallStep")->text(), u"Error"_s);
+        QCOMPARE(test::child<QProgressBar>(&d, "InstallBar")->value(), -1); // no progress report came
+        QCOMPARE(test::child<QTextEdit>(&d, "InstallLog")->toPlainText(), u"\nERROR: Missing zip_path for modpack"_s);
+        QVERIFY(test::child<QPushButton>(&d, "InstallClose")->isEnabled());
     }
 
     void result_text_data()

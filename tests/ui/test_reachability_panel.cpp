@@ -7,6 +7,7 @@
 #include "core/server/server_manager.h"
 #include "fakes/http_fake.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/exposure_wizard.h"
 #include "ui/reachability_panel.h"
 #include "ui/server_detail.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
         QFETCH(bool, panel);
         test::TempHome home;
         ui::ServerDetail page(make_server(exposure));
-        QCOMPARE(page.reach_panel != nullptr, panel);
+        QCOMPARE(test::find<ui::ReachabilityPanel>(&page, "ReachabilityPanel") != nullptr, panel);
     }
 
     // The first check waits for the page's public address and asks no echo service
@@ -77,12 +78,12 @@ private Q_SLOTS:
         test::TempHome home;
         m_echo.body(u"/ip"_s, "203.0.113.7\n"); // resets the count
         ui::ServerDetail page(make_server(u"portforward"_s));
-        auto* panel = page.reach_panel;
+        auto* panel = test::child<ui::ReachabilityPanel>(&page, "ReachabilityPanel");
         QSignalSpy checked(panel, &ui::ReachabilityPanel::checked);
         QVERIFY(checked.wait(20000));
         QCOMPARE(m_echo.hits(u"/ip"_s), 1);
-        QCOMPARE(panel->lbl_summary->text(), u"Friends cannot join yet: The server is not running."_s);
-        QCOMPARE(panel->lbl_summary->property("result").toString(), u"failed"_s);
+        QCOMPARE(test::child<QLabel>(panel, "ReachSummary")->text(), u"Friends cannot join yet: The server is not running."_s);
+        QCOMPARE(test::child<QLabel>(panel, "ReachSummary")->property("result").toString(), u"failed"_s);
         QCOMPARE(panel->checks().size(), size_t(6));
 
         QDialog* details = panel->open_details();
@@ -93,7 +94,7 @@ private Q_SLOTS:
         delete details;
 
         // Checking again asks for the address no more.
-        panel->btn_check->click();
+        test::child<QPushButton>(panel, "ReachCheckAgain")->click();
         QVERIFY(checked.wait(20000));
         QCOMPARE(m_echo.hits(u"/ip"_s), 1);
     }
@@ -103,16 +104,16 @@ private Q_SLOTS:
         test::TempHome home;
         const QString id = make_server(u"portforward"_s);
         ui::ServerDetail page(id);
-        auto* panel = page.reach_panel;
-        QCOMPARE(panel->btn_map->text(), u"Open the port on my router"_s);
+        auto* panel = test::child<ui::ReachabilityPanel>(&page, "ReachabilityPanel");
+        QCOMPARE(test::child<QPushButton>(panel, "ReachMapButton")->text(), u"Open the port on my router"_s);
         QSignalSpy done(panel, &ui::ReachabilityPanel::mapping_changed);
-        panel->btn_map->click();
-        QVERIFY(!panel->btn_map->isEnabled()); // one request at a time
+        test::child<QPushButton>(panel, "ReachMapButton")->click();
+        QVERIFY(!test::child<QPushButton>(panel, "ReachMapButton")->isEnabled()); // one request at a time
         QVERIFY(done.wait(20000));
-        QCOMPARE(panel->lbl_mapping->text(),
+        QCOMPARE(test::child<QLabel>(panel, "ReachMapping")->text(),
                  u"No router answered by UPnP or NAT-PMP: forward port 25565 by hand in your router's settings."_s);
-        QCOMPARE(panel->btn_map->text(), u"Open the port on my router"_s);
-        QVERIFY(panel->btn_map->isEnabled());
+        QCOMPARE(test::child<QPushButton>(panel, "ReachMapButton")->text(), u"Open the port on my router"_s);
+        QVERIFY(test::child<QPushButton>(panel, "ReachMapButton")->isEnabled());
         QVERIFY(!mapping_record::read(*server_manager::get_server(id)).enabled);
     }
 
@@ -124,7 +125,7 @@ private Q_SLOTS:
         const QString id = make_server(u"portforward"_s);
         const auto entry = *server_manager::get_server(id);
         ui::ExposureWizard guide(ui::exposure_params_for(entry));
-        QVERIFY(guide.reach_panel);
+        QVERIFY(test::find<ui::ReachabilityPanel>(&guide, "ReachabilityPanel"));
         guide.next();
         guide.next();
         const auto stored = *server_manager::get_server(id);

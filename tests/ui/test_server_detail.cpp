@@ -11,6 +11,7 @@
 #include "core/run/server_stop.h"
 #include "fakes/http_fake.h"
 #include "support/fake_server_folder.h"
+#include "support/widgets.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -125,15 +126,15 @@ Q_DECLARE_METATYPE(PowerState)
 class TestServerDetail : public QObject {
     Q_OBJECT
 
-    test::HttpFake echo; // the public-address services, fixed for the process
-    QTemporaryDir tmp;
-    std::optional<test::TempHome> home;
-    Json servers = Json::array();
-    int folders = 0;
+    test::HttpFake m_echo; // the public-address services, fixed for the process
+    QTemporaryDir m_tmp;
+    std::optional<test::TempHome> m_home;
+    Json m_servers = Json::array();
+    int m_folders = 0;
 
     test::FakeServerFolder new_server(const QString& id, const QString& exposure = u"playit"_s)
     {
-        auto srv = test::make_fake_server_folder(tmp.filePath(u"servers/%1-%2"_s.arg(id).arg(++folders)));
+        auto srv = test::make_fake_server_folder(m_tmp.filePath(u"servers/%1-%2"_s.arg(id).arg(++m_folders)));
         add_entry({{"id", id.toStdString()},
                    {"name", "Server " + id.toStdString()},
                    {"kind", "vanilla"},
@@ -151,14 +152,14 @@ class TestServerDetail : public QObject {
 
     void add_entry(const Json& entry)
     {
-        servers.push_back(entry);
-        json_io::write_json(config::DB_PATH(), Json{{"servers", servers}});
+        m_servers.push_back(entry);
+        json_io::write_json(config::DB_PATH(), Json{{"servers", m_servers}});
     }
 
     // Sets one member of the stored entry with that id.
     void set_member(const QString& id, const char* key, const Json& value)
     {
-        for (auto& e : servers) {
+        for (auto& e : m_servers) {
             if (e["id"] == id.toStdString()) {
                 if (value.is_null())
                     e.erase(key);
@@ -166,14 +167,14 @@ class TestServerDetail : public QObject {
                     e[key] = value;
             }
         }
-        json_io::write_json(config::DB_PATH(), Json{{"servers", servers}});
+        json_io::write_json(config::DB_PATH(), Json{{"servers", m_servers}});
     }
 
     void serve_addresses(const QByteArray& a, const QByteArray& b, const QByteArray& c)
     {
-        echo.body(u"/a"_s, a);
-        echo.body(u"/b/ip"_s, b);
-        echo.body(u"/c/ip"_s, c);
+        m_echo.body(u"/a"_s, a);
+        m_echo.body(u"/b/ip"_s, b);
+        m_echo.body(u"/c/ip"_s, c);
     }
 
 private Q_SLOTS:
@@ -181,22 +182,22 @@ private Q_SLOTS:
     {
         // Read once per process, so set before any page exists.
         qputenv("HEARTHYARD_PUBLIC_IP_SERVICES",
-                (echo.url(u"/a"_s) + u","_s + echo.url(u"/b/ip"_s) + u","_s + echo.url(u"/c/ip"_s)).toUtf8());
+                (m_echo.url(u"/a"_s) + u","_s + m_echo.url(u"/b/ip"_s) + u","_s + m_echo.url(u"/c/ip"_s)).toUtf8());
         serve_addresses("", "", "");
     }
 
     void init()
     {
-        home.emplace();
+        m_home.emplace();
         config::ensure_dirs();
-        servers = Json::array();
+        m_servers = Json::array();
     }
 
     void cleanup()
     {
         for (const auto& id : REGISTRY.list_running_ids())
             server_stop::stop_and_drop(id, REGISTRY.get(id)->server_dir);
-        home.reset();
+        m_home.reset();
     }
 
     // ---- Building the page -------------------------------------------------------
@@ -233,21 +234,21 @@ private Q_SLOTS:
         };
         QVERIFY(has_label(u"🌲  Server b1"_s));
         QVERIFY(kind_label.isEmpty() || has_label(kind_label));
-        QCOMPARE(page.lbl_state_badge->text(), u"○  OFFLINE"_s);
-        for (QLabel* v : {page.lbl_cpu_val, page.lbl_ram_val, page.lbl_players_val, page.lbl_pid_val})
+        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), u"○  OFFLINE"_s);
+        for (QLabel* v : {test::child<QLabel>(&page, "CpuValue"), test::child<QLabel>(&page, "RamValue"), test::child<QLabel>(&page, "PlayersValue"), test::child<QLabel>(&page, "PidValue")})
             QCOMPARE(v->text(), u"—"_s);
-        QCOMPARE(tab_titles(page.tabs), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
-        QVERIFY(page.tab_config->isAncestorOf(page.chk_cracked));
-        QVERIFY(page.tab_advanced->isAncestorOf(page.btn_delete_server));
-        QCOMPARE(page.lbl_names->text(), u"Nobody online"_s);
-        QVERIFY(page.btn_power->isHidden());
-        QCOMPARE(state_of(page.btn_power), kNew);
+        QCOMPARE(tab_titles(test::child<QTabWidget>(&page, "PageTabs")), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
+        QVERIFY(test::child<QWidget>(&page, "ConfigTab")->isAncestorOf(test::child<QCheckBox>(&page, "CrackedMode")));
+        QVERIFY(test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DeleteServer")));
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"Nobody online"_s);
+        QVERIFY(test::child<QPushButton>(&page, "PowerState")->isHidden());
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kNew);
 
-        QCOMPARE(page.public_ip_value->isVisible(), address_row);
-        QCOMPARE(page.btn_copy_addr->isVisible(), address_row);
+        QCOMPARE(test::child<QLabel>(&page, "AddressValue")->isVisible(), address_row);
+        QCOMPARE(test::child<QPushButton>(&page, "CopyAddress")->isVisible(), address_row);
         if (address_row) {
-            QCOMPARE(page.public_ip_value->text(), u"Detecting..."_s);
-            QVERIFY(!page.btn_copy_addr->isEnabled());
+            QCOMPARE(test::child<QLabel>(&page, "AddressValue")->text(), u"Detecting..."_s);
+            QVERIFY(!test::child<QPushButton>(&page, "CopyAddress")->isEnabled());
         }
     }
 
@@ -263,9 +264,9 @@ private Q_SLOTS:
         message_box::Seam seam;
         MainWindow w;
         w.open_server(u"gone"_s);
-        QCOMPARE(w.stack->count(), 1);
-        QCOMPARE(w.stack->currentIndex(), 0);
-        QVERIFY(w.btn_back->isHidden());
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->count(), 1);
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
+        QVERIFY(test::child<QPushButton>(&w, "BtnBack")->isHidden());
         QVERIFY(seam.shown().isEmpty());
     }
 
@@ -274,16 +275,16 @@ private Q_SLOTS:
         new_server(u"same"_s);
         MainWindow w;
         w.open_server(u"same"_s);
-        auto* page = w._detail_widgets.value(u"same"_s);
+        auto* page = w.page_of(u"same"_s);
         QVERIFY(page);
-        QCOMPARE(w.stack->currentWidget(), page);
-        QVERIFY(!w.btn_back->isHidden() && w.btn_create->isHidden() && !w.btn_top_power->isHidden());
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentWidget(), page);
+        QVERIFY(!test::child<QPushButton>(&w, "BtnBack")->isHidden() && test::child<QPushButton>(&w, "BtnCreate")->isHidden() && !test::child<QPushButton>(&w, "TopPower")->isHidden());
         w.go_home();
-        QCOMPARE(w.stack->currentIndex(), 0);
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
         w.open_server(u"same"_s);
-        QCOMPARE(w._detail_widgets.value(u"same"_s), page);
-        QCOMPARE(w.stack->count(), 2);
-        QCOMPARE(w.stack->currentWidget(), page);
+        QCOMPARE(w.page_of(u"same"_s), page);
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->count(), 2);
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentWidget(), page);
         // The poll clock and the grace period, no second clock.
         QCOMPARE(page->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly).count(), 2);
     }
@@ -338,16 +339,16 @@ private Q_SLOTS:
         page._apply_update(snap(true, {}, {}, {}, 1, 1, {u"Old"_s}));
         page._apply_update(s);
 
-        QCOMPARE(page.lbl_state_badge->text(), badge);
-        QCOMPARE(page.lbl_state_badge->property("state").toString() == u"online"_s, s.proc.value_or(false));
-        QCOMPARE((QStringList{page.lbl_cpu_val->text(), page.lbl_ram_val->text(), page.lbl_players_val->text(),
-                              page.lbl_pid_val->text()}),
+        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), badge);
+        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->property("state").toString() == u"online"_s, s.proc.value_or(false));
+        QCOMPARE((QStringList{test::child<QLabel>(&page, "CpuValue")->text(), test::child<QLabel>(&page, "RamValue")->text(), test::child<QLabel>(&page, "PlayersValue")->text(),
+                              test::child<QLabel>(&page, "PidValue")->text()}),
                  figures);
-        QCOMPARE(page.lbl_names->text(), names_line);
-        QCOMPARE(page.lbl_names->property("state").toString() == u"some"_s, !s.names.isEmpty());
-        QCOMPARE(rows_of(page.list_players), s.names);
-        QCOMPARE(state_of(page.btn_power), power);
-        QVERIFY(!page._poll_inflight);
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), names_line);
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->property("state").toString() == u"some"_s, !s.names.isEmpty());
+        QCOMPARE(rows_of(test::child<QListWidget>(&page, "PlayerList")), s.names);
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), power);
+        QVERIFY(!page.poll_in_flight());
     }
 
     // During a start's grace period the button waits for an update that finds the
@@ -369,10 +370,10 @@ private Q_SLOTS:
         QCOMPARE(server_poll::start_settled(s), power == kRunning);
         new_server(u"g1"_s);
         ServerDetail page(u"g1"_s);
-        page._power.start_begun();
+        page.power_control().start_begun();
         page._apply_update(s);
-        QCOMPARE(state_of(page.btn_power), power);
-        QCOMPARE(page._power.starting, power != kRunning);
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), power);
+        QCOMPARE(page.power_control().starting, power != kRunning);
     }
 
     // Player names are free text in offline mode: shown as typed, never as markup.
@@ -381,8 +382,8 @@ private Q_SLOTS:
         new_server(u"n1"_s);
         ServerDetail page(u"n1"_s);
         page._apply_update(snap(true, {}, {}, {}, 1, 20, {u"<b>Bold</b>&amp;"_s}));
-        QCOMPARE(page.lbl_names->textFormat(), Qt::PlainText);
-        QCOMPARE(page.lbl_names->text(), u"🟢  <b>Bold</b>&amp;"_s);
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->textFormat(), Qt::PlainText);
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"🟢  <b>Bold</b>&amp;"_s);
     }
 
     void console_redrawn_only_for_new_lines()
@@ -396,18 +397,18 @@ private Q_SLOTS:
         };
         const QStringList first{u"[12:00:00] [Server thread/INFO]: one"_s, u"two"_s};
         page._apply_update(with_log(first));
-        QCOMPARE(page.log_view->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
+        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
 
-        page.log_view->selectAll(); // what the user did stays while nothing new came
+        test::child<ui::LogView>(&page, "Console")->selectAll(); // what the user did stays while nothing new came
         page._apply_update(with_log(first));
-        QVERIFY(page.log_view->textCursor().hasSelection());
+        QVERIFY(test::child<ui::LogView>(&page, "Console")->textCursor().hasSelection());
         page._apply_update(with_log({}));
-        QVERIFY(page.log_view->textCursor().hasSelection());
-        QCOMPARE(page.log_view->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
+        QVERIFY(test::child<ui::LogView>(&page, "Console")->textCursor().hasSelection());
+        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
 
         page._apply_update(with_log({u"two"_s, u"three"_s}));
-        QCOMPARE(page.log_view->toPlainText(), u"two\nthree\n"_s);
-        QVERIFY(!page.log_view->textCursor().hasSelection());
+        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), u"two\nthree\n"_s);
+        QVERIFY(!test::child<ui::LogView>(&page, "Console")->textCursor().hasSelection());
     }
 
     // ---- The poll on the page ------------------------------------------------------
@@ -436,18 +437,18 @@ private Q_SLOTS:
         }
 
         ServerDetail page(u"p1"_s);
-        QVERIFY(test::wait_until([&] { return page.lbl_players_val->text() == u"2/20"_s; }));
-        QCOMPARE(page.lbl_state_badge->text(), u"●  ONLINE"_s);
-        QCOMPARE(page.lbl_pid_val->text(), QString::number(pid));
-        QVERIFY(page.lbl_cpu_val->text().endsWith(u'%'));
-        QVERIFY(page.lbl_ram_val->text().endsWith(u" MB"_s));
-        QCOMPARE(page.lbl_names->text(), u"🟢  Alex, Steve"_s);
-        QCOMPARE(rows_of(page.list_players), (QStringList{u"Alex"_s, u"Steve"_s}));
-        QCOMPARE(state_of(page.btn_power), kRunning);
+        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "PlayersValue")->text() == u"2/20"_s; }));
+        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), u"●  ONLINE"_s);
+        QCOMPARE(test::child<QLabel>(&page, "PidValue")->text(), QString::number(pid));
+        QVERIFY(test::child<QLabel>(&page, "CpuValue")->text().endsWith(u'%'));
+        QVERIFY(test::child<QLabel>(&page, "RamValue")->text().endsWith(u" MB"_s));
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"🟢  Alex, Steve"_s);
+        QCOMPARE(rows_of(test::child<QListWidget>(&page, "PlayerList")), (QStringList{u"Alex"_s, u"Steve"_s}));
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kRunning);
         if (from_app)
-            QVERIFY(page.log_view->toPlainText().contains(u"Done ("_s));
+            QVERIFY(test::child<ui::LogView>(&page, "Console")->toPlainText().contains(u"Done ("_s));
         else
-            QCOMPARE(page.log_view->toPlainText(), QString());
+            QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), QString());
     }
 
     // A page that is not on screen polls nothing and shows nothing new; shown again, it
@@ -466,29 +467,29 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.open_server(u"h1"_s);
-        auto* page = w._detail_widgets.value(u"h1"_s);
-        QVERIFY(test::wait_until([&] { return page->log_view->toPlainText().contains(u"Tick 3:"_s); }));
-        const QString first_shown = page->log_view->toPlainText();
+        auto* page = w.page_of(u"h1"_s);
+        QVERIFY(test::wait_until([&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"Tick 3:"_s); }));
+        const QString first_shown = test::child<ui::LogView>(page, "Console")->toPlainText();
 
         w.go_home();
         QVERIFY(!page->findChild<QTimer*>(u"PollTimer"_s)->isActive());
-        QVERIFY(test::wait_until([&] { return !page->_poll_inflight; })); // a poll under way may end, unshown
-        const QString hidden_text = page->log_view->toPlainText();
-        QSignalSpy updates(page->_poller, &ui::_Poller::updated);
+        QVERIFY(test::wait_until([&] { return !page->poll_in_flight(); })); // a poll under way may end, unshown
+        const QString hidden_text = test::child<ui::LogView>(page, "Console")->toPlainText();
+        QSignalSpy updates(page->findChild<ui::Poller*>(), &ui::Poller::updated);
         QTest::qWait(ServerDetail::POLL_INTERVAL_MS + 700);
         QCOMPARE(updates.count(), 0);
-        QCOMPARE(page->log_view->toPlainText(), hidden_text);
+        QCOMPARE(test::child<ui::LogView>(page, "Console")->toPlainText(), hidden_text);
 
         const QString newest = row->log.copy().last();
         QVERIFY(!hidden_text.contains(newest));
         QElapsedTimer since_shown;
         since_shown.start();
         w.open_server(u"h1"_s);
-        QVERIFY(test::wait_until([&] { return page->log_view->toPlainText().contains(newest); }, 1500));
+        QVERIFY(test::wait_until([&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(newest); }, 1500));
         QVERIFY(since_shown.elapsed() < ServerDetail::POLL_INTERVAL_MS);
         QVERIFY(page->findChild<QTimer*>(u"PollTimer"_s)->isActive());
         // Appended, not rebuilt from a later window: the first lines shown are still there.
-        QVERIFY(page->log_view->toPlainText().startsWith(first_shown));
+        QVERIFY(test::child<ui::LogView>(page, "Console")->toPlainText().startsWith(first_shown));
         QVERIFY(seam.shown().isEmpty());
     }
 
@@ -502,8 +503,8 @@ private Q_SLOTS:
         message_box::Seam seam;
         MainWindow w;
         w.open_server(u"pw"_s);
-        auto* page = w._detail_widgets.value(u"pw"_s);
-        QPushButton* top = w.btn_top_power;
+        auto* page = w.page_of(u"pw"_s);
+        QPushButton* top = test::child<QPushButton>(&w, "TopPower");
         QCOMPARE(state_of(top), kNew);
         QVERIFY(wait_for_state(top, kStopped));
 
@@ -516,25 +517,25 @@ private Q_SLOTS:
         QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"pw"_s});
         // The first update that finds the server up and answering ends the grace period.
         QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
-        QVERIFY(!page->_power.starting);
+        QVERIFY(!page->power_control().starting);
         QVERIFY(test::port_answers(srv.game_port));
 
-        QSignalSpy updates(page->_poller, &ui::_Poller::updated);
+        QSignalSpy updates(page->findChild<ui::Poller*>(), &ui::Poller::updated);
         top->click();
         QCOMPARE(state_of(top), kStopping);
         // The window keeps running its event loop: updates are shown meanwhile and
         // leave the button as it is until the stop has ended.
         QVERIFY(test::wait_until([&] { return updates.count() >= 1; }, 5000));
-        QVERIFY(page->_power.stopping);
+        QVERIFY(page->power_control().stopping);
         QCOMPARE(state_of(top), kStopping);
         QVERIFY(wait_for_state(top, kStopped, 20000));
-        QVERIFY(!page->_power.stopping);
-        QCOMPARE(page->lbl_state_badge->text(), u"○  OFFLINE"_s);
+        QVERIFY(!page->power_control().stopping);
+        QCOMPARE(test::child<QLabel>(page, "StateBadge")->text(), u"○  OFFLINE"_s);
         QVERIFY(!launch::find_server_proc(srv.dir));
         // Stopped without being forced; the console keeps the last lines, and the
         // registry still lists the server for the exit prompt.
-        QVERIFY(page->log_view->toPlainText().contains(u"All chunks are saved"_s));
-        QVERIFY(!page->log_view->toPlainText().contains(u"Received signal"_s));
+        QVERIFY(test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"All chunks are saved"_s));
+        QVERIFY(!test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"Received signal"_s));
         QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"pw"_s});
         QVERIFY(seam.shown().isEmpty());
     }
@@ -546,7 +547,7 @@ private Q_SLOTS:
         QVERIFY(holder.listen(QHostAddress::LocalHost, quint16(srv.game_port)));
         message_box::Seam seam;
         ServerDetail page(u"busy"_s);
-        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         page.power_clicked();
 
         const auto me = platform::current_pid();
@@ -558,8 +559,8 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].kind, u"warning"_s);
         QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
         QCOMPARE(seam.shown()[0].text, expected);
-        QCOMPARE(state_of(page.btn_power), kStopped);
-        QVERIFY(!page._power.starting);
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStopped);
+        QVERIFY(!page.power_control().starting);
         QVERIFY(!REGISTRY.get(u"busy"_s));
     }
 
@@ -602,7 +603,7 @@ private Q_SLOTS:
 
         message_box::Seam seam;
         ServerDetail page(u"unseen"_s);
-        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         page.power_clicked();
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
@@ -638,22 +639,22 @@ private Q_SLOTS:
 
         message_box::Seam seam;
         ServerDetail page(u"k"_s);
-        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         page.power_clicked();
         if (error.isEmpty()) {
             QVERIFY(seam.shown().isEmpty());
             QCOMPARE(REGISTRY.get(u"k"_s)->kind, row_kind);
-            QCOMPARE(state_of(page.btn_power), kStarting);
+            QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStarting);
             return;
         }
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"critical"_s);
         QCOMPARE(seam.shown()[0].title, u"Error"_s);
         QCOMPARE(seam.shown()[0].text, error);
-        QCOMPARE(state_of(page.btn_power), kStartFailed);
-        QVERIFY(!page._power.starting);
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStartFailed);
+        QVERIFY(!page.power_control().starting);
         // The next update recovers the button.
-        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         QVERIFY(!REGISTRY.get(u"k"_s));
     }
 
@@ -669,8 +670,8 @@ private Q_SLOTS:
         message_box::Seam seam;
         MainWindow w;
         w.open_server(u"loop"_s);
-        auto* page = w._detail_widgets.value(u"loop"_s);
-        QPushButton* top = w.btn_top_power;
+        auto* page = w.page_of(u"loop"_s);
+        QPushButton* top = test::child<QPushButton>(&w, "TopPower");
         QVERIFY(wait_for_state(top, kStopped));
 
         top->click();
@@ -679,8 +680,8 @@ private Q_SLOTS:
         const qint64 launcher = first->popen->pid();
         // No Java ever runs, yet there is something to stop, and the console says why.
         QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
-        QCOMPARE(page->lbl_state_badge->text(), u"○  OFFLINE"_s);
-        QVERIFY(test::wait_until([&] { return page->log_view->toPlainText().contains(u"restarting"_s); }));
+        QCOMPARE(test::child<QLabel>(page, "StateBadge")->text(), u"○  OFFLINE"_s);
+        QVERIFY(test::wait_until([&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"restarting"_s); }));
 
         top->click();
         QCOMPARE(state_of(top), kStopping);
@@ -709,9 +710,9 @@ private Q_SLOTS:
                          "echo started anyway\n");
         message_box::Seam seam;
         ServerDetail page(u"ask"_s);
-        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         page.power_clicked();
-        QCOMPARE(state_of(page.btn_power), kStarting);
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStarting);
 
         // Told before the grace period is over.
         QVERIFY(test::wait_until([&] { return !seam.shown().isEmpty(); }, ServerDetail::START_GRACE_MS - 1000));
@@ -721,17 +722,17 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].text, u"The start script ended with exit code 0 before the server started.\n\n"
                                        u"Its last lines are in the console."_s);
         // The question is the script's last output, without a line break of its own.
-        const QStringList shown = page.log_view->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        const QStringList shown = test::child<ui::LogView>(&page, "Console")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(shown.value(shown.size() - 1), u"Are you sure you want to continue? (Yes/No) "_s);
-        QVERIFY(!page.log_view->toPlainText().contains(u"started anyway"_s));
-        QCOMPARE(state_of(page.btn_power), kStopped);
-        QVERIFY(!page._power.starting);
-        QCOMPARE(page.lbl_state_badge->text(), u"○  OFFLINE"_s);
+        QVERIFY(!test::child<ui::LogView>(&page, "Console")->toPlainText().contains(u"started anyway"_s));
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStopped);
+        QVERIFY(!page.power_control().starting);
+        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), u"○  OFFLINE"_s);
         // Said once: later updates add nothing.
-        QSignalSpy updates(page._poller, &ui::_Poller::updated);
+        QSignalSpy updates(page.findChild<ui::Poller*>(), &ui::Poller::updated);
         QVERIFY(updates.wait(5000));
         QCOMPARE(seam.shown().size(), 1);
-        QCOMPARE(state_of(page.btn_power), kStopped);
+        QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStopped);
     }
 
     // The top-bar button belongs to the page opened last.
@@ -743,30 +744,30 @@ private Q_SLOTS:
         message_box::Seam seam;
         MainWindow w;
         w.open_server(u"A"_s);
-        auto* page_a = w._detail_widgets.value(u"A"_s);
-        QVERIFY(wait_for_state(w.btn_top_power, kRunning));
+        auto* page_a = w.page_of(u"A"_s);
+        QVERIFY(wait_for_state(test::child<QPushButton>(&w, "TopPower"), kRunning));
         w.open_server(u"B"_s);
-        auto* page_b = w._detail_widgets.value(u"B"_s);
-        QVERIFY(!page_a->_ext_power);
-        QCOMPARE(page_b->_ext_power.data(), w.btn_top_power);
-        QVERIFY(wait_for_state(w.btn_top_power, kStopped));
+        auto* page_b = w.page_of(u"B"_s);
+        QVERIFY(!page_a->external_power_button());
+        QCOMPARE(page_b->external_power_button(), test::child<QPushButton>(&w, "TopPower"));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&w, "TopPower"), kStopped));
         // A's updates (a running server) no longer reach the button.
-        QSignalSpy a_updates(page_a->_poller, &ui::_Poller::updated);
+        QSignalSpy a_updates(page_a->findChild<ui::Poller*>(), &ui::Poller::updated);
         QVERIFY(a_updates.wait(5000));
-        QCOMPARE(state_of(page_a->btn_power), kRunning);
-        QCOMPARE(state_of(w.btn_top_power), kStopped);
+        QCOMPARE(state_of(test::child<QPushButton>(page_a, "PowerState")), kRunning);
+        QCOMPARE(state_of(test::child<QPushButton>(&w, "TopPower")), kStopped);
 
-        w.btn_top_power->click();
-        QCOMPARE(state_of(w.btn_top_power), kStarting);
+        test::child<QPushButton>(&w, "TopPower")->click();
+        QCOMPARE(state_of(test::child<QPushButton>(&w, "TopPower")), kStarting);
         QCOMPARE(REGISTRY.list_running_ids(), QStringList{u"B"_s});
         QVERIFY(test::wait_until([&] { return launch::find_server_proc(b.dir).has_value(); }));
         QCOMPARE(launch::find_server_proc(a.dir)->pid(), a_running.pid()); // A untouched
-        QCOMPARE(state_of(page_a->btn_power), kRunning);
+        QCOMPARE(state_of(test::child<QPushButton>(page_a, "PowerState")), kRunning);
 
         // Opening A again hands the button back.
         w.open_server(u"A"_s);
-        QVERIFY(!page_b->_ext_power);
-        QCOMPARE(state_of(w.btn_top_power), kRunning);
+        QVERIFY(!page_b->external_power_button());
+        QCOMPARE(state_of(test::child<QPushButton>(&w, "TopPower")), kRunning);
         QVERIFY(seam.shown().isEmpty());
     }
 
@@ -789,26 +790,26 @@ private Q_SLOTS:
         serve_addresses(answers[0], answers[1], answers[2]);
         const auto srv = new_server(u"pf"_s, u"portforward"_s);
         ServerDetail page(u"pf"_s);
-        QCOMPARE(page.public_ip_value->text(), u"Detecting..."_s);
-        QVERIFY(test::wait_until([&] { return page.public_ip_value->text() != u"Detecting..."_s; }));
+        QCOMPARE(test::child<QLabel>(&page, "AddressValue")->text(), u"Detecting..."_s);
+        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "AddressValue")->text() != u"Detecting..."_s; }));
         const QString expected = QString(shown).replace(u"{port}"_s, QString::number(srv.game_port));
-        QCOMPARE(page.public_ip_value->text(), expected);
+        QCOMPARE(test::child<QLabel>(&page, "AddressValue")->text(), expected);
         const bool found = shown != u"No disponible"_s;
-        QCOMPARE(page.btn_copy_addr->isEnabled(), found);
+        QCOMPARE(test::child<QPushButton>(&page, "CopyAddress")->isEnabled(), found);
         if (found) {
-            page.btn_copy_addr->click();
+            test::child<QPushButton>(&page, "CopyAddress")->click();
             QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         }
     }
 
     void no_lookup_unless_port_forwarded()
     {
-        echo.body(u"/a"_s, "203.0.113.7"); // re-registering resets the count
+        m_echo.body(u"/a"_s, "203.0.113.7"); // re-registering resets the count
         new_server(u"pl"_s, u"playit"_s);
         ServerDetail page(u"pl"_s);
         QTest::qWait(300);
-        QCOMPARE(echo.hits(u"/a"_s), 0);
-        QCOMPARE(page.public_ip_value->text(), u"Detecting..."_s);
+        QCOMPARE(m_echo.hits(u"/a"_s), 0);
+        QCOMPARE(test::child<QLabel>(&page, "AddressValue")->text(), u"Detecting..."_s);
     }
 
     // A page destroyed while its poll, its stop and its lookup run: their results
@@ -818,19 +819,19 @@ private Q_SLOTS:
         test::HttpFake::Body slow{QByteArray("203.0.113.7")};
         slow.pause = std::chrono::milliseconds(200);
         slow.piece = 2;
-        echo.body(u"/a"_s, slow);
+        m_echo.body(u"/a"_s, slow);
         const auto srv = new_server(u"gone"_s, u"portforward"_s);
         test::FakeServerProcess server(srv);
         {
             ServerDetail page(u"gone"_s);
-            QVERIFY(wait_for_state(page.btn_power, kRunning));
+            QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kRunning));
             page.power_clicked(); // the stop starts
-            QVERIFY(page._power.stopping);
+            QVERIFY(page.power_control().stopping);
             page.refresh();
-            QVERIFY(page._poll_inflight);
+            QVERIFY(page.poll_in_flight());
         }
         QCOMPARE(server.wait_for_exit(15000), 0); // the stop went on without its page
-        QVERIFY(test::wait_until([&] { return echo.hits(u"/a"_s) == 1; }));
+        QVERIFY(test::wait_until([&] { return m_echo.hits(u"/a"_s) == 1; }));
         QTest::qWait(3000); // the lookup's and the stop's ends arrive for nobody
         serve_addresses("", "", "");
     }
@@ -853,12 +854,12 @@ private Q_SLOTS:
         test::HttpFake::Body slow{QByteArray("203.0.113.7")};
         slow.pause = std::chrono::milliseconds(1000); // cut off by the 8 s time-out
         slow.piece = 1;
-        echo.body(u"/slow"_s, slow);
+        m_echo.body(u"/slow"_s, slow);
         const auto srv = new_server(u"race"_s, u"portforward"_s);
         for (int round = 0; round < 8; ++round) {
             QProcess app;
             auto env = QProcessEnvironment::systemEnvironment(); // HOME is the test's
-            env.insert(u"HEARTHYARD_PUBLIC_IP_SERVICES"_s, echo.url(u"/slow"_s));
+            env.insert(u"HEARTHYARD_PUBLIC_IP_SERVICES"_s, m_echo.url(u"/slow"_s));
             app.setProcessEnvironment(env);
             QElapsedTimer took;
             took.start();
@@ -887,16 +888,16 @@ private Q_SLOTS:
         set_member(u"crash"_s, "restart_on_crash", true);
         test::ScopedEnv env({u"HY_FAKE_EXIT_AFTER=1"_s, u"HY_FAKE_CRASH_TIMES=1"_s});
         ServerDetail page(u"crash"_s);
-        QVERIFY(wait_for_state(page.btn_power, kStopped));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         page.power_clicked();
 
-        QVERIFY(test::wait_until([&] { return page.lbl_state_badge->text() == u"✖  Crashed"_s; }, 15000));
-        QVERIFY(test::wait_until([&] { return page.lbl_health_sentence->text().contains(u"without being asked"_s); }));
-        QVERIFY(page.health_panel->isVisibleTo(&page));
-        QVERIFY2(page.lbl_health_title->text().startsWith(u"Crashed at "_s), qPrintable(page.lbl_health_title->text()));
-        QVERIFY(page.lbl_health_details->text().contains(u"Ticking entity"_s));
-        QVERIFY2(page.lbl_health_restart->text().startsWith(u"Restarting in "_s),
-                 qPrintable(page.lbl_health_restart->text()));
+        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "StateBadge")->text() == u"✖  Crashed"_s; }, 15000));
+        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "HealthSentence")->text().contains(u"without being asked"_s); }));
+        QVERIFY(test::child<QFrame>(&page, "HealthPanel")->isVisibleTo(&page));
+        QVERIFY2(test::child<QLabel>(&page, "HealthTitle")->text().startsWith(u"Crashed at "_s), qPrintable(test::child<QLabel>(&page, "HealthTitle")->text()));
+        QVERIFY(test::child<QLabel>(&page, "HealthDetails")->text().contains(u"Ticking entity"_s));
+        QVERIFY2(test::child<QLabel>(&page, "HealthRestart")->text().startsWith(u"Restarting in "_s),
+                 qPrintable(test::child<QLabel>(&page, "HealthRestart")->text()));
 
         const ui::ServerCard card(*server_manager::get_server(u"crash"_s));
         const auto* status = card.findChild<QLabel*>(u"CardStatus"_s);
@@ -904,9 +905,9 @@ private Q_SLOTS:
         QVERIFY(card.findChild<QLabel*>(u"CardHealth"_s)->text().contains(u"Restarting in"_s));
 
         // Back after the first restart (5 s), the panel says what happened.
-        QVERIFY(wait_for_state(page.btn_power, kRunning, 20000));
-        QVERIFY(test::wait_until([&] { return page.lbl_health_title->text().startsWith(u"Restarted after a crash"_s); }));
-        QVERIFY(page.lbl_state_badge->text().contains(u"ONLINE"_s));
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kRunning, 20000));
+        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "HealthTitle")->text().startsWith(u"Restarted after a crash"_s); }));
+        QVERIFY(test::child<QLabel>(&page, "StateBadge")->text().contains(u"ONLINE"_s));
     }
 
     // The two switches of the configuration tab write the entry and nothing else.
@@ -915,10 +916,10 @@ private Q_SLOTS:
         new_server(u"sw"_s);
         set_member(u"sw"_s, "future", "kept");
         ServerDetail page(u"sw"_s);
-        QVERIFY(!page.chk_restart->isChecked()); // an entry from before the switch
-        QVERIFY(!page.chk_start_with_app->isChecked());
-        page.chk_restart->setChecked(true);
-        page.chk_start_with_app->setChecked(true);
+        QVERIFY(!test::child<QCheckBox>(&page, "RestartOnCrash")->isChecked()); // an entry from before the switch
+        QVERIFY(!test::child<QCheckBox>(&page, "StartWithApp")->isChecked());
+        test::child<QCheckBox>(&page, "RestartOnCrash")->setChecked(true);
+        test::child<QCheckBox>(&page, "StartWithApp")->setChecked(true);
         const auto stored = *server_manager::get_server(u"sw"_s);
         QCOMPARE(stored["restart_on_crash"], Json(true));
         QCOMPARE(stored["start_with_app"], Json(true));

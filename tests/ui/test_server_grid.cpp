@@ -3,6 +3,7 @@
 #include "core/server/config.h"
 #include "core/server/server_manager.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/server_grid.h"
@@ -37,8 +38,8 @@ QString label_text(const QWidget* card, const char* object_name)
 QList<ServerCard*> cards_in_order(const ServerGrid& grid)
 {
     QList<ServerCard*> cards;
-    for (int i = 0; i < grid.grid->count(); ++i) {
-        if (auto* c = qobject_cast<ServerCard*>(grid.grid->itemAt(i)->widget()))
+    for (int i = 0; i < test::child<QGridLayout>(&grid, "CardGrid")->count(); ++i) {
+        if (auto* c = qobject_cast<ServerCard*>(test::child<QGridLayout>(&grid, "CardGrid")->itemAt(i)->widget()))
             cards.append(c);
     }
     return cards;
@@ -49,7 +50,7 @@ QList<ServerCard*> cards_in_order(const ServerGrid& grid)
 class TestServerGrid : public QObject {
     Q_OBJECT
 
-    std::optional<test::TempHome> home;
+    std::optional<test::TempHome> m_home;
 
     void write_servers(const Json& servers)
     {
@@ -59,10 +60,10 @@ class TestServerGrid : public QObject {
 private Q_SLOTS:
     void init()
     {
-        home.emplace();
+        m_home.emplace();
         config::ensure_dirs();
     }
-    void cleanup() { home.reset(); }
+    void cleanup() { m_home.reset(); }
 
     void empty_state_data()
     {
@@ -78,15 +79,15 @@ private Q_SLOTS:
             write_servers(Json::array());
         MainWindow w;
         w.show();
-        QVERIFY(w.grid->empty_widget->isVisible());
-        QVERIFY(!w.grid->scroll->isVisible());
-        QVERIFY(w.btn_create->isVisible());
-        QVERIFY(!w.btn_back->isVisible());
-        QVERIFY(!w.btn_top_power->isVisible());
-        QCOMPARE(w.btn_create->text(), QStringLiteral("＋  Create server"));
-        QCOMPARE(w.stack->currentIndex(), 0);
-        QCOMPARE(label_text(w.grid->empty_widget, "EmptyTitle"), QStringLiteral("You don't have any servers yet"));
-        QCOMPARE(label_text(w.grid->empty_widget, "EmptySubtitle"), QStringLiteral("Click \"Create server\" to start"));
+        QVERIFY(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid")->isVisible());
+        QVERIFY(!test::child<QScrollArea>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "GridScroll")->isVisible());
+        QVERIFY(test::child<QPushButton>(&w, "BtnCreate")->isVisible());
+        QVERIFY(!test::child<QPushButton>(&w, "BtnBack")->isVisible());
+        QVERIFY(!test::child<QPushButton>(&w, "TopPower")->isVisible());
+        QCOMPARE(test::child<QPushButton>(&w, "BtnCreate")->text(), QStringLiteral("＋  Create server"));
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
+        QCOMPARE(label_text(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid"), "EmptyTitle"), QStringLiteral("You don't have any servers yet"));
+        QCOMPARE(label_text(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid"), "EmptySubtitle"), QStringLiteral("Click \"Create server\" to start"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Hearthyard"));
         QCOMPARE(w.size(), QSize(1100, 750));
     }
@@ -101,19 +102,19 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        QVERIFY(!w.grid->empty_widget->isVisible());
-        QVERIFY(w.grid->scroll->isVisible());
-        const auto cards = cards_in_order(*w.grid);
+        QVERIFY(!test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid")->isVisible());
+        QVERIFY(test::child<QScrollArea>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "GridScroll")->isVisible());
+        const auto cards = cards_in_order(*test::child<ui::ServerGrid>(&w, "ServerGrid"));
         QCOMPARE(cards.size(), 4);
         const QList<QPoint> expected = {{0, 0}, {0, 1}, {0, 2}, {1, 0}};
         for (int i = 0; i < 4; ++i) {
             int row, col, rs, cs;
-            w.grid->grid->getItemPosition(w.grid->grid->indexOf(cards[i]), &row, &col, &rs, &cs);
+            test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->getItemPosition(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->indexOf(cards[i]), &row, &col, &rs, &cs);
             QCOMPARE(QPoint(row, col), expected[i]);
             QCOMPARE(label_text(cards[i], "CardName"), QStringLiteral("S%1").arg(i));
         }
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(w.grid->grid->columnStretch(c), 1);
+            QCOMPARE(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->columnStretch(c), 1);
         // Equal shares of the width, give or take the pixel that does not divide.
         for (int i = 1; i < 4; ++i)
             QVERIFY2(qAbs(cards[i]->width() - cards[0]->width()) <= 1, qPrintable(QString::number(cards[i]->width())));
@@ -132,13 +133,13 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto card_at = [&](int row, int column) {
-            return qobject_cast<ServerCard*>(w.grid->grid->itemAtPosition(row, column)->widget());
+            return qobject_cast<ServerCard*>(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->itemAtPosition(row, column)->widget());
         };
         const QList<ServerCard*> before = {card_at(0, 0), card_at(0, 1), card_at(0, 2), card_at(1, 0)};
 
-        QVERIFY(w.grid->refresh_card(QStringLiteral("id1")));
-        QVERIFY(!w.grid->refresh_card(QStringLiteral("not there")));
-        QCOMPARE(w.grid->grid->count(), 4);
+        QVERIFY(test::child<ui::ServerGrid>(&w, "ServerGrid")->refresh_card(QStringLiteral("id1")));
+        QVERIFY(!test::child<ui::ServerGrid>(&w, "ServerGrid")->refresh_card(QStringLiteral("not there")));
+        QCOMPARE(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->count(), 4);
         ServerCard* fresh = card_at(0, 1);
         QVERIFY(fresh != before[1]);
         QCOMPARE(label_text(fresh, "CardName"), QStringLiteral("S1"));
@@ -146,8 +147,8 @@ private Q_SLOTS:
         QCOMPARE(card_at(0, 2), before[2]);
         QCOMPARE(card_at(1, 0), before[3]);
         QTRY_VERIFY(fresh->isVisible());
-        QCOMPARE(w.grid->card_of(QStringLiteral("id1")), fresh);
-        QSignalSpy selected(w.grid, &ServerGrid::serverSelected);
+        QCOMPARE(test::child<ui::ServerGrid>(&w, "ServerGrid")->card_of(QStringLiteral("id1")), fresh);
+        QSignalSpy selected(test::child<ui::ServerGrid>(&w, "ServerGrid"), &ServerGrid::serverSelected);
         QTest::mouseClick(fresh, Qt::LeftButton);
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected[0][0].toString(), QStringLiteral("id1"));
@@ -236,14 +237,14 @@ private Q_SLOTS:
     {
         write_servers(Json::array({{{"id", "a"}, {"name", "A"}}, {{"id", "b"}, {"name", "B"}}}));
         MainWindow w;
-        QCOMPARE(cards_in_order(*w.grid).size(), 2);
+        QCOMPARE(cards_in_order(*test::child<ui::ServerGrid>(&w, "ServerGrid")).size(), 2);
         server_manager::delete_server(QStringLiteral("a"), false);
         w.go_home();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto cards = cards_in_order(*w.grid);
+        const auto cards = cards_in_order(*test::child<ui::ServerGrid>(&w, "ServerGrid"));
         QCOMPARE(cards.size(), 1);
         QCOMPARE(label_text(cards[0], "CardName"), QStringLiteral("B"));
-        QCOMPARE(w.grid->findChildren<ServerCard*>().size(), 1);
+        QCOMPARE(test::child<ui::ServerGrid>(&w, "ServerGrid")->findChildren<ServerCard*>().size(), 1);
     }
 
     void unreadable_catalogue_opens_the_window_with_a_critical_box()
@@ -261,21 +262,21 @@ private Q_SLOTS:
         QVERIFY(seam.unexpected().isEmpty());
 
         // Below the title, the home names the file and offers its folder.
-        QVERIFY(w.grid->unreadable_widget->isVisible());
-        QVERIFY(!w.grid->empty_widget->isVisible());
-        QCOMPARE(w.grid->unreadable_file->text(), QDir::toNativeSeparators(config::DB_PATH()));
-        QCOMPARE(w.grid->unreadable_file->textFormat(), Qt::PlainText);
-        QVERIFY(w.grid->unreadable_reason->text().contains(QStringLiteral("parse error")));
-        w.grid->btn_open_folder->click();
+        QVERIFY(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableGrid")->isVisible());
+        QVERIFY(!test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid")->isVisible());
+        QCOMPARE(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableFile")->text(), QDir::toNativeSeparators(config::DB_PATH()));
+        QCOMPARE(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableFile")->textFormat(), Qt::PlainText);
+        QVERIFY(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableReason")->text().contains(QStringLiteral("parse error")));
+        test::child<QPushButton>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "OpenCatalogueFolder")->click();
         QCOMPARE(seam.shown_of(QStringLiteral("browser")).size(), 1);
         QCOMPARE(QUrl(seam.shown_of(QStringLiteral("browser")).front().text).toLocalFile(),
                  QFileInfo(config::DB_PATH()).absolutePath());
 
         // Mended, and read again: the cards come back.
         write_servers(Json::array({{{"id", "a"}, {"name", "A"}}}));
-        w.grid->btn_read_again->click();
-        QVERIFY(!w.grid->unreadable_widget->isVisible());
-        QCOMPARE(cards_in_order(*w.grid).size(), 1);
+        test::child<QPushButton>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "ReadCatalogueAgain")->click();
+        QVERIFY(!test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableGrid")->isVisible());
+        QCOMPARE(cards_in_order(*test::child<ui::ServerGrid>(&w, "ServerGrid")).size(), 1);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/base/language.h"
 #include "core/base/settings.h"
 #include "support/seam_boxes.h"
+#include "support/widgets.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -26,9 +27,9 @@ namespace {
 
 void choose(ui::SettingsDialog& d, const QString& setting)
 {
-    const int i = d.combo_language->findData(setting);
+    const int i = test::child<QComboBox>(&d, "SettingsLanguage")->findData(setting);
     QVERIFY(i >= 0);
-    d.combo_language->setCurrentIndex(i);
+    test::child<QComboBox>(&d, "SettingsLanguage")->setCurrentIndex(i);
 }
 
 const QString NOTICE = QStringLiteral("information | Settings | The new language will be used the next time "
@@ -47,15 +48,15 @@ private Q_SLOTS:
         QCOMPARE(d.windowTitle(), QStringLiteral("Settings"));
         QStringList items;
         QStringList data;
-        for (int i = 0; i < d.combo_language->count(); ++i) {
-            items << d.combo_language->itemText(i);
-            data << d.combo_language->itemData(i).toString();
+        for (int i = 0; i < test::child<QComboBox>(&d, "SettingsLanguage")->count(); ++i) {
+            items << test::child<QComboBox>(&d, "SettingsLanguage")->itemText(i);
+            data << test::child<QComboBox>(&d, "SettingsLanguage")->itemData(i).toString();
         }
         QCOMPARE(items, (QStringList{QStringLiteral("System default"), QStringLiteral("English"),
                                      QStringLiteral("Español")}));
         QCOMPARE(data, (QStringList{QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("es")}));
-        QCOMPARE(d.btn_ok->text(), QStringLiteral("OK"));
-        QCOMPARE(d.btn_cancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(test::child<QPushButton>(&d, "SettingsOk")->text(), QStringLiteral("OK"));
+        QCOMPARE(test::child<QPushButton>(&d, "SettingsCancel")->text(), QStringLiteral("Cancel"));
     }
 
     void opens_on_the_stored_setting_data()
@@ -101,7 +102,7 @@ private Q_SLOTS:
         ui::SettingsDialog d;
         d.show();
         choose(d, choice);
-        QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&d, "SettingsOk"), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
         QCOMPARE(test::boxes(seam), QStringList{NOTICE});
@@ -123,7 +124,7 @@ private Q_SLOTS:
         message_box::Seam seam;
         ui::SettingsDialog d;
         d.show();
-        QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&d, "SettingsOk"), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(seam.shown().isEmpty());
         QCOMPARE(test::read_file(settings::settings_path()), before);
@@ -146,7 +147,7 @@ private Q_SLOTS:
         ui::SettingsDialog d;
         d.show();
         choose(d, QStringLiteral("es"));
-        QTest::mouseClick(d.btn_cancel, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&d, "SettingsCancel"), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(seam.shown().isEmpty());
         QCOMPARE(QFile::exists(settings::settings_path()), !before.isNull());
@@ -161,7 +162,7 @@ private Q_SLOTS:
         ui::SettingsDialog d;
         d.show();
         choose(d, QStringLiteral("es"));
-        QTest::mouseClick(d.btn_ok, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&d, "SettingsOk"), Qt::LeftButton);
         const auto critical = seam.shown_of(QStringLiteral("critical"));
         QCOMPARE(critical.size(), 1);
         QCOMPARE(seam.shown().size(), 1); // and no notice of a change that did not happen
@@ -179,17 +180,17 @@ private Q_SLOTS:
         test::TempHome home;
         message_box::Seam seam;
         ui::MainWindow w;
-        QCOMPARE(w.btn_settings->toolTip(), QStringLiteral("Settings"));
-        QVERIFY(!w.btn_settings->isHidden());
+        QCOMPARE(test::child<QPushButton>(&w, "BtnSettings")->toolTip(), QStringLiteral("Settings"));
+        QVERIFY(!test::child<QPushButton>(&w, "BtnSettings")->isHidden());
         QString opened;
         seam.on_next_dialog([&](QDialog& dialog) {
             opened = QString::fromLatin1(dialog.metaObject()->className());
             auto& settings = static_cast<ui::SettingsDialog&>(dialog);
             choose(settings, QStringLiteral("en"));
-            QTest::mouseClick(settings.btn_ok, Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(&settings, "SettingsOk"), Qt::LeftButton);
             return dialog.result();
         });
-        QTest::mouseClick(w.btn_settings, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(&w, "BtnSettings"), Qt::LeftButton);
         QCOMPARE(opened, QStringLiteral("hy::ui::SettingsDialog"));
         QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(seam.shown_of(QStringLiteral("dialog")).value(0).window.data(), &w);

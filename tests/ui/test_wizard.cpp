@@ -4,6 +4,7 @@
 #include "ui/message_box.h"
 #include "ui/theme.h"
 #include "ui/wizard.h"
+#include "support/widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,20 +44,20 @@ struct Fixture {
     QPushButton* card(const QString& name) const
     {
         if (name == u"vanilla")
-            return w->card_vanilla;
+            return test::child<QPushButton>(w, "KindVanilla");
         if (name == u"modpack")
-            return w->card_modpack;
+            return test::child<QPushButton>(w, "KindModpack");
         if (name == u"playit")
-            return w->card_playit;
+            return test::child<QPushButton>(w, "ExposurePlayit");
         if (name == u"portforward")
-            return w->card_portforward;
+            return test::child<QPushButton>(w, "ExposurePortforward");
         return nullptr;
     }
 
     // Clicks what a user would: a card by its choice, or "back" / "next".
     void act(const QString& action) const
     {
-        QPushButton* target = action == u"back" ? w->btn_back : action == u"next" ? w->btn_next : card(action);
+        QPushButton* target = action == u"back" ? test::child<QPushButton>(w, "WizardBack") : action == u"next" ? test::child<QPushButton>(w, "WizardNext") : card(action);
         QVERIFY2(target, qPrintable(action));
         QTest::mouseClick(target, Qt::LeftButton);
     }
@@ -111,12 +112,12 @@ private Q_SLOTS:
         Fixture f;
         f.act_all(actions);
 
-        QCOMPARE(f.w->pages->currentIndex(), page);
-        QCOMPARE(f.w->btn_back->isEnabled(), page > 0);
-        QCOMPARE(f.w->btn_next->text(), page == 2 ? CREATE : NEXT);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "WizardPages")->currentIndex(), page);
+        QCOMPARE(test::child<QPushButton>(f.w, "WizardBack")->isEnabled(), page > 0);
+        QCOMPARE(test::child<QPushButton>(f.w, "WizardNext")->text(), page == 2 ? CREATE : NEXT);
 
         QStringList names, texts, colours;
-        for (const QLabel* l : f.w->step_labels) {
+        for (const QLabel* l : f.w->findChildren<QLabel*>(QRegularExpression(u"^Step(Active|Inactive)$"_s))) {
             names << l->objectName();
             texts << l->text();
             colours << l->palette().color(QPalette::WindowText).name();
@@ -171,14 +172,14 @@ private Q_SLOTS:
         message_box::Seam seam;
         Fixture f;
         f.act_all(actions);
-        f.w->in_name->setText(name);
+        test::child<QLineEdit>(f.w, "ServerName")->setText(name);
         f.act(u"next"_s);
 
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, kind);
         QCOMPARE(seam.shown()[0].title, title);
         QCOMPARE(seam.shown()[0].text, text);
-        QCOMPARE(f.w->pages->currentIndex(), page);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "WizardPages")->currentIndex(), page);
         QVERIFY(f.w->isVisible());
         QVERIFY(!f.w->result_value());
     }
@@ -223,12 +224,12 @@ private Q_SLOTS:
         message_box::Seam seam;
         Fixture f;
         f.act_all(actions);
-        f.w->in_name->setText(name);
+        test::child<QLineEdit>(f.w, "ServerName")->setText(name);
         if (emoji.isValid())
-            f.w->in_emoji->setText(emoji.toString());
+            test::child<QLineEdit>(f.w, "ServerEmoji")->setText(emoji.toString());
         if (!cracked)
-            QTest::mouseClick(f.w->chk_cracked, Qt::LeftButton, {}, QPoint(10, f.w->chk_cracked->height() / 2));
-        f.w->spin_ram->setValue(ram);
+            QTest::mouseClick(test::child<QCheckBox>(f.w, "CrackedMode"), Qt::LeftButton, {}, QPoint(10, test::child<QCheckBox>(f.w, "CrackedMode")->height() / 2));
+        test::child<QSpinBox>(f.w, "RamField")->setValue(ram);
         f.act(u"next"_s);
 
         QVERIFY(seam.shown().isEmpty());
@@ -264,11 +265,11 @@ private Q_SLOTS:
         message_box::Seam seam;
         Fixture f;
         f.act_all({u"vanilla"_s, u"playit"_s});
-        f.w->in_name->setText(u"n"_s);
-        f.w->in_emoji->clear();
+        test::child<QLineEdit>(f.w, "ServerName")->setText(u"n"_s);
+        test::child<QLineEdit>(f.w, "ServerEmoji")->clear();
         for (const auto& piece : inserts)
-            f.w->in_emoji->insert(piece);
-        QCOMPARE(f.w->in_emoji->text(), shown);
+            test::child<QLineEdit>(f.w, "ServerEmoji")->insert(piece);
+        QCOMPARE(test::child<QLineEdit>(f.w, "ServerEmoji")->text(), shown);
         f.act(u"next"_s);
         QVERIFY(f.w->result_value());
         QCOMPARE(f.w->result_value()->emoji, shown);
@@ -280,13 +281,13 @@ private Q_SLOTS:
         message_box::Seam seam;
         Fixture f;
         f.act_all({u"vanilla"_s, u"playit"_s});
-        f.w->in_name->setFocus();
-        QTest::keyClick(f.w->in_name, Qt::Key_Return);
+        test::child<QLineEdit>(f.w, "ServerName")->setFocus();
+        QTest::keyClick(test::child<QLineEdit>(f.w, "ServerName"), Qt::Key_Return);
         QCOMPARE(seam.shown_of(u"warning"_s).size(), 1);
         QVERIFY(f.w->isVisible());
 
-        QTest::keyClicks(f.w->in_name, u"Typed"_s);
-        QTest::keyClick(f.w->in_name, Qt::Key_Return);
+        QTest::keyClicks(test::child<QLineEdit>(f.w, "ServerName"), u"Typed"_s);
+        QTest::keyClick(test::child<QLineEdit>(f.w, "ServerName"), Qt::Key_Return);
         QCOMPARE(f.w->result(), int(QDialog::Accepted));
         QVERIFY(f.w->result_value());
         QCOMPARE(f.w->result_value()->name, u"Typed"_s);
@@ -310,14 +311,14 @@ private Q_SLOTS:
         host.setStyleSheet(theme::dark_qss());
         CreateServerWizard w(&host);
         QTimer::singleShot(0, &w, [&] {
-            QTest::mouseClick(w.card_vanilla, Qt::LeftButton);
-            QTest::mouseClick(w.card_playit, Qt::LeftButton);
-            w.in_name->setFocus();
-            QTest::keyClicks(w.in_name, u"Ready"_s);
+            QTest::mouseClick(test::child<QPushButton>(&w, "KindVanilla"), Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(&w, "ExposurePlayit"), Qt::LeftButton);
+            test::child<QLineEdit>(&w, "ServerName")->setFocus();
+            QTest::keyClicks(test::child<QLineEdit>(&w, "ServerName"), u"Ready"_s);
             if (how == u"close")
-                QTest::mouseClick(w.btn_close, Qt::LeftButton);
+                QTest::mouseClick(test::child<QPushButton>(&w, "WizardClose"), Qt::LeftButton);
             else if (how == u"escape")
-                QTest::keyClick(w.in_name, Qt::Key_Escape);
+                QTest::keyClick(test::child<QLineEdit>(&w, "ServerName"), Qt::Key_Escape);
             else
                 w.close();
         });

@@ -8,6 +8,7 @@
 #include "fakes/handmade_zip.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
+#include "support/widgets.h"
 #include "ui/message_box.h"
 #include "core/run/runtime.h"
 #include "core/server/server_manager.h"
@@ -91,14 +92,14 @@ void set_mtime(const QString& path, const QDateTime& when)
 QPushButton* button_for(ServerDetail& page, const QString& action)
 {
     if (action == u"backup"_s)
-        return page.btn_backup;
+        return test::child<QPushButton>(&page, "BtnBackup");
     if (action == u"restore"_s)
-        return page.btn_restore_backup;
+        return test::child<QPushButton>(&page, "RestoreBackup");
     if (action == u"overworld"_s)
-        return page.btn_regen_over;
+        return test::child<QPushButton>(&page, "RegenOverworld");
     if (action == u"nether"_s)
-        return page.btn_regen_nether;
-    return page.btn_delete_server;
+        return test::child<QPushButton>(&page, "RegenNether");
+    return test::child<QPushButton>(&page, "DeleteServer");
 }
 
 } // namespace
@@ -106,43 +107,43 @@ QPushButton* button_for(ServerDetail& page, const QString& action)
 class TestWorldTab : public QObject {
     Q_OBJECT
 
-    std::optional<test::PageHome> home;
+    std::optional<test::PageHome> m_home;
 
 private Q_SLOTS:
-    void init() { home.emplace(); }
-    void cleanup() { home.reset(); }
+    void init() { m_home.emplace(); }
+    void cleanup() { m_home.reset(); }
 
     // A server that never ran: no world, no backups.
     void a_new_server()
     {
-        home->add_server(u"n"_s);
+        m_home->add_server(u"n"_s);
         Seam seam;
         ServerDetail page(u"n"_s);
-        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
-        QCOMPARE(page.list_backups->count(), 1);
-        QCOMPARE(page.list_backups->item(0)->text(), u"(No backups yet)"_s);
-        QVERIFY(!page.list_backups->item(0)->data(Qt::UserRole).isValid());
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes);
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->item(0)->text(), u"(No backups yet)"_s);
+        QVERIFY(!test::child<QListWidget>(&page, "BackupList")->item(0)->data(Qt::UserRole).isValid());
 
-        page.btn_restore_backup->click(); // nothing selected yet
-        page.list_backups->setCurrentRow(0);
-        page.btn_restore_backup->click(); // the placeholder: nothing at all
-        page.btn_backup->click();
+        test::child<QPushButton>(&page, "RestoreBackup")->click(); // nothing selected yet
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
+        test::child<QPushButton>(&page, "RestoreBackup")->click(); // the placeholder: nothing at all
+        test::child<QPushButton>(&page, "BtnBackup")->click();
         QVERIFY(test::settled(page));
-        page.btn_regen_over->click();
-        page.btn_regen_nether->click();
+        test::child<QPushButton>(&page, "RegenOverworld")->click();
+        test::child<QPushButton>(&page, "RegenNether")->click();
         QCOMPARE(boxes(seam),
                  (QStringList{u"information | Restore | Select a backup from the list."_s,
                               u"information | Backup | The world folder does not exist yet.\nStart the server at least once."_s,
                               u"information | Regenerate | The folder to regenerate (overworld) does not exist yet."_s,
                               u"information | Regenerate | The folder to regenerate (nether) does not exist yet."_s}));
-        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes);
     }
 
     // Backup, then restore it over a changed world: the world comes back as it was and
     // the changed one waits in deleted/.
     void backup_and_restore_round_trip()
     {
-        const auto srv = home->add_server(u"r"_s);
+        const auto srv = m_home->add_server(u"r"_s);
         make_world(srv);
         const QString older = srv.dir + u"/backups/world-backup-20200101-000000.zip"_s;
         test::write_file(older, "an older archive");
@@ -150,9 +151,9 @@ private Q_SLOTS:
         const test::Tree original = test::tree_of(world_of(srv));
         Seam seam;
         ServerDetail page(u"r"_s);
-        QCOMPARE(page.list_backups->count(), 1);
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
 
-        page.btn_backup->click();
+        test::child<QPushButton>(&page, "BtnBackup")->click();
         QVERIFY(test::settled(page));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(seam.shown().size(), 1);
@@ -165,20 +166,20 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(archive).absolutePath(), QDir::toNativeSeparators(srv.dir + u"/backups"_s));
         QVERIFY2(QRegularExpression(u"^world-backup-\\d{8}-\\d{6}\\.zip$"_s).match(QFileInfo(archive).fileName()).hasMatch(),
                  qPrintable(archive));
-        const auto rows = rows_of(page.list_backups);
+        const auto rows = rows_of(test::child<QListWidget>(&page, "BackupList"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].path, archive);
         QVERIFY(rows[0].label.endsWith(u"  —  "_s + QFileInfo(archive).fileName()));
         QCOMPARE(rows[1].path, QDir::toNativeSeparators(older));
-        QCOMPARE(page.lbl_world_size->text(), kNoSizes); // not filled by a backup
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes); // not filled by a backup
 
         test::write_file(world_of(srv) + u"/level.dat"_s, "changed");
         test::write_file(world_of(srv) + u"/region/r.9.9.mca"_s, "new region");
         const test::Tree changed = test::tree_of(world_of(srv));
         seam.clear();
         seam.answer_next(QMessageBox::Yes);
-        page.list_backups->setCurrentRow(0);
-        page.btn_restore_backup->click();
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
+        test::child<QPushButton>(&page, "RestoreBackup")->click();
 
         QCOMPARE(boxes(seam),
                  (QStringList{u"question | ⚠️ Restore backup | Restore this backup?\n\n%1\n\n"
@@ -190,26 +191,26 @@ private Q_SLOTS:
         QCOMPARE(moved.size(), 1);
         QVERIFY(moved[0].startsWith(u"world_"_s));
         QCOMPARE(test::tree_of(srv.dir + u"/deleted/"_s + moved[0]), changed);
-        QCOMPARE(page.lbl_world_size->text(), kSmallSizes);
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kSmallSizes);
     }
 
     void restore_of_a_vanished_archive()
     {
-        const auto srv = home->add_server(u"v"_s);
+        const auto srv = m_home->add_server(u"v"_s);
         make_world(srv);
         const QString archive = srv.dir + u"/backups/world-backup-20240101-120000.zip"_s;
         test::write_file(archive, "soon gone");
         Seam seam;
         ServerDetail page(u"v"_s);
-        QCOMPARE(page.list_backups->count(), 1);
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
         QVERIFY(QFile::remove(archive));
         const test::Tree before = test::tree_of(srv.dir);
 
-        page.list_backups->setCurrentRow(0);
-        page.btn_restore_backup->click();
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
+        test::child<QPushButton>(&page, "RestoreBackup")->click();
         QCOMPARE(boxes(seam), QStringList{u"warning | Restore | That backup no longer exists."_s});
-        QCOMPARE(page.list_backups->count(), 1);
-        QCOMPARE(page.list_backups->item(0)->text(), u"(No backups yet)"_s);
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->item(0)->text(), u"(No backups yet)"_s);
         QCOMPARE(test::tree_of(srv.dir), before);
     }
 
@@ -225,15 +226,15 @@ private Q_SLOTS:
     void restore_of_an_unreadable_archive()
     {
         QFETCH(QByteArray, archive);
-        const auto srv = home->add_server(u"x"_s);
+        const auto srv = m_home->add_server(u"x"_s);
         make_world(srv);
         test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, archive);
         const test::Tree before = test::tree_of(srv.dir);
         Seam seam;
         ServerDetail page(u"x"_s);
         seam.answer_next(QMessageBox::Yes);
-        page.list_backups->setCurrentRow(0);
-        page.btn_restore_backup->click();
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
+        test::child<QPushButton>(&page, "RestoreBackup")->click();
 
         QCOMPARE(seam.shown().size(), 2);
         QCOMPARE(seam.shown()[1].kind, u"critical"_s);
@@ -241,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(!seam.shown()[1].text.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(test::tree_of(srv.dir), before);
-        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes);
     }
 
     void regeneration_data()
@@ -260,7 +261,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(QString, label);
         QFETCH(QString, title);
-        const auto srv = home->add_server(u"g"_s);
+        const auto srv = m_home->add_server(u"g"_s);
         make_world(srv);
         const test::Tree world = test::tree_of(world_of(srv));
         Seam seam;
@@ -288,27 +289,27 @@ private Q_SLOTS:
         QCOMPARE(moved.size(), 1);
         QVERIFY(moved[0].startsWith(folder + u'_'));
         QCOMPARE(test::tree_of(srv.dir + u"/deleted/"_s + moved[0]), gone);
-        QCOMPARE(page.lbl_world_size->text(), kSmallSizes);
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kSmallSizes);
     }
 
     void deletion()
     {
-        const auto srv = home->add_server(u"d"_s);
-        home->add_server(u"other"_s);
+        const auto srv = m_home->add_server(u"d"_s);
+        m_home->add_server(u"other"_s);
         make_world(srv);
         const test::Tree files = test::tree_of(srv.dir);
         Seam seam;
         ServerDetail page(u"d"_s);
         seam.answer_next(QMessageBox::Yes);
-        page.btn_delete_server->click();
+        test::child<QPushButton>(&page, "DeleteServer")->click();
 
         QCOMPARE(boxes(seam),
                  (QStringList{u"question | ⚠️ Delete server | Delete this server?\n\nIts files will be moved to a "
                               u"'deleted' folder\nso you can recover it if you change your mind."_s,
                               u"information | Delete | ✅ Server deleted (moved to deleted folder).\n"
                               u"Go back to refresh the list."_s}));
-        QVERIFY(home->stored(u"d"_s).is_null());
-        QVERIFY(!home->stored(u"other"_s).is_null());
+        QVERIFY(m_home->stored(u"d"_s).is_null());
+        QVERIFY(!m_home->stored(u"other"_s).is_null());
         QVERIFY(!QFileInfo::exists(srv.dir));
         const QStringList moved = entries(config::DELETED_DIR());
         QCOMPARE(moved.size(), 1);
@@ -319,24 +320,24 @@ private Q_SLOTS:
     // Deleting from the page ends on the refreshed home grid, without the page.
     void deletion_goes_back_to_the_list()
     {
-        home->add_server(u"d"_s);
-        home->add_server(u"other"_s);
+        m_home->add_server(u"d"_s);
+        m_home->add_server(u"other"_s);
         Seam seam;
         ui::MainWindow w;
         w.open_server(u"d"_s);
-        auto* page = w._detail_widgets.value(u"d"_s);
+        auto* page = w.page_of(u"d"_s);
         QVERIFY(page);
         QPointer<ServerDetail> watched(page);
         seam.answer_next(QMessageBox::Yes);
-        page->btn_delete_server->click();
+        test::child<QPushButton>(page, "DeleteServer")->click();
 
-        QCOMPARE(w.stack->currentIndex(), 0);
-        QVERIFY(!w._detail_widgets.contains(u"d"_s));
-        QVERIFY(!w.btn_top_power->isVisible());
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
+        QVERIFY(!w.page_of(u"d"_s));
+        QVERIFY(!test::child<QPushButton>(&w, "TopPower")->isVisible());
         QTRY_VERIFY(!watched);
         QStringList names;
-        for (const auto* card : w.grid->findChildren<ui::ServerCard*>())
-            names << json_io::text(card->server, "id");
+        for (const auto* card : test::child<ui::ServerGrid>(&w, "ServerGrid")->findChildren<ui::ServerCard*>())
+            names << json_io::text(card->entry(), "id");
         QCOMPARE(names, QStringList{u"other"_s});
         QVERIFY(seam.unexpected().isEmpty());
         // Every box of the page sits in the window's tree, so the dark theme reaches it.
@@ -357,28 +358,28 @@ private Q_SLOTS:
     void actions_on_a_deleted_server()
     {
         QFETCH(QString, action);
-        const auto srv = home->add_server(u"g"_s);
-        home->add_server(u"other"_s);
+        const auto srv = m_home->add_server(u"g"_s);
+        m_home->add_server(u"other"_s);
         Seam seam;
         ServerDetail page(u"g"_s);
-        const bool cracked = page.chk_cracked->isChecked();
-        const bool whitelist = page.chk_whitelist->isChecked();
+        const bool cracked = test::child<QCheckBox>(&page, "CrackedMode")->isChecked();
+        const bool whitelist = test::child<QCheckBox>(&page, "WhitelistSwitch")->isChecked();
         server_manager::delete_server(u"g"_s, true);
         const QByteArray catalogue = test::read_file(config::DB_PATH());
 
-        page.in_wl->setText(u"Alex"_s);
-        page.in_op->setText(u"Alex"_s);
-        page.spin_ram->setText(u"6"_s);
+        test::child<QLineEdit>(&page, "WhitelistName")->setText(u"Alex"_s);
+        test::child<QLineEdit>(&page, "OpName")->setText(u"Alex"_s);
+        test::child<QLineEdit>(&page, "RamField")->setText(u"6"_s);
         if (action == u"whitelist"_s)
-            page.btn_wl_add->click();
+            test::child<QPushButton>(&page, "WhitelistAdd")->click();
         else if (action == u"ram"_s)
-            page.btn_ram_apply->click();
+            test::child<QPushButton>(&page, "SaveRam")->click();
         else if (action == u"cracked"_s)
-            page.chk_cracked->click();
+            test::child<QCheckBox>(&page, "CrackedMode")->click();
         else if (action == u"switch"_s)
-            page.chk_whitelist->click();
+            test::child<QCheckBox>(&page, "WhitelistSwitch")->click();
         else if (action == u"op"_s)
-            page.btn_op->click();
+            test::child<QPushButton>(&page, "GrantOp")->click();
         else if (action == u"start"_s)
             page.power_clicked();
         else
@@ -391,20 +392,20 @@ private Q_SLOTS:
         QVERIFY2(seam.shown()[0].text.contains(u"deleted"_s), qPrintable(seam.shown()[0].text));
         QVERIFY(!QFileInfo::exists(srv.dir));
         QCOMPARE(test::read_file(config::DB_PATH()), catalogue);
-        QCOMPARE(page.chk_cracked->isChecked(), cracked);
-        QCOMPARE(page.chk_whitelist->isChecked(), whitelist);
+        QCOMPARE(test::child<QCheckBox>(&page, "CrackedMode")->isChecked(), cracked);
+        QCOMPARE(test::child<QCheckBox>(&page, "WhitelistSwitch")->isChecked(), whitelist);
         QVERIFY(runtime::REGISTRY.list_running_ids().isEmpty());
     }
 
     // A backups folder that cannot be made says which and why.
     void backups_folder_that_cannot_be_made()
     {
-        const auto srv = home->add_server(u"b"_s);
+        const auto srv = m_home->add_server(u"b"_s);
         make_world(srv);
         test::write_file(srv.dir + u"/backups"_s, "a file in the way");
         Seam seam;
         ServerDetail page(u"b"_s);
-        page.btn_backup->click();
+        test::child<QPushButton>(&page, "BtnBackup")->click();
         QVERIFY(test::settled(page));
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"critical"_s);
@@ -435,13 +436,13 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, box);
         QFETCH(QString, reason);
-        const auto srv = home->add_server(u"s"_s);
+        const auto srv = m_home->add_server(u"s"_s);
         make_world(srv);
         test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, "archive");
-        const test::Tree before = test::tree_of(home->path());
+        const test::Tree before = test::tree_of(m_home->path());
         Seam seam;
         ServerDetail page(u"s"_s);
-        page.list_backups->setCurrentRow(0);
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
         test::Child java(test::sleeper_copy(u"java"_s), {u"-jar"_s, srv.dir + u"/server.jar"_s, u"nogui"_s});
         button_for(page, action)->click();
         QVERIFY(test::settled(page));
@@ -453,7 +454,7 @@ private Q_SLOTS:
         QCOMPARE(text.size(), reason.isEmpty() ? 1 : 2);
         if (!reason.isEmpty())
             QVERIFY2(text[1].startsWith(reason), qPrintable(text[1]));
-        QCOMPARE(test::tree_of(home->path()), before);
+        QCOMPARE(test::tree_of(m_home->path()), before);
     }
 
     void answered_no_data()
@@ -470,19 +471,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QFETCH(QString, question);
-        const auto srv = home->add_server(u"q"_s);
+        const auto srv = m_home->add_server(u"q"_s);
         make_world(srv);
         Seam seam;
         {
             // A real archive, so that only the answer stops the restore.
             ServerDetail maker(u"q"_s);
-            maker.btn_backup->click();
+            test::child<QPushButton>(&maker, "BtnBackup")->click();
             QVERIFY(test::settled(maker));
         }
         seam.clear();
-        const test::Tree before = test::tree_of(home->path());
+        const test::Tree before = test::tree_of(m_home->path());
         ServerDetail page(u"q"_s);
-        page.list_backups->setCurrentRow(0);
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
         seam.answer_next(QMessageBox::No);
         button_for(page, action)->click();
         QVERIFY(test::settled(page));
@@ -494,8 +495,8 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
         QCOMPARE(seam.shown()[0].default_button, QMessageBox::No);
         QCOMPARE(seam.shown()[0].window.data(), static_cast<QWidget*>(&page));
-        QCOMPARE(test::tree_of(home->path()), before);
-        QCOMPARE(page.lbl_world_size->text(), kNoSizes);
+        QCOMPARE(test::tree_of(m_home->path()), before);
+        QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes);
     }
 
     // ---- Safety copies and the schedule ----------------------------------------------
@@ -518,12 +519,12 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(bool, wanted);
         QFETCH(QString, reason);
-        const auto srv = home->add_server(u"c"_s);
+        const auto srv = m_home->add_server(u"c"_s);
         make_world(srv);
         Seam seam;
         {
             ServerDetail maker(u"c"_s);
-            maker.btn_backup->click();
+            test::child<QPushButton>(&maker, "BtnBackup")->click();
             QVERIFY(test::settled(maker));
         }
         const QStringList before = entries(srv.dir + u"/backups"_s);
@@ -532,7 +533,7 @@ private Q_SLOTS:
         const test::Tree current = test::tree_of(world_of(srv));
         seam.clear();
         ServerDetail page(u"c"_s);
-        page.list_backups->setCurrentRow(0);
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
         seam.check_next(wanted);
         seam.answer_next(QMessageBox::Yes);
         button_for(page, action)->click();
@@ -548,7 +549,7 @@ private Q_SLOTS:
         }
         QCOMPARE(added.size(), 1);
         QVERIFY2(added[0].endsWith(u"-before-"_s + reason + u".zip"_s), qPrintable(added[0]));
-        const auto rows = rows_of(page.list_backups);
+        const auto rows = rows_of(test::child<QListWidget>(&page, "BackupList"));
         QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
             return r.label.contains(added[0]) && r.label.contains(u"safety copy"_s);
         }));
@@ -561,14 +562,14 @@ private Q_SLOTS:
     // A safety copy that cannot be made stops the action before anything moves.
     void failed_safety_copy_changes_nothing()
     {
-        const auto srv = home->add_server(u"f"_s);
+        const auto srv = m_home->add_server(u"f"_s);
         make_world(srv);
         test::write_file(srv.dir + u"/backups"_s, "a file where the folder should be");
         const test::Tree before = test::tree_of(srv.dir);
         Seam seam;
         ServerDetail page(u"f"_s);
         seam.answer_next(QMessageBox::Yes);
-        page.btn_regen_over->click();
+        test::child<QPushButton>(&page, "RegenOverworld")->click();
         QCOMPARE(seam.shown().size(), 2);
         QCOMPARE(seam.shown()[1].kind, u"critical"_s);
         QCOMPARE(seam.shown()[1].title, u"Regenerate"_s);
@@ -580,17 +581,17 @@ private Q_SLOTS:
     // page, other members of the entry and of the setting kept.
     void schedule_is_stored_in_the_entry()
     {
-        home->add_server(u"h"_s, Json{{"future_field", "kept"}, {"backup_schedule", {{"mode", "off"}, {"later", 1}}}});
+        m_home->add_server(u"h"_s, Json{{"future_field", "kept"}, {"backup_schedule", {{"mode", "off"}, {"later", 1}}}});
         Seam seam;
         {
             ServerDetail page(u"h"_s);
-            QCOMPARE(page.combo_schedule->currentIndex(), 0);
-            QVERIFY(!page.chk_only_players->isEnabled());
-            page.combo_schedule->setCurrentIndex(1); // every hour
-            page.chk_only_players->setChecked(true);
-            page.spin_keep->setValue(5);
+            QCOMPARE(test::child<QComboBox>(&page, "ScheduleMode")->currentIndex(), 0);
+            QVERIFY(!test::child<QCheckBox>(&page, "ScheduleOnlyPlayers")->isEnabled());
+            test::child<QComboBox>(&page, "ScheduleMode")->setCurrentIndex(1); // every hour
+            test::child<QCheckBox>(&page, "ScheduleOnlyPlayers")->setChecked(true);
+            test::child<QSpinBox>(&page, "ScheduleKeep")->setValue(5);
         }
-        const Json stored = home->stored(u"h"_s);
+        const Json stored = m_home->stored(u"h"_s);
         QCOMPARE(stored["future_field"].get<std::string>(), std::string("kept"));
         QCOMPARE(stored["backup_schedule"]["later"].get<int>(), 1);
         const auto s = backup_schedule::from_entry(stored);
@@ -601,9 +602,9 @@ private Q_SLOTS:
         QVERIFY(s.budget_bytes >= backup_schedule::GIB); // taken when it was switched on
 
         ServerDetail again(u"h"_s);
-        QCOMPARE(again.combo_schedule->currentIndex(), 1);
-        QVERIFY(again.chk_only_players->isChecked());
-        QCOMPARE(again.spin_keep->value(), 5);
+        QCOMPARE(test::child<QComboBox>(&again, "ScheduleMode")->currentIndex(), 1);
+        QVERIFY(test::child<QCheckBox>(&again, "ScheduleOnlyPlayers")->isChecked());
+        QCOMPARE(test::child<QSpinBox>(&again, "ScheduleKeep")->value(), 5);
         QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(seam.shown().size(), 0);
     }
@@ -612,12 +613,12 @@ private Q_SLOTS:
     // and packs it while saving is off.
     void backup_of_a_running_server()
     {
-        const auto srv = home->add_server(u"l"_s);
+        const auto srv = m_home->add_server(u"l"_s);
         const QString log = srv.dir + u"/commands.log"_s;
         test::FakeServerProcess server(srv, {u"HY_FAKE_COMMAND_LOG="_s + log});
         Seam seam;
         ServerDetail page(u"l"_s);
-        page.btn_backup->click();
+        test::child<QPushButton>(&page, "BtnBackup")->click();
         QVERIFY(test::settled(page));
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"information"_s);
@@ -626,9 +627,9 @@ private Q_SLOTS:
         const QStringList saving =
             QString::fromUtf8(test::read_file(log)).split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression(u"^save"_s));
         QCOMPARE(saving, (QStringList{u"save-off"_s, u"save-all flush"_s, u"save-on"_s}));
-        QCOMPARE(page.list_backups->count(), 1);
-        QVERIFY(page.list_backups->item(0)->data(Qt::UserRole).isValid());
-        QVERIFY(page.lbl_last_backup->text().startsWith(u"Last backup: "_s));
+        QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
+        QVERIFY(test::child<QListWidget>(&page, "BackupList")->item(0)->data(Qt::UserRole).isValid());
+        QVERIFY(test::child<QLabel>(&page, "LastBackup")->text().startsWith(u"Last backup: "_s));
     }
 
     // A running server that takes seconds to save holds the backup, never the window:
@@ -636,7 +637,7 @@ private Q_SLOTS:
     // loop goes on, and a restore asked for meanwhile is refused.
     void backup_of_a_running_server_leaves_the_window_free()
     {
-        const auto srv = home->add_server(u"w"_s);
+        const auto srv = m_home->add_server(u"w"_s);
         test::FakeServerProcess server(srv, {u"HY_FAKE_SAVE_MS=2000"_s});
         test::write_file(srv.dir + u"/backups/world-backup-20240101-120000.zip"_s, "archive");
         Seam seam;
@@ -650,14 +651,14 @@ private Q_SLOTS:
 
         QElapsedTimer click;
         click.start();
-        page.btn_backup->click();
+        test::child<QPushButton>(&page, "BtnBackup")->click();
         QVERIFY2(click.elapsed() < 1000, "the click waited for the backup");
         QVERIFY(!progress->isHidden());
-        QVERIFY(!page.btn_backup->isEnabled());
+        QVERIFY(!test::child<QPushButton>(&page, "BtnBackup")->isEnabled());
         QVERIFY(seam.shown().isEmpty());
-        page.list_backups->setCurrentRow(0);
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
         seam.answer_next(QMessageBox::Yes);
-        page.btn_restore_backup->click();
+        test::child<QPushButton>(&page, "RestoreBackup")->click();
         QCOMPARE(boxes(seam).value(0).section(u'\n', 0, 0),
                  u"warning | Restore | To restore a backup, first STOP the server."_s);
 
@@ -666,7 +667,7 @@ private Q_SLOTS:
         QVERIFY2(ticks > 50, qPrintable(u"the event loop ran %1 times"_s.arg(ticks)));
         QCOMPARE(seam.shown().size(), 1);
         QVERIFY2(seam.shown()[0].text.startsWith(u"✅ Backup created:\n"_s), qPrintable(seam.shown()[0].text));
-        QVERIFY(page.btn_backup->isEnabled());
+        QVERIFY(test::child<QPushButton>(&page, "BtnBackup")->isEnabled());
     }
 };
 

@@ -14,12 +14,12 @@ using namespace Qt::StringLiterals;
 class TestArchiveCheck : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
+    QTemporaryDir m_tmp;
 
     // A world with a text file (compresses well) and random bytes (does not).
     QString packed_world()
     {
-        const QString world = tmp.filePath(u"world"_s);
+        const QString world = m_tmp.filePath(u"world"_s);
         QByteArray text;
         for (int i = 0; i < 20000; ++i)
             text += "chunk " + QByteArray::number(i) + " of the overworld\n";
@@ -32,7 +32,7 @@ class TestArchiveCheck : public QObject {
         }
         test::write_file(world + u"/region/r.0.0.mca"_s, random);
         QDir().mkpath(world + u"/DIM-1"_s);
-        const QString zip = tmp.filePath(u"w.zip"_s);
+        const QString zip = m_tmp.filePath(u"w.zip"_s);
         archive::pack_zip(world, zip);
         return zip;
     }
@@ -43,9 +43,9 @@ private Q_SLOTS:
         const QString zip = packed_world();
         QCOMPARE(test::failure_of([&] { archive_check::check_archive(zip); }), QString());
         // A world with nothing in it gives an archive without entries, still a backup.
-        QDir().mkpath(tmp.filePath(u"empty"_s));
-        const QString empty = tmp.filePath(u"empty.zip"_s);
-        archive::pack_zip(tmp.filePath(u"empty"_s), empty);
+        QDir().mkpath(m_tmp.filePath(u"empty"_s));
+        const QString empty = m_tmp.filePath(u"empty.zip"_s);
+        archive::pack_zip(m_tmp.filePath(u"empty"_s), empty);
         QCOMPARE(test::failure_of([&] { archive_check::check_archive(empty); }), QString());
     }
 

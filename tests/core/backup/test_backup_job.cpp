@@ -23,15 +23,15 @@ using Turn = backup_job::TurnResult;
 class TestBackupJob : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int n = 0;
+    QTemporaryDir m_tmp;
+    int m_n = 0;
 
     backup_job::Server server()
     {
-        const auto f = test::make_fake_server_folder(tmp.filePath(u"s%1"_s.arg(++n)));
+        const auto f = test::make_fake_server_folder(m_tmp.filePath(u"s%1"_s.arg(++m_n)));
         test::write_file(f.dir + u"/world/level.dat"_s, "level");
         test::write_file(f.dir + u"/world/region/r.0.0.mca"_s, "region");
-        return {u"id%1"_s.arg(n), f.dir, f.game_port, f.rcon_port, f.password};
+        return {u"id%1"_s.arg(m_n), f.dir, f.game_port, f.rcon_port, f.password};
     }
 
     static backup_schedule::Schedule hourly(int keep = 24)

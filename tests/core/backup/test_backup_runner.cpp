@@ -17,13 +17,13 @@ using namespace Qt::StringLiterals;
 class TestBackupRunner : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int n = 0;
+    QTemporaryDir m_tmp;
+    int m_n = 0;
 
     // A server folder with a world whose schedule last turned two hours ago: due now.
     backup_runner::Job due_job(test::FakeServerFolder* out = nullptr)
     {
-        const auto f = test::make_fake_server_folder(tmp.filePath(u"s%1"_s.arg(++n)));
+        const auto f = test::make_fake_server_folder(m_tmp.filePath(u"s%1"_s.arg(++m_n)));
         test::write_file(f.dir + u"/world/level.dat"_s, "level");
         backup_store::State state;
         state.last_turn = QDateTime::currentDateTime().addSecs(-7200);
@@ -32,7 +32,7 @@ class TestBackupRunner : public QObject {
             *out = f;
         backup_schedule::Schedule s;
         s.mode = backup_schedule::Schedule::Every;
-        return {{u"id%1"_s.arg(n), f.dir, f.game_port, f.rcon_port, f.password}, s};
+        return {{u"id%1"_s.arg(m_n), f.dir, f.game_port, f.rcon_port, f.password}, s};
     }
 
 private Q_SLOTS:

@@ -70,8 +70,8 @@ Q_DECLARE_METATYPE(Step)
 class TestLiveBackup : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int n = 0;
+    QTemporaryDir m_tmp;
+    int m_n = 0;
 
     struct Running {
         test::FakeServerFolder folder;
@@ -84,8 +84,8 @@ class TestLiveBackup : public QObject {
     Running start(const QStringList& env)
     {
         Running r;
-        r.folder = test::make_fake_server_folder(tmp.filePath(u"s%1"_s.arg(++n)));
-        r.id = u"live%1"_s.arg(n);
+        r.folder = test::make_fake_server_folder(m_tmp.filePath(u"s%1"_s.arg(++m_n)));
+        r.id = u"live%1"_s.arg(m_n);
         r.log = QDir(r.folder.dir).filePath(u"commands.log"_s);
         test::ScopedEnv scoped(env + QStringList{u"HY_FAKE_COMMAND_LOG="_s + r.log});
         r.row = runtime::REGISTRY.start(r.id, u"vanilla"_s, r.folder.dir, 2);
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const Running r = start({u"HY_FAKE_SAVE_REPLY="_s + save_reply.section(u',', 0, 0), u"HY_FAKE_SAVE_MS=300"_s,
                                  u"HY_FAKE_LATEST_LOG="_s + (log_file ? u"1"_s : u"0"_s)});
         const QString world = server_folder::world_paths(r.folder.dir).overworld;
-        const QString archive = QDir(tmp.path()).filePath(u"a%1/backup.zip"_s.arg(n));
+        const QString archive = QDir(m_tmp.path()).filePath(u"a%1/backup.zip"_s.arg(m_n));
         std::atomic<bool> quit{false};
         live_backup::Options options;
         options.save_timeout = std::chrono::milliseconds(1500);

@@ -38,16 +38,16 @@ void drop(const char* what, const char* message)
 class TestLog : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString path;
+    QTemporaryDir m_dir;
+    QString m_path;
 
 private Q_SLOTS:
     void init()
     {
-        path = dir.filePath(u"logs/hearthyard.log"_s);
-        for (const QString& name : QDir(dir.filePath(u"logs"_s)).entryList(QDir::Files))
-            QFile::remove(dir.filePath(u"logs/"_s + name));
-        log::install_file_log(path);
+        m_path = m_dir.filePath(u"logs/hearthyard.log"_s);
+        for (const QString& name : QDir(m_dir.filePath(u"logs"_s)).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(u"logs/"_s + name));
+        log::install_file_log(m_path);
     }
 
     void lines_name_level_and_category()
@@ -55,7 +55,7 @@ private Q_SLOTS:
         qCWarning(log::backup) << "the disk is full";
         qCInfo(log::net) << "asked the router";
         qCDebug(log::net) << "not written by default";
-        const QString text = read(path);
+        const QString text = read(m_path);
         QVERIFY2(text.contains(u" warning hy.backup: the disk is full\n"_s), qPrintable(text));
         QVERIFY2(text.contains(u" info hy.net: asked the router\n"_s), qPrintable(text));
         QVERIFY(!text.contains(u"not written"_s));
@@ -67,7 +67,7 @@ private Q_SLOTS:
         log::add_secret(QString()); // nothing to hide: no effect
         qCWarning(log::rcon).noquote() << "login with Xy7secretPw refused";
         drop("logging in", "wrong password Xy7secretPw");
-        const QString text = read(path);
+        const QString text = read(m_path);
         QVERIFY(!text.contains(u"Xy7secretPw"_s));
         QVERIFY2(text.contains(u"login with ••• refused"_s), qPrintable(text));
         QVERIFY2(text.contains(u"logging in failed: wrong password •••"_s), qPrintable(text));
@@ -84,7 +84,7 @@ private Q_SLOTS:
         } catch (...) {
             log::dropped(log::run(), "an odd throw");
         }
-        const QString text = read(path);
+        const QString text = read(m_path);
         QCOMPARE(text.count(u"the status ping failed: Connection refused"_s), 1);
         QCOMPARE(text.count(u"the status ping failed: timed out"_s), 1);
         QCOMPARE(text.count(u"another step failed: Connection refused"_s), 1);
@@ -97,13 +97,13 @@ private Q_SLOTS:
         const qint64 total = 6 * log::MAX_FILE_BYTES;
         for (qint64 written = 0; written < total; written += line.size() + 40)
             qCInfo(log::base).noquote() << line;
-        const QStringList files = QDir(dir.filePath(u"logs"_s)).entryList(QDir::Files, QDir::Name);
+        const QStringList files = QDir(m_dir.filePath(u"logs"_s)).entryList(QDir::Files, QDir::Name);
         QCOMPARE(files, (QStringList{u"hearthyard.log"_s, u"hearthyard.log.1"_s, u"hearthyard.log.2"_s,
                                      u"hearthyard.log.3"_s}));
         for (const QString& name : files)
-            QVERIFY(QFileInfo(dir.filePath(u"logs/"_s + name)).size() <= log::MAX_FILE_BYTES + 1024);
+            QVERIFY(QFileInfo(m_dir.filePath(u"logs/"_s + name)).size() <= log::MAX_FILE_BYTES + 1024);
         qCWarning(log::base) << "after the rotation";
-        QVERIFY(read(path).contains(u"after the rotation"_s));
+        QVERIFY(read(m_path).contains(u"after the rotation"_s));
     }
 };
 

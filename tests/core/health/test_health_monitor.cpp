@@ -20,9 +20,9 @@ using health_monitor::State;
 class TestHealthMonitor : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<HealthMonitor> monitor;
-    QStringList ids;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<HealthMonitor> m_monitor;
+    QStringList m_ids;
 
     // A catalogue server whose folder holds the fake game server.
     test::FakeServerFolder add_server(bool restart_on)
@@ -34,7 +34,7 @@ class TestHealthMonitor : public QObject {
         entry["rcon_port"] = srv.rcon_port;
         entry["ram_gb"] = 2;
         server_manager::update_server(entry);
-        ids.append(json_io::text(entry, "id"));
+        m_ids.append(json_io::text(entry, "id"));
         return srv;
     }
 
@@ -45,14 +45,14 @@ class TestHealthMonitor : public QObject {
 
     bool wait_for(const QString& id, const std::function<bool(const health_monitor::Health&)>& condition, int ms = 15000)
     {
-        return test::wait_until([&] { return condition(monitor->health(id)); }, ms);
+        return test::wait_until([&] { return condition(m_monitor->health(id)); }, ms);
     }
 
 private Q_SLOTS:
     void init()
     {
-        home = std::make_unique<test::TempHome>();
-        monitor = std::make_unique<HealthMonitor>();
+        m_home = std::make_unique<test::TempHome>();
+        m_monitor = std::make_unique<HealthMonitor>();
         health_monitor::Timing t;
         t.tick_ms = 100;
         t.hang_window_ms = 1500;
@@ -60,18 +60,18 @@ private Q_SLOTS:
         t.stop.min_wait = std::chrono::milliseconds(100);
         t.stop.max_wait = std::chrono::milliseconds(3000);
         t.stop.terminate_timeout_s = 3;
-        monitor->set_timing(t);
-        ids.clear();
+        m_monitor->set_timing(t);
+        m_ids.clear();
     }
 
     void cleanup()
     {
-        monitor.reset();
+        m_monitor.reset();
         for (const QString& id : runtime::REGISTRY.list_running_ids()) {
             const auto row = runtime::REGISTRY.get(id);
             server_stop::stop_and_drop(id, row->server_dir);
         }
-        home.reset();
+        m_home.reset();
     }
 
     // Crashes after every start: explained, restarted twice, then left stopped.
@@ -79,11 +79,11 @@ private Q_SLOTS:
     {
         test::ScopedEnv env({QStringLiteral("HY_FAKE_EXIT_AFTER=0.3")});
         add_server(true);
-        const QString id = ids.first();
+        const QString id = m_ids.first();
         const auto first = start(id);
 
         QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::Crashed && h.why; }));
-        const auto h = monitor->health(id);
+        const auto h = m_monitor->health(id);
         QCOMPARE(h.exit_code.value_or(0), 1);
         QCOMPARE(int(h.why->cause), int(crash_explain::Cause::Unknown));
         QVERIFY2(h.why->details.join(QLatin1Char('\n')).contains(QLatin1String("Ticking entity")),
@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         QVERIFY(wait_for(id, [](const auto& later) { return later.gave_up; }, 30000));
         QVERIFY(runtime::REGISTRY.get(id) != first); // it was started again in between
-        QCOMPARE(HealthMonitor::restart_text(monitor->health(id), 0),
+        QCOMPARE(HealthMonitor::restart_text(m_monitor->health(id), 0),
                  QStringLiteral("Crashed 3 times in 10 minutes — not restarting"));
         // And stays stopped.
         const auto last = runtime::REGISTRY.get(id);
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         test::ScopedEnv env({QStringLiteral("HY_FAKE_EXIT_AFTER=0.3"), QStringLiteral("HY_FAKE_CRASH_TIMES=1")});
         add_server(true);
-        const QString id = ids.first();
+        const QString id = m_ids.first();
         const auto first = start(id);
         QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::Crashed; }));
         QVERIFY(test::wait_until([&] { return runtime::REGISTRY.get(id) != first && runtime::REGISTRY.is_running(id); }));
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(bool, user_stop);
         test::ScopedEnv env({user_stop ? QStringLiteral("HY_FAKE_EXIT_AFTER=") : QStringLiteral("HY_FAKE_EXIT_AFTER=0.3")});
         const auto srv = add_server(restart_on);
-        const QString id = ids.first();
+        const QString id = m_ids.first();
         const auto row = start(id);
         if (user_stop) {
             QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(test::wait_until([&] { return row->popen->exit_code().has_value(); }));
         QTest::qWait(1500);
         QCOMPARE(runtime::REGISTRY.get(id), row);
-        const auto h = monitor->health(id);
+        const auto h = m_monitor->health(id);
         QCOMPARE(int(h.state), int(user_stop ? State::Fine : State::Crashed));
         QVERIFY(!h.restart_at_ms);
     }
@@ -147,12 +147,12 @@ private Q_SLOTS:
     {
         test::ScopedEnv env({QStringLiteral("HY_FAKE_JAVA_TOO_OLD=17")});
         add_server(true);
-        const QString id = ids.first();
+        const QString id = m_ids.first();
         const auto row = start(id);
         QVERIFY(wait_for(id, [](const auto& h) { return h.why.has_value(); }));
-        QCOMPARE(monitor->health(id).why->sentence, QStringLiteral("This server needs Java 21."));
-        QVERIFY(monitor->health(id).failed_start);
-        QVERIFY(!monitor->health(id).restart_at_ms);
+        QCOMPARE(m_monitor->health(id).why->sentence, QStringLiteral("This server needs Java 21."));
+        QVERIFY(m_monitor->health(id).failed_start);
+        QVERIFY(!m_monitor->health(id).restart_at_ms);
         QTest::qWait(1000);
         QCOMPARE(runtime::REGISTRY.get(id), row);
     }
@@ -176,10 +176,10 @@ private Q_SLOTS:
             faults << QStringLiteral("HY_FAKE_PING_ON_AFTER=3");
         test::ScopedEnv env(faults);
         add_server(restart_on);
-        const QString id = ids.first();
+        const QString id = m_ids.first();
         const auto first = start(id);
         QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::NotResponding; }));
-        QCOMPARE(int(monitor->health(id).why->cause), int(crash_explain::Cause::NotResponding));
+        QCOMPARE(int(m_monitor->health(id).why->cause), int(crash_explain::Cause::NotResponding));
         if (restart_on) {
             QVERIFY(test::wait_until([&] { return runtime::REGISTRY.get(id) != first; }, 20000));
             QVERIFY(first->popen->exit_code().has_value());
@@ -191,7 +191,7 @@ private Q_SLOTS:
             QTest::qWait(2000);
             QCOMPARE(runtime::REGISTRY.get(id), first);
             QVERIFY(!first->popen->exit_code().has_value());
-            QCOMPARE(int(monitor->health(id).state), int(State::NotResponding));
+            QCOMPARE(int(m_monitor->health(id).state), int(State::NotResponding));
         }
     }
 };

@@ -25,12 +25,12 @@ using namespace hy;
 class TestInstallAndRun : public QObject {
     Q_OBJECT
 
-    test::HttpFake fake;
+    test::HttpFake m_fake;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        test::apply_env(test::serve_outside_world(fake, test::fake_server_program(), test::sleeper_copy(QStringLiteral("agent"))));
+        test::apply_env(test::serve_outside_world(m_fake, test::fake_server_program(), test::sleeper_copy(QStringLiteral("agent"))));
     }
 
     void installed_server_runs_answers_and_stops()

@@ -53,18 +53,18 @@ Run run_job(const InstallParams& params, bool stop = false)
 class TestInstallJob : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    QString closed_url; // a loopback address nobody listens on
+    QTemporaryDir m_tmp;
+    QString m_closed_url; // a loopback address nobody listens on
 
     // A server pack on disk and a folder whose portable runtime is already there, so
     // that the pack installs without a download.
     InstallParams pack(const QString& name)
     {
-        const QString zip = tmp.filePath(name + u".zip"_s);
+        const QString zip = m_tmp.filePath(name + u".zip"_s);
         test::write_file(zip, test::build_archive(test::ArchiveFormat::Zip,
                                                   {{test::ArchiveEntry::File, "start.sh", "#!/bin/sh\n", {}, 0755}}));
         InstallParams p;
-        p.server_dir = tmp.filePath(name);
+        p.server_dir = m_tmp.filePath(name);
         p.kind = u"modpack"_s;
         p.ram_gb = 4;
         p.zip_path = zip;
@@ -77,9 +77,9 @@ private Q_SLOTS:
     {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
-        closed_url = u"http://127.0.0.1:%1/manifest.json"_s.arg(probe.serverPort());
+        m_closed_url = u"http://127.0.0.1:%1/manifest.json"_s.arg(probe.serverPort());
         probe.close();
-        qputenv("HEARTHYARD_MANIFEST_URL", closed_url.toUtf8());
+        qputenv("HEARTHYARD_MANIFEST_URL", m_closed_url.toUtf8());
     }
 
     void a_pack_installs_and_finishes_once()
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QStringList, reports);
         QFETCH(QString, failure);
         InstallParams p;
-        p.server_dir = tmp.filePath(u"f-"_s + QString::fromLatin1(QTest::currentDataTag()));
+        p.server_dir = m_tmp.filePath(u"f-"_s + QString::fromLatin1(QTest::currentDataTag()));
         p.kind = kind;
         if (zip.isValid())
             p.zip_path = zip.toString();

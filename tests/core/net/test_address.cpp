@@ -25,27 +25,27 @@ using Services = QStringList;
 class TestAddress : public QObject {
     Q_OBJECT
 
-    HttpFake fake;
-    int round = 0;
+    HttpFake m_fake;
+    int m_round = 0;
 
     // Registers each service's behaviour under a path of its own and returns the
     // addresses in order.
     QStringList serve(const Services& services)
     {
         QStringList urls;
-        ++round;
+        ++m_round;
         for (int i = 0; i < services.size(); ++i) {
             const QString& s = services[i];
-            const QString path = QStringLiteral("/r%1/s%2/ip").arg(round).arg(i);
+            const QString path = QStringLiteral("/r%1/s%2/ip").arg(m_round).arg(i);
             if (s == QLatin1String("refused")) {
                 urls << QStringLiteral("http://127.0.0.1:%1/ip").arg(test::free_port());
             } else if (s.startsWith(QLatin1String("status:"))) {
                 const QStringList parts = s.split(QLatin1Char(':'));
-                fake.body(path, parts.mid(2).join(QLatin1Char(':')).toUtf8(), parts[1].toInt());
-                urls << fake.url(path);
+                m_fake.body(path, parts.mid(2).join(QLatin1Char(':')).toUtf8(), parts[1].toInt());
+                urls << m_fake.url(path);
             } else {
-                fake.body(path, s.mid(int(qstrlen("body:"))).toUtf8());
-                urls << fake.url(path);
+                m_fake.body(path, s.mid(int(qstrlen("body:"))).toUtf8());
+                urls << m_fake.url(path);
             }
         }
         return urls;
@@ -95,7 +95,7 @@ private Q_SLOTS:
             if (services[i] == QLatin1String("refused"))
                 continue;
             const QString path = QUrl(urls[i]).path();
-            QCOMPARE(fake.hits(path), i < asked ? 1 : 0);
+            QCOMPARE(m_fake.hits(path), i < asked ? 1 : 0);
         }
     }
 
@@ -123,20 +123,20 @@ private Q_SLOTS:
         HttpFake::Body slow{QByteArray("203.0.113.7")};
         slow.pause = std::chrono::milliseconds(300);
         slow.piece = 4;
-        fake.body(QStringLiteral("/slow"), slow);
+        m_fake.body(QStringLiteral("/slow"), slow);
         bool called = false;
         std::weak_ptr<ui_post::Mailbox> box;
         {
             ui_post::Inbox inbox;
             box = inbox.mailbox();
             address::fetch_public_ip_async(inbox.mailbox(), [&](const std::optional<QString>&) { called = true; },
-                                           {fake.url(QStringLiteral("/slow"))});
+                                           {m_fake.url(QStringLiteral("/slow"))});
         }
         // The worker ends by itself, letting go of its share of the mailbox.
         QVERIFY(test::wait_until([&] { return box.expired(); }, 15000));
         QCoreApplication::processEvents();
         QVERIFY(!called);
-        QCOMPARE(fake.hits(QStringLiteral("/slow")), 1);
+        QCOMPARE(m_fake.hits(QStringLiteral("/slow")), 1);
     }
 
     void local_address_data()

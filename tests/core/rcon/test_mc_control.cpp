@@ -29,9 +29,9 @@ const QString LOCAL = QStringLiteral("127.0.0.1");
 class TestMcControl : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int n = 0;
-    test::FakeServerFolder folder() { return test::make_fake_server_folder(tmp.filePath(QString::number(++n))); }
+    QTemporaryDir m_tmp;
+    int m_n = 0;
+    test::FakeServerFolder folder() { return test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n))); }
 
 private Q_SLOTS:
     void parse_list_players_data()

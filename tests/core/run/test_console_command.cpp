@@ -33,9 +33,9 @@ Target target_of(const test::FakeServerFolder& srv, const QString& command)
 class TestConsoleCommand : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int folders = 0;
-    QString new_folder() { return tmp.filePath(QStringLiteral("s%1").arg(++folders)); }
+    QTemporaryDir m_tmp;
+    int m_folders = 0;
+    QString new_folder() { return m_tmp.filePath(QStringLiteral("s%1").arg(++m_folders)); }
 
 private Q_SLOTS:
     void prepare_data()

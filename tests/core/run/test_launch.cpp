@@ -55,8 +55,8 @@ QByteArray output_of(const processes::ChildHandle& child)
 class TestLaunch : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    QString folder() const { return tmp.filePath(QStringLiteral("servers/a1b2c3d4e5")); }
+    QTemporaryDir m_tmp;
+    QString folder() const { return m_tmp.filePath(QStringLiteral("servers/a1b2c3d4e5")); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(QDir().mkpath(folder())); }
@@ -152,7 +152,7 @@ private Q_SLOTS:
     // and folders that are empty or have no Java find nothing.
     void many_folders_at_once()
     {
-        const QString a = folder(), longer = folder() + QStringLiteral("-copy"), other = tmp.filePath(QStringLiteral("servers/zz"));
+        const QString a = folder(), longer = folder() + QStringLiteral("-copy"), other = m_tmp.filePath(QStringLiteral("servers/zz"));
         const QString java = test::sleeper_copy(QStringLiteral("java"));
         Child first(java, {a + QStringLiteral("/server.jar")});
         QThread::msleep(50); // creation times tick every 10 ms
@@ -161,7 +161,7 @@ private Q_SLOTS:
         Child copy(java, {longer + QStringLiteral("/server.jar")});
         Child not_java(test::sleeper_copy(QStringLiteral("sleeper")), {other});
 
-        const QStringList dirs{a, longer, other, QString(), a.toUpper(), tmp.filePath(QStringLiteral("servers/none"))};
+        const QStringList dirs{a, longer, other, QString(), a.toUpper(), m_tmp.filePath(QStringLiteral("servers/none"))};
         const auto found = launch::find_server_procs(dirs);
         QCOMPARE(found.size(), size_t(dirs.size()));
         QList<qint64> pids, alone;

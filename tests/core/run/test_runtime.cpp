@@ -53,11 +53,11 @@ bool ring_has(const RunningServerPtr& row, const QString& fragment)
 class TestRuntime : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    RuntimeRegistry registry; // REGISTRY itself is exercised by the window's tests
-    int folders = 0;
+    QTemporaryDir m_tmp;
+    RuntimeRegistry m_registry; // REGISTRY itself is exercised by the window's tests
+    int m_folders = 0;
 
-    QString new_folder() { return tmp.filePath(QStringLiteral("servers/s%1 with space").arg(++folders)); }
+    QString new_folder() { return m_tmp.filePath(QStringLiteral("servers/s%1 with space").arg(++m_folders)); }
 
     // A server that prints the bytes of a file and exits.
     test::FakeServerFolder printing_server(const QByteArray& bytes)
@@ -70,15 +70,15 @@ class TestRuntime : public QObject {
     RunningServerPtr start_printing(const QString& id, const test::FakeServerFolder& srv)
     {
         test::ScopedEnv env({QStringLiteral("HY_FAKE_PRINT_FILE=") + QDir(srv.dir).filePath(QStringLiteral("print.txt"))});
-        return registry.start(id, QStringLiteral("vanilla"), srv.dir, 2);
+        return m_registry.start(id, QStringLiteral("vanilla"), srv.dir, 2);
     }
 
 private Q_SLOTS:
     void cleanup()
     {
-        for (const auto& id : registry.list_running_ids()) {
-            const auto row = registry.get(id);
-            server_stop::stop_and_drop(id, row->server_dir, registry);
+        for (const auto& id : m_registry.list_running_ids()) {
+            const auto row = m_registry.get(id);
+            server_stop::stop_and_drop(id, row->server_dir, m_registry);
         }
     }
 
@@ -205,31 +205,31 @@ private Q_SLOTS:
     void start_stop_and_the_table()
     {
         const auto srv = test::make_fake_server_folder(new_folder());
-        const auto row = registry.start(QStringLiteral("v1"), QStringLiteral("vanilla"), srv.dir, 2);
+        const auto row = m_registry.start(QStringLiteral("v1"), QStringLiteral("vanilla"), srv.dir, 2);
         QCOMPARE(row->server_id, QStringLiteral("v1"));
         QCOMPARE(row->server_dir, srv.dir);
         QCOMPARE(row->kind, QStringLiteral("vanilla"));
         QVERIFY(ring_has(row, QStringLiteral("[Server thread/INFO]: Done (")));
-        QVERIFY(registry.is_running(QStringLiteral("v1")));
+        QVERIFY(m_registry.is_running(QStringLiteral("v1")));
         QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
         const QString list = mc_control::rcon_command(QStringLiteral("127.0.0.1"), srv.rcon_port, srv.password, u"list"_s);
         QCOMPARE(list, u"There are 0 of a max of 20 players online: "_s);
         QCOMPARE(mc_control::query_status(QStringLiteral("127.0.0.1"), srv.game_port).max, std::optional<int>(20));
-        QCOMPARE(registry.get(QStringLiteral("v1")), row);
-        QVERIFY(!registry.get(QStringLiteral("other")));
-        QVERIFY(!registry.is_running(QStringLiteral("other")));
+        QCOMPARE(m_registry.get(QStringLiteral("v1")), row);
+        QVERIFY(!m_registry.get(QStringLiteral("other")));
+        QVERIFY(!m_registry.is_running(QStringLiteral("other")));
 
         // A second start while the child lives launches nothing.
-        const auto again = registry.start(QStringLiteral("v1"), QStringLiteral("modpack"), tmp.path(), 24);
+        const auto again = m_registry.start(QStringLiteral("v1"), QStringLiteral("modpack"), m_tmp.path(), 24);
         QCOMPARE(again, row);
         QCOMPARE(again->kind, QStringLiteral("vanilla"));
         QCOMPARE(launch::find_server_proc(srv.dir)->pid(), row->popen->pid());
 
-        server_stop::stop_and_drop(QStringLiteral("v1"), srv.dir, registry);
+        server_stop::stop_and_drop(QStringLiteral("v1"), srv.dir, m_registry);
         QVERIFY(row->popen->exit_code().has_value());
         QVERIFY(!launch::find_server_proc(srv.dir));
-        QVERIFY(!registry.get(QStringLiteral("v1")));
-        QVERIFY(registry.list_running_ids().isEmpty());
+        QVERIFY(!m_registry.get(QStringLiteral("v1")));
+        QVERIFY(m_registry.list_running_ids().isEmpty());
         QVERIFY(output_ended(row));
         QVERIFY(ring_has(row, QStringLiteral("All chunks are saved"))); // the lines outlive the row's place
     }
@@ -239,7 +239,7 @@ private Q_SLOTS:
         const auto first_srv = printing_server("first run\n");
         const auto first = start_printing(QStringLiteral("again"), first_srv);
         QVERIFY(output_ended(first));
-        QVERIFY(test::wait_until([&] { return !registry.is_running(QStringLiteral("again")); }));
+        QVERIFY(test::wait_until([&] { return !m_registry.is_running(QStringLiteral("again")); }));
         QVERIFY(first->popen->exit_code() == 0);
 
         test::write_file(QDir(first_srv.dir).filePath(QStringLiteral("print.txt")), "second run\n");
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(output_ended(second));
         QCOMPARE(second->log.copy(), QStringList{QStringLiteral("second run")});
         QCOMPARE(first->log.copy(), QStringList{QStringLiteral("first run")});
-        QCOMPARE(registry.list_running_ids(), QStringList{QStringLiteral("again")});
+        QCOMPARE(m_registry.list_running_ids(), QStringList{QStringLiteral("again")});
     }
 
     void a_failed_launch_leaves_the_earlier_row()
@@ -256,15 +256,15 @@ private Q_SLOTS:
         const auto srv = printing_server("earlier\n");
         const auto earlier = start_printing(QStringLiteral("f1"), srv);
         QVERIFY(output_ended(earlier));
-        QVERIFY(test::wait_until([&] { return !registry.is_running(QStringLiteral("f1")); }));
+        QVERIFY(test::wait_until([&] { return !m_registry.is_running(QStringLiteral("f1")); }));
         QVERIFY(QFile::remove(QDir(srv.dir).filePath(QStringLiteral("server.jar"))));
         try {
-            registry.start(QStringLiteral("f1"), QStringLiteral("vanilla"), srv.dir, 2);
+            m_registry.start(QStringLiteral("f1"), QStringLiteral("vanilla"), srv.dir, 2);
             QFAIL("started without server.jar");
         } catch (const Error& e) {
             QCOMPARE(e.message(), QStringLiteral("server.jar not found. Is it installed?"));
         }
-        QCOMPARE(registry.get(QStringLiteral("f1")), earlier);
+        QCOMPARE(m_registry.get(QStringLiteral("f1")), earlier);
     }
 
     void unsupported_kinds_launch_nothing_data()
@@ -282,12 +282,12 @@ private Q_SLOTS:
         test::write_pack_start_script(srv, false);
         test::write_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\n");
         try {
-            registry.start(QStringLiteral("k1"), kind, srv.dir, 2);
+            m_registry.start(QStringLiteral("k1"), kind, srv.dir, 2);
             QFAIL("an unsupported kind was started");
         } catch (const Error& e) {
             QCOMPARE(e.message(), QStringLiteral("Tipo no soportado"));
         }
-        QVERIFY(registry.list_running_ids().isEmpty());
+        QVERIFY(m_registry.list_running_ids().isEmpty());
         QTest::qWait(200);
         QVERIFY(!QFileInfo::exists(QDir(srv.dir).filePath(QStringLiteral("script-ran.txt"))));
         QCOMPARE(test::read_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt"))), QByteArray("JAVA_ARGS=\"-Xmx4G\"\n"));
@@ -298,7 +298,7 @@ private Q_SLOTS:
         const auto srv = test::make_fake_server_folder(new_folder());
         test::write_pack_start_script(srv, false);
         test::write_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\n");
-        const auto row = registry.start(QStringLiteral("b1"), QStringLiteral("bmc5"), srv.dir, 6);
+        const auto row = m_registry.start(QStringLiteral("b1"), QStringLiteral("bmc5"), srv.dir, 6);
         QCOMPARE(row->kind, QStringLiteral("bmc5"));
         QVERIFY(ring_has(row, QStringLiteral("Done (")));
         QVERIFY(QFileInfo::exists(QDir(srv.dir).filePath(QStringLiteral("script-ran.txt"))));
@@ -312,19 +312,19 @@ private Q_SLOTS:
     {
         const auto srv = test::make_fake_server_folder(new_folder());
         test::write_pack_start_script(srv, true);
-        const auto row = registry.start(QStringLiteral("loop"), QStringLiteral("modpack"), srv.dir, 2);
+        const auto row = m_registry.start(QStringLiteral("loop"), QStringLiteral("modpack"), srv.dir, 2);
         QVERIFY(ring_has(row, QStringLiteral("Done (")));
         const auto java = launch::find_server_proc(srv.dir);
         QVERIFY(java);
         QVERIFY(java->pid() != row->popen->pid());
 
-        server_stop::stop_and_drop(QStringLiteral("loop"), srv.dir, registry);
+        server_stop::stop_and_drop(QStringLiteral("loop"), srv.dir, m_registry);
         QVERIFY(row->popen->exit_code().has_value());
         QVERIFY(!java->is_running());
         QVERIFY(output_ended(row)); // nothing holds the pipe any more
         QTest::qWait(500);          // longer than the script's pause before a restart
         QVERIFY(!launch::find_server_proc(srv.dir));
-        QVERIFY(registry.list_running_ids().isEmpty());
+        QVERIFY(m_registry.list_running_ids().isEmpty());
     }
 
     void stop_all_stops_every_row_in_order()
@@ -332,14 +332,14 @@ private Q_SLOTS:
         const auto a = test::make_fake_server_folder(new_folder());
         const auto b = test::make_fake_server_folder(new_folder());
         const auto ended = printing_server("gone\n");
-        const auto row_a = registry.start(QStringLiteral("a"), QStringLiteral("vanilla"), a.dir, 2);
+        const auto row_a = m_registry.start(QStringLiteral("a"), QStringLiteral("vanilla"), a.dir, 2);
         const auto row_ended = start_printing(QStringLiteral("ended"), ended);
-        const auto row_b = registry.start(QStringLiteral("b"), QStringLiteral("vanilla"), b.dir, 2);
-        QCOMPARE(registry.list_running_ids(), (QStringList{u"a"_s, u"ended"_s, u"b"_s}));
+        const auto row_b = m_registry.start(QStringLiteral("b"), QStringLiteral("vanilla"), b.dir, 2);
+        QCOMPARE(m_registry.list_running_ids(), (QStringList{u"a"_s, u"ended"_s, u"b"_s}));
         QVERIFY(ring_has(row_a, QStringLiteral("Done (")) && ring_has(row_b, QStringLiteral("Done (")));
 
-        server_stop::stop_all(registry);
-        QVERIFY(registry.list_running_ids().isEmpty());
+        server_stop::stop_all(m_registry);
+        QVERIFY(m_registry.list_running_ids().isEmpty());
         QVERIFY(!launch::find_server_proc(a.dir) && !launch::find_server_proc(b.dir));
         QVERIFY(row_a->popen->exit_code() && row_b->popen->exit_code());
     }
@@ -348,16 +348,16 @@ private Q_SLOTS:
     {
         const auto srv = test::make_fake_server_folder(new_folder());
         test::write_pack_start_script(srv, true);
-        const auto row = registry.start(QStringLiteral("page"), QStringLiteral("modpack"), srv.dir, 2);
+        const auto row = m_registry.start(QStringLiteral("page"), QStringLiteral("modpack"), srv.dir, 2);
         QVERIFY(ring_has(row, QStringLiteral("Done (")));
         // The page's own stop: the Java process first, then what is left of the script.
         launch::terminate_proc(*launch::find_server_proc(srv.dir), 5.0);
-        registry.end_launcher(QStringLiteral("page"));
+        m_registry.end_launcher(QStringLiteral("page"));
         QVERIFY(row->popen->exit_code().has_value());
         QTest::qWait(500);
         QVERIFY(!launch::find_server_proc(srv.dir));
-        QCOMPARE(registry.list_running_ids(), QStringList{QStringLiteral("page")});
-        QVERIFY(!registry.is_running(QStringLiteral("page")));
+        QCOMPARE(m_registry.list_running_ids(), QStringList{QStringLiteral("page")});
+        QVERIFY(!m_registry.is_running(QStringLiteral("page")));
     }
 
     // ---- Exit while threads run --------------------------------------------------

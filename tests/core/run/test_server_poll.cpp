@@ -86,10 +86,10 @@ bool wait_for_line(const runtime::RunningServerPtr& row, const QString& fragment
 class TestServerPoll : public QObject {
     Q_OBJECT
 
-    QTemporaryDir tmp;
-    int folders = 0;
+    QTemporaryDir m_tmp;
+    int m_folders = 0;
 
-    QString new_folder() { return tmp.filePath(QStringLiteral("servers/s%1 x").arg(++folders)); }
+    QString new_folder() { return m_tmp.filePath(QStringLiteral("servers/s%1 x").arg(++m_folders)); }
 
     runtime::RunningServerPtr start_registered(const QString& id, const test::FakeServerFolder& srv,
                                                const QStringList& env = {})
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(sa.proc, std::optional<bool>(true));
         QCOMPARE(sa.pid, std::optional<qint64>(launch::find_server_proc(a.dir)->pid()));
         QCOMPARE(sb.proc, std::optional<bool>(false));
-        QVERIFY(!scan->find(tmp.filePath(u"elsewhere"_s))); // a folder it was not made for
+        QVERIFY(!scan->find(m_tmp.filePath(u"elsewhere"_s))); // a folder it was not made for
     }
 
     void nothing_running()

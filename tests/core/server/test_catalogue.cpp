@@ -26,7 +26,7 @@ using json_io::Json;
 class TestCatalogue : public QObject {
     Q_OBJECT
 
-    std::optional<test::TempHome> home;
+    std::optional<test::TempHome> m_home;
 
     static QByteArray eol() { return text_io::native_eol().toUtf8(); }
     static QByteArray with_eol(QByteArray s) { return s.replace("\n", eol()); }
@@ -36,8 +36,8 @@ class TestCatalogue : public QObject {
     static Json stored_servers() { return json_io::read_json(config::DB_PATH())["servers"]; }
 
 private Q_SLOTS:
-    void init() { home.emplace(); }
-    void cleanup() { home.reset(); }
+    void init() { m_home.emplace(); }
+    void cleanup() { m_home.reset(); }
 
     void first_read_creates_the_folders_but_not_the_file()
     {
@@ -46,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(config::SERVERS_DIR()).isDir());
         QVERIFY(QFileInfo(config::DELETED_DIR()).isDir());
         QVERIFY(!QFileInfo::exists(config::DB_PATH()));
-        QCOMPARE(config::APP_DIR(), QDir(home->path()).filePath(QStringLiteral(".hearthyard")));
+        QCOMPARE(config::APP_DIR(), QDir(m_home->path()).filePath(QStringLiteral(".hearthyard")));
     }
 
     void file_after_one_creation_byte_for_byte()
@@ -267,8 +267,8 @@ private Q_SLOTS:
 
     void delete_moves_the_folder_of_the_last_duplicate()
     {
-        const QString first = QDir(home->path()).filePath(QStringLiteral("first"));
-        const QString second = QDir(home->path()).filePath(QStringLiteral("second"));
+        const QString first = QDir(m_home->path()).filePath(QStringLiteral("first"));
+        const QString second = QDir(m_home->path()).filePath(QStringLiteral("second"));
         test::write_file(first + QStringLiteral("/keep.txt"), "1");
         test::write_file(second + QStringLiteral("/world/level.dat"), "2");
         Json servers = Json::array();
@@ -376,7 +376,7 @@ private Q_SLOTS:
         constexpr int rounds = 5;
         constexpr int per_process = 15;
         for (int round = 0; round < rounds; ++round) {
-            home.emplace();
+            m_home.emplace();
             QProcess a;
             QProcess b;
             a.setProcessChannelMode(QProcess::ForwardedChannels);

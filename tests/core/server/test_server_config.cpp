@@ -30,7 +30,7 @@ QString shown(const Outcome& o)
 class TestServerConfig : public QObject {
     Q_OBJECT
 
-    std::optional<test::TempHome> home;
+    std::optional<test::TempHome> m_home;
 
     // A catalogue with one entry of 6 GB whose folder holds a server.properties.
     server_manager::ServerEntry add_entry()
@@ -46,10 +46,10 @@ class TestServerConfig : public QObject {
 private Q_SLOTS:
     void init()
     {
-        home.emplace();
+        m_home.emplace();
         config::ensure_dirs();
     }
-    void cleanup() { home.reset(); }
+    void cleanup() { m_home.reset(); }
 
     void memory_data()
     {
