@@ -82,8 +82,8 @@ MainWindow::MainWindow()
     m_grid = new ServerGrid(this);
 
     m_grid->setObjectName(QStringLiteral("ServerGrid"));
-    connect(m_grid, &ServerGrid::serverSelected, this, &MainWindow::open_server);
-    connect(m_grid, &ServerGrid::readAgainRequested, this, &MainWindow::refresh_home);
+    connect(m_grid, &ServerGrid::server_selected, this, &MainWindow::open_server);
+    connect(m_grid, &ServerGrid::read_again_requested, this, &MainWindow::refresh_home);
     m_stack->addWidget(m_grid);
 
     connect(m_btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);

@@ -212,7 +212,7 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
         const QString file = m_unreadable_file->text();
         message_box::open_url(QUrl::fromLocalFile(QFileInfo(QDir::fromNativeSeparators(file)).absolutePath()));
     });
-    connect(m_btn_read_again, &QPushButton::clicked, this, &ServerGrid::readAgainRequested);
+    connect(m_btn_read_again, &QPushButton::clicked, this, &ServerGrid::read_again_requested);
 
     m_scroll = new QScrollArea(this);
 
@@ -250,7 +250,7 @@ bool ServerGrid::refresh_card(const QString& server_id)
     int row = 0, column = 0, row_span = 0, column_span = 0;
     m_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
     auto* card = new ServerCard(old->entry(), m_container);
-    connect(card, &ServerCard::clicked, this, &ServerGrid::serverSelected);
+    connect(card, &ServerCard::clicked, this, &ServerGrid::server_selected);
     m_grid->removeWidget(old);
     old->hide();
     old->deleteLater();
@@ -300,7 +300,7 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
     constexpr int columns = 3;
     for (size_t i = 0; i < servers.size(); ++i) {
         auto* card = new ServerCard(servers[i], running[i], m_container);
-        connect(card, &ServerCard::clicked, this, &ServerGrid::serverSelected);
+        connect(card, &ServerCard::clicked, this, &ServerGrid::server_selected);
         m_grid->addWidget(card, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
     for (int c = 0; c < columns; ++c)

@@ -68,8 +68,8 @@ public:
     void show_unreadable(const QString& file, const QString& why);
 
 Q_SIGNALS:
-    void serverSelected(const QString& id);
-    void readAgainRequested();
+    void server_selected(const QString& id);
+    void read_again_requested();
 
 private:
     QWidget* m_empty_widget = nullptr;

@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(card_at(1, 0), before[3]);
         QTRY_VERIFY(fresh->isVisible());
         QCOMPARE(test::child<ui::ServerGrid>(&w, "ServerGrid")->card_of(QStringLiteral("id1")), fresh);
-        QSignalSpy selected(test::child<ui::ServerGrid>(&w, "ServerGrid"), &ServerGrid::serverSelected);
+        QSignalSpy selected(test::child<ui::ServerGrid>(&w, "ServerGrid"), &ServerGrid::server_selected);
         QTest::mouseClick(fresh, Qt::LeftButton);
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected[0][0].toString(), QStringLiteral("id1"));
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QFETCH(QStringList, emitted);
         ServerGrid grid;
         grid.set_servers({Json::parse(entry.toStdString())});
-        QSignalSpy spy(&grid, &ServerGrid::serverSelected);
+        QSignalSpy spy(&grid, &ServerGrid::server_selected);
         const auto cards = cards_in_order(grid);
         QCOMPARE(cards.size(), 1);
         QTest::mousePress(cards[0], button);
