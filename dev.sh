@@ -41,7 +41,10 @@ install_missing() { # install_missing [more packages...]
 
 build() { # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  # HY_WERROR=1 (as CI sets it) turns compiler warnings into errors.
+  local werror=-DHY_WERROR=OFF
+  [ "${HY_WERROR:-}" = 1 ] && werror=-DHY_WERROR=ON
+  cmake -S . -B "$dir" -G Ninja "$werror" "$@"
   cmake --build "$dir"
 }
 

@@ -15,7 +15,6 @@
 #include "core/server/server_folder.h"
 #include "core/platform/locale.h"
 #include "core/backup/world_tools.h"
-
 #include "bench_support.h"
 
 #include <QCoreApplication>

@@ -16,7 +16,6 @@
 #include "core/platform/locale.h"
 #include "support/fake_server_folder.h"
 #include "world_gen.h"
-
 #include "bench_support.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,16 @@ elseif(MSVC)
   target_compile_options(hy_common INTERFACE /W4 /utf-8 /permissive-)
 endif()
 
+# Warnings as errors (CI builds with it: the tree builds without a warning).
+option(HY_WERROR "Treat compiler warnings as errors" OFF)
+if(HY_WERROR)
+  if(MSVC)
+    target_compile_options(hy_common INTERFACE /WX)
+  else()
+    target_compile_options(hy_common INTERFACE -Werror)
+  endif()
+endif()
+
 target_compile_definitions(hy_common INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII

@@ -1,7 +1,6 @@
 #include "ui/exposure_wizard.h"
 
 #include "core/base/log.h"
-
 #include "core/server/server_folder.h"
 #include "core/net/address.h"
 #include "core/base/endpoints.h"

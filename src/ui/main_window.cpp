@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include "core/base/log.h"
-
 #include "core/server/config.h"
 #include "core/backup/backup_clock.h"
 #include "core/base/error.h"

@@ -1,7 +1,6 @@
 #include "ui/reachability_panel.h"
 
 #include "core/base/log.h"
-
 #include "core/server/server_manager.h"
 #include "core/net/address.h"
 #include "core/base/i18n.h"

@@ -3,7 +3,6 @@
 #include "core/base/log.h"
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
-
 #include "core/net/address.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"

@@ -3,7 +3,6 @@
 // rights over RCON (whitelist entries falling back to whitelist.json).
 
 #include "ui/server_detail.h"
-
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/server/memory_limit.h"

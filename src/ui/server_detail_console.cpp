@@ -2,7 +2,6 @@
 // its history, Ctrl+F find, and the last hour of CPU, memory and players.
 
 #include "ui/server_detail.h"
-
 #include "core/run/command_history.h"
 #include "core/run/console_command.h"
 #include "core/base/i18n.h"

@@ -4,7 +4,6 @@
 // this only shows them.
 
 #include "ui/server_detail.h"
-
 #include "core/base/error.h"
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"

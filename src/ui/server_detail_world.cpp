@@ -4,9 +4,7 @@
 // deleted folder, a deleted server into the application's.
 
 #include "ui/server_detail.h"
-
 #include "core/base/log.h"
-
 #include "core/backup/backup_schedule.h"
 #include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"

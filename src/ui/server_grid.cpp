@@ -1,7 +1,6 @@
 #include "ui/server_grid.h"
 
 #include "core/base/log.h"
-
 #include "core/base/i18n.h"
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"

@@ -4,7 +4,6 @@
 // the router) stays inside the namespaces it made.
 #include "core/net/port_mapping.h"
 #include "core/net/reachability.h"
-
 #include "fakes/http_fake.h"
 
 #include <QProcess>

@@ -1,7 +1,6 @@
 #include "support/fake_server_folder.h"
 
 #include "support/test_support.h"
-
 #include "core/platform/child_process.h"
 #include "core/run/processes.h"
 

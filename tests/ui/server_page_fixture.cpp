@@ -1,9 +1,9 @@
 #include "server_page_fixture.h"
 
-#include <QLabel>
-
 #include "core/server/config.h"
 #include "core/server/server_manager.h"
+
+#include <QLabel>
 
 #include <QDir>
 #include <QDirIterator>

@@ -12,7 +12,6 @@
 
 #include "core/archive/archive.h"
 #include "core/base/worker_threads.h"
-
 #include "core/base/error.h"
 #include "core/base/fs_paths.h"
 #include "core/base/i18n.h"

@@ -21,7 +21,6 @@
 
 #include "core/archive/archive_parallel.h"
 #include "core/base/worker_threads.h"
-
 #include "core/base/fs_paths.h"
 #include "core/base/i18n.h"
 #include "core/platform/new_file.h"

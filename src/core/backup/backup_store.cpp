@@ -1,10 +1,8 @@
 #include "core/backup/backup_store.h"
 
 #include "core/base/log.h"
-
 #include "core/archive/archive.h"
 #include "core/server/server_folder.h"
-
 #include "core/archive/archive_check.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"

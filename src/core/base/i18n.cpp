@@ -1,6 +1,5 @@
 #include "core/base/i18n.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>

@@ -1,7 +1,6 @@
 #include "core/health/crash_explain.h"
 
 #include "core/base/log.h"
-
 #include "core/base/i18n.h"
 #include "core/base/text_io.h"
 

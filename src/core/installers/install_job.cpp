@@ -1,7 +1,6 @@
 #include "core/installers/install_job.h"
 
 #include "core/base/log.h"
-
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/installers/modpack_zip.h"

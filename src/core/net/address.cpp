@@ -1,7 +1,6 @@
 #include "core/net/address.h"
 
 #include "core/base/log.h"
-
 #include "core/net/http.h"
 
 #include <QHostAddress>

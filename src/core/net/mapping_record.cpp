@@ -1,6 +1,5 @@
 #include "core/net/mapping_record.h"
 #include "core/base/ui_post.h"
-
 #include "core/net/port_mapping.h"
 #include "core/server/server_manager.h"
 

@@ -1,7 +1,6 @@
 #include "core/net/net.h"
 
 #include "core/base/log.h"
-
 #include "core/base/i18n.h"
 
 #include <QStringList>

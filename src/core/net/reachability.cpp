@@ -1,7 +1,6 @@
 #include "core/net/reachability.h"
 
 #include "core/base/log.h"
-
 #include "core/net/address.h"
 #include "core/base/endpoints.h"
 #include "core/base/i18n.h"

@@ -1,7 +1,6 @@
 #include "core/run/command_history.h"
 
 #include "core/base/log.h"
-
 #include "core/base/text_io.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "core/run/console_command.h"
 
 #include "core/base/log.h"
-
 #include "core/base/i18n.h"
 #include "core/run/launch.h"
 #include "core/server/server_properties.h"

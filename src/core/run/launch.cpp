@@ -1,7 +1,6 @@
 #include "core/run/launch.h"
 
 #include "core/server/memory_limit.h"
-
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/server/server_folder.h"

@@ -1,7 +1,6 @@
 #include "core/run/runtime.h"
 
 #include "core/base/log.h"
-
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/run/launch.h"

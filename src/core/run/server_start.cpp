@@ -1,7 +1,6 @@
 #include "core/run/server_start.h"
 
 #include "core/server/memory_limit.h"
-
 #include "core/server/pack_restart.h"
 
 namespace hy::server_start {

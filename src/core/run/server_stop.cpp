@@ -1,7 +1,6 @@
 #include "core/run/server_stop.h"
 
 #include "core/base/log.h"
-
 #include "core/server/server_folder.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/runtime.h"

@@ -1,7 +1,6 @@
 #include "core/server/server_folder.h"
 
 #include "core/base/log.h"
-
 #include "core/server/memory_limit.h"
 #include "core/base/shell_quote.h"
 

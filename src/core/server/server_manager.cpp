@@ -1,7 +1,6 @@
 #include "core/server/server_manager.h"
 
 #include "core/base/log.h"
-
 #include "core/server/config.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"

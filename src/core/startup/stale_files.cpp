@@ -1,7 +1,6 @@
 #include "core/startup/stale_files.h"
 
 #include "core/base/log.h"
-
 #include "core/server/config.h"
 #include "core/base/fs_utils.h"
 #include "core/archive/staged_extract.h"

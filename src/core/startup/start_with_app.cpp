@@ -1,7 +1,6 @@
 #include "core/startup/start_with_app.h"
 
 #include "core/base/log.h"
-
 #include "core/base/error.h"
 #include "core/server/health_settings.h"
 #include "core/base/i18n.h"

@@ -1,7 +1,6 @@
 #include "ui/widgets/console_input.h"
 
 #include "core/base/log.h"
-
 #include "core/run/console_command.h"
 #include "core/base/i18n.h"
 

@@ -3,7 +3,6 @@
 
 #include "core/archive/archive.h"
 #include "core/archive/archive_check.h"
-
 #include "support/test_support.h"
 
 #include <QtTest>

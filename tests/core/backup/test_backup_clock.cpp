@@ -5,7 +5,6 @@
 #include "core/backup/backup_clock.h"
 #include "core/backup/backup_store.h"
 #include "core/server/config.h"
-
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 

@@ -7,7 +7,6 @@
 #include "core/backup/backup_store.h"
 #include "core/backup/world_tools.h"
 #include "core/base/ui_post.h"
-
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 

@@ -5,7 +5,6 @@
 #include "core/backup/backup_runner.h"
 #include "core/backup/backup_store.h"
 #include "core/run/runtime.h"
-
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 

@@ -9,7 +9,6 @@
 #include "core/backup/live_backup.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
-
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "support/zip_contents.h"

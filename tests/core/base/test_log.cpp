@@ -3,7 +3,6 @@
 // quiet period whatever a poll repeats.
 
 #include "core/base/log.h"
-
 #include "support/test_support.h"
 
 #include <QDir>
