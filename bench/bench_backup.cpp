@@ -17,8 +17,8 @@
 #include "world_gen.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -121,8 +121,8 @@ int main(int argc, char* argv[])
         hy::archive::pack_zip(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         return 0;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         qFatal("zip and unzip are needed");
 
     QTemporaryDir tmp;
@@ -141,7 +141,8 @@ int main(int argc, char* argv[])
     const auto size = hy::fs_utils::dir_size_bytes(world);
     std::printf("world: %.1f MB, %d cores usable\n", double(size) / 1e6, QThread::idealThreadCount());
     // Both read the world from the page cache.
-    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat -- $(find '%1' -type f) > /dev/null").arg(world)});
+    QProcess::execute(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("cat -- $(find '%1' -type f) > /dev/null").arg(world)});
 
     // The three sides in turn, the order rotating from round to round.
     const QString sevenzip_path = QStandardPaths::findExecutable(QStringLiteral("7z"));
@@ -169,9 +170,15 @@ int main(int argc, char* argv[])
             qFatal("%s failed", qPrintable(program));
         return seconds(t);
     };
-    const auto run_zip = [&] { return run_tool(QStringLiteral("zip"), {QStringLiteral("-r"), QStringLiteral("-q"), theirs, QStringLiteral(".")}, theirs); };
+    const auto run_zip = [&] {
+        return run_tool(QStringLiteral("zip"),
+                        {QStringLiteral("-r"), QStringLiteral("-q"), theirs, QStringLiteral(".")}, theirs);
+    };
     const auto run_7z = [&] {
-        return run_tool(sevenzip_path, {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mmt=on"), seven, QStringLiteral(".")}, seven);
+        return run_tool(
+            sevenzip_path,
+            {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mmt=on"), seven, QStringLiteral(".")},
+            seven);
     };
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     std::vector<double> t_ours, t_zip, t_7z, r_zip, r_7z;
@@ -218,7 +225,8 @@ int main(int argc, char* argv[])
     std::printf("pack_zip: %.2f s, %.1f MB\n", bench::median(t_ours), double(QFileInfo(ours).size()) / 1e6);
     std::printf("zip -r  : %.2f s, %.1f MB\n", bench::median(t_zip), double(QFileInfo(theirs).size()) / 1e6);
     if (!sevenzip_path.isEmpty())
-        std::printf("7z a -tzip -mmt=on : %.2f s, %.1f MB\n", bench::median(t_7z), double(QFileInfo(seven).size()) / 1e6);
+        std::printf("7z a -tzip -mmt=on : %.2f s, %.1f MB\n", bench::median(t_7z),
+                    double(QFileInfo(seven).size()) / 1e6);
     std::printf("ratio to zip -r : %.3f (target <= 0.33 on 2 cores, <= 0.08 on all)\n", bench::median(r_zip));
     if (!r_7z.empty())
         std::printf("ratio to 7z     : %.3f\n", bench::median(r_7z));

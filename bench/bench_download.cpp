@@ -41,8 +41,7 @@ int serve(qint64 size)
     std::fflush(stdout);
     // Until the parent closes our standard input.
     char buf[16];
-    while (std::fread(buf, 1, sizeof buf, stdin) > 0) {
-    }
+    while (std::fread(buf, 1, sizeof buf, stdin) > 0) {}
     return 0;
 }
 
@@ -98,7 +97,8 @@ int main(int argc, char* argv[])
 
         QElapsedTimer t;
         t.start();
-        if (QProcess::execute(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-L"), QStringLiteral("-o"), out, url}) != 0)
+        if (QProcess::execute(QStringLiteral("curl"),
+                              {QStringLiteral("-s"), QStringLiteral("-L"), QStringLiteral("-o"), out, url}) != 0)
             qFatal("curl failed");
         const double curl_s = double(t.nsecsElapsed()) / 1e9;
         QFile::remove(out);

@@ -11,11 +11,11 @@
 //
 // A work folder given keeps the generated pack, world and backup for the next run.
 
-#include "core/archive/archive.h"
-#include "core/server/server_folder.h"
-#include "core/platform/locale.h"
-#include "core/backup/world_tools.h"
 #include "bench_support.h"
+#include "core/archive/archive.h"
+#include "core/backup/world_tools.h"
+#include "core/platform/locale.h"
+#include "core/server/server_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,7 +71,8 @@ void make_pack_tree(const QString& root)
     }
     QByteArray text;
     for (int i = 0; text.size() < 9000; ++i)
-        text += "# option " + QByteArray::number(i) + "\nsetting_" + QByteArray::number(i) + " = " + QByteArray::number(i * 7) + "\n";
+        text += "# option " + QByteArray::number(i) + "\nsetting_" + QByteArray::number(i) + " = " +
+                QByteArray::number(i * 7) + "\n";
     for (int i = 0; i < 14500; ++i) {
         write(QStringLiteral("%1/config/group-%2/file-%3.toml").arg(root).arg(i % 100).arg(i),
               text.mid(int(rng.bounded(500)), 500 + int(rng.bounded(7500))));
@@ -85,13 +86,18 @@ using Listing = std::map<QString, QString>;
 Listing list_tree(const QString& root)
 {
     Listing out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        struct stat st{};
+        struct stat st {};
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             qFatal("cannot stat %s", qPrintable(path));
-        QString line = QStringLiteral("%1 %2 %3.%4").arg(st.st_mode, 0, 8).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+        QString line = QStringLiteral("%1 %2 %3.%4")
+                           .arg(st.st_mode, 0, 8)
+                           .arg(st.st_size)
+                           .arg(st.st_mtim.tv_sec)
+                           .arg(st.st_mtim.tv_nsec);
         if (S_ISLNK(st.st_mode))
             line += QStringLiteral(" -> ") + QFileInfo(path).symLinkTarget();
         out[QDir(root).relativeFilePath(path)] = line;
@@ -128,7 +134,8 @@ void check_same(const QString& ours, const QString& theirs, bool bytes)
     }
     if (bytes) {
         for (const auto& [path, line] : a) {
-            if (line.startsWith(QLatin1String("100")) && !same_bytes(ours + QLatin1Char('/') + path, theirs + QLatin1Char('/') + path))
+            if (line.startsWith(QLatin1String("100")) &&
+                !same_bytes(ours + QLatin1Char('/') + path, theirs + QLatin1Char('/') + path))
                 qFatal("the bytes of %s differ", qPrintable(path));
         }
     }
@@ -251,19 +258,23 @@ int main(int argc, char* argv[])
     std::printf("%d cores usable, load average %.1f at the start\n", QThread::idealThreadCount(), load_average());
     std::fflush(stdout);
 
-    const Result p = compare("pack", rounds, work, pack,
-                             [&](const QString& dest) { hy::archive::extract(pack, dest); }, work + QStringLiteral("/ours-out"));
+    const Result p = compare(
+        "pack", rounds, work, pack, [&](const QString& dest) { hy::archive::extract(pack, dest); },
+        work + QStringLiteral("/ours-out"));
     const QString server = work + QStringLiteral("/server");
     QDir().mkpath(server);
     const QString world = hy::server_folder::world_paths(server).overworld;
-    const Result r = compare("restore", rounds, work, backup,
-                             [&](const QString&) { hy::world_tools::restore_backup(server, backup); }, world);
+    const Result r = compare(
+        "restore", rounds, work, backup, [&](const QString&) { hy::world_tools::restore_backup(server, backup); },
+        world);
     remove_tree(server);
 
     std::printf("load average %.1f at the end\n", load_average());
-    std::printf("pack extraction (median of %d): archive::extract %.3f s, bsdtar -xf %.3f s, ratio %.3f (target <= 0.50)\n",
-                rounds, p.ours, p.theirs, p.ratio);
-    std::printf("backup restore  (median of %d): restore_backup  %.3f s, bsdtar -xf %.3f s, ratio %.3f (target <= 0.50)\n",
-                rounds, r.ours, r.theirs, r.ratio);
+    std::printf(
+        "pack extraction (median of %d): archive::extract %.3f s, bsdtar -xf %.3f s, ratio %.3f (target <= 0.50)\n",
+        rounds, p.ours, p.theirs, p.ratio);
+    std::printf(
+        "backup restore  (median of %d): restore_backup  %.3f s, bsdtar -xf %.3f s, ratio %.3f (target <= 0.50)\n",
+        rounds, r.ours, r.theirs, r.ratio);
     return 0;
 }

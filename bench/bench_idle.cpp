@@ -11,13 +11,13 @@
 //   (offscreen unless QT_QPA_PLATFORM is set; xcb under Xvfb paints as a desktop does)
 
 #include "bench_support.h"
-#include "core/server/config.h"
 #include "core/base/json_io.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
+#include "core/server/config.h"
 #include "support/fake_server_folder.h"
-#include "support/widgets.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
@@ -104,7 +104,8 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
         last_id = QString::fromStdString(entry["id"].get<std::string>());
         window->open_server(last_id);
         auto* page = window->page_of(last_id);
-        test::wait_until([&] { return test::child<QLabel>(page, "StateBadge")->text().contains(QStringLiteral("OFFLINE")); }, 10000);
+        test::wait_until(
+            [&] { return test::child<QLabel>(page, "StateBadge")->text().contains(QStringLiteral("OFFLINE")); }, 10000);
         page->power_clicked();
     }
     auto* shown = window->page_of(last_id);
@@ -128,14 +129,17 @@ Window run(const QString& root, bool printing, double seconds, const QString& ta
     }
     // What the shown page shows must be the ring's lines up to the newest one it has
     // seen (the ring may have one or two more by now).
-    const QStringList shown_lines = test::child<ui::LogView>(shown, "Console")->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown_lines =
+        test::child<ui::LogView>(shown, "Console")->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const auto ring = runtime::REGISTRY.get(last_id)->log.copy();
     w.console_lines = shown_lines.size();
     const qsizetype end = shown_lines.isEmpty() ? -1 : ring.lastIndexOf(shown_lines.last());
     const qsizetype overlap = qMin(end + 1, shown_lines.size()); // the lines both still hold
-    w.console_right = end >= 0 && end >= ring.size() - 4
-        && shown_lines.size() == qMin<qsizetype>(qsizetype(runtime::REGISTRY.get(last_id)->log.total_appended()), ui::LogView::MAX_LINES)
-        && shown_lines.mid(shown_lines.size() - overlap) == ring.mid(end + 1 - overlap, overlap);
+    w.console_right =
+        end >= 0 && end >= ring.size() - 4 &&
+        shown_lines.size() ==
+            qMin<qsizetype>(qsizetype(runtime::REGISTRY.get(last_id)->log.total_appended()), ui::LogView::MAX_LINES) &&
+        shown_lines.mid(shown_lines.size() - overlap) == ring.mid(end + 1 - overlap, overlap);
 
     server_stop::stop_all();
     window.reset();
@@ -160,7 +164,8 @@ int main(int argc, char* argv[])
     for (int r = 0; r < rounds; ++r) {
         for (int side = 0; side < 2; ++side) {
             const bool printing = (side == 0) == (r % 2 == 0);
-            const Window w = run(tmp.path(), printing, seconds, QStringLiteral("r%1%2").arg(r).arg(QLatin1String(printing ? "p" : "s")), graphs);
+            const Window w = run(tmp.path(), printing, seconds,
+                                 QStringLiteral("r%1%2").arg(r).arg(QLatin1String(printing ? "p" : "s")), graphs);
             std::printf("round %d, %s: CPU %.2f %% of one core, RSS %.1f MiB, console %lld lines%s\n", r,
                         printing ? "printing" : "silent  ", w.cpu_percent, w.rss_kib / 1024.0,
                         static_cast<long long>(w.console_lines), w.console_right ? "" : " (NOT the ring's newest)");
@@ -172,8 +177,9 @@ int main(int argc, char* argv[])
     }
     std::printf("5 pages, %.0f s windows, %d rounds, the page on screen showing its %s, medians:\n", seconds, rounds,
                 graphs ? "graphs" : "console");
-    std::printf("  servers printing a line a second: CPU %.2f %% of one core, RSS %.1f MiB (targets < 2 %%, < 100 MiB)\n",
-                bench::median(cpu_print), bench::median(rss_print));
+    std::printf(
+        "  servers printing a line a second: CPU %.2f %% of one core, RSS %.1f MiB (targets < 2 %%, < 100 MiB)\n",
+        bench::median(cpu_print), bench::median(rss_print));
     std::printf("  servers printing nothing:         CPU %.2f %% of one core, RSS %.1f MiB\n", bench::median(cpu_quiet),
                 bench::median(rss_quiet));
     std::printf("  peak RSS of the run %.1f MiB\n", status_kib("VmHWM:") / 1024.0);

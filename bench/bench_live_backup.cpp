@@ -9,14 +9,14 @@
 //
 //   bench_live_backup [work folder] [MB, default 700] [rounds, default 4]
 
+#include "bench_support.h"
 #include "core/backup/backup_job.h"
-#include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"
 #include "core/base/fs_utils.h"
 #include "core/platform/locale.h"
+#include "core/server/server_folder.h"
 #include "support/fake_server_folder.h"
 #include "world_gen.h"
-#include "bench_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,10 +71,12 @@ int main(int argc, char* argv[])
         bench::make_world(world, mb);
     }
     std::printf("world: %.1f MB\n", double(hy::fs_utils::dir_size_bytes(world)) / 1e6);
-    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat -- $(find '%1' -type f) > /dev/null").arg(world)});
+    QProcess::execute(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("cat -- $(find '%1' -type f) > /dev/null").arg(world)});
 
     hy::test::FakeServerProcess server(folder, {QStringLiteral("HY_FAKE_PLAYERS=Alice")});
-    const hy::backup_job::Server target{QStringLiteral("bench"), dir, folder.game_port, folder.rcon_port, folder.password};
+    const hy::backup_job::Server target{QStringLiteral("bench"), dir, folder.game_port, folder.rcon_port,
+                                        folder.password};
     const QString stopped_zip = work + QStringLiteral("/stopped.zip");
 
     std::vector<double> ratios, over_archive, live_s, stopped_s, off_s;

@@ -42,15 +42,23 @@ QStringList server_lines(int count, int shift)
                                  .arg(n % 60, 2, 10, QLatin1Char('0'));
         const int k = n * 37 % 100;
         if (k < 3)
-            out << time + QStringLiteral("[Server thread/ERROR]: Encountered an unexpected exception while ticking entity %1").arg(n);
+            out << time + QStringLiteral(
+                              "[Server thread/ERROR]: Encountered an unexpected exception while ticking entity %1")
+                              .arg(n);
         else if (k < 7)
-            out << QStringLiteral("\tat net.minecraft.server.level.ServerLevel.tickNonPassenger(ServerLevel.java:%1)").arg(700 + k);
+            out << QStringLiteral("\tat net.minecraft.server.level.ServerLevel.tickNonPassenger(ServerLevel.java:%1)")
+                       .arg(700 + k);
         else if (k < 17)
-            out << time + QStringLiteral("[Server thread/WARN]: Can't keep up! Is the server overloaded? Running %1ms or %2 ticks behind").arg(2000 + n % 900).arg(n % 45);
+            out << time + QStringLiteral("[Server thread/WARN]: Can't keep up! Is the server overloaded? Running %1ms "
+                                         "or %2 ticks behind")
+                              .arg(2000 + n % 900)
+                              .arg(n % 45);
         else if (k < 20)
             out << QStringLiteral("Loading libraries, please wait... %1").arg(n);
         else
-            out << time + QStringLiteral("[Server thread/INFO]: Player%1 joined the game; preparing spawn area: %2%").arg(n % 20).arg(n % 100);
+            out << time + QStringLiteral("[Server thread/INFO]: Player%1 joined the game; preparing spawn area: %2%")
+                              .arg(n % 20)
+                              .arg(n % 100);
     }
     return out;
 }

@@ -7,15 +7,15 @@
 //   bench_poll [processes-in-all] [rounds]
 
 #include "bench_support.h"
-#include "core/server/config.h"
-#include "core/run/launch.h"
 #include "core/platform/process_table.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/run/server_poll.h"
 #include "core/run/server_stop.h"
+#include "core/server/config.h"
 #include "support/fake_server_folder.h"
-#include "support/widgets.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/server_detail.h"
 #include "ui/widgets/log_view.h"
 
@@ -121,14 +121,13 @@ int main(int argc, char* argv[])
 
     // _apply_update on the UI thread, with the page's own clock stopped.
     json_io::write_json(config::DB_PATH(),
-                        json_io::Json{{"servers",
-                                       json_io::Json::array({{{"id", "bench"},
-                                                              {"name", "Bench"},
-                                                              {"kind", "vanilla"},
-                                                              {"path", srv.dir.toStdString()},
-                                                              {"port", srv.game_port},
-                                                              {"rcon_port", srv.rcon_port},
-                                                              {"exposure", "playit"}}})}});
+                        json_io::Json{{"servers", json_io::Json::array({{{"id", "bench"},
+                                                                         {"name", "Bench"},
+                                                                         {"kind", "vanilla"},
+                                                                         {"path", srv.dir.toStdString()},
+                                                                         {"port", srv.game_port},
+                                                                         {"rcon_port", srv.rcon_port},
+                                                                         {"exposure", "playit"}}})}});
     ui::ServerDetail page(QStringLiteral("bench"));
     page.resize(1100, 750);
     page.show();

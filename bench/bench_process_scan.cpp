@@ -53,8 +53,8 @@ int main(int argc, char* argv[])
         const QString folder = tmp.path() + QStringLiteral("/servers/srv%1").arg(i, 4, 10, QLatin1Char('0'));
         if (is_java)
             folders.push_back(folder);
-        const std::vector<std::string> args = {"-Xms2G", "-Xmx4G", "-jar", (folder + QStringLiteral("/server.jar")).toStdString(),
-                                               "nogui"};
+        const std::vector<std::string> args = {"-Xms2G", "-Xmx4G", "-jar",
+                                               (folder + QStringLiteral("/server.jar")).toStdString(), "nogui"};
         children.push_back(spawn(is_java ? java : other, args));
     }
     usleep(300 * 1000);
@@ -122,7 +122,8 @@ int main(int argc, char* argv[])
                 continue; // an old card waiting for deletion
             const auto id = hy::json_io::text(card->entry(), "id");
             const int i = id.mid(2).toInt();
-            const bool online = card->findChild<QLabel*>(QStringLiteral("CardStatus"))->text().contains(QStringLiteral("ONLINE"));
+            const bool online =
+                card->findChild<QLabel*>(QStringLiteral("CardStatus"))->text().contains(QStringLiteral("ONLINE"));
             if (online != expected[size_t(i)])
                 return false;
             ++checked;

@@ -20,8 +20,8 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <sys/resource.h>
 
@@ -72,10 +72,12 @@ public:
     {
         auto* layout = new QVBoxLayout(&m_host);
         const auto fmt = [](double v) { return QString::number(v, 'f', 1); };
-        m_graphs = {new ui::StatGraph(&m_history, Series::Cpu, QStringLiteral("CPU"), fmt, theme::paint::ACCENT, 5, &m_host),
-                    new ui::StatGraph(&m_history, Series::Ram, QStringLiteral("RAM"), fmt, theme::paint::GRAPH_RAM, 256, &m_host),
-                    new ui::StatGraph(&m_history, Series::Players, QStringLiteral("PLAYERS"), fmt, theme::paint::GRAPH_PLAYERS, 5,
-                                      &m_host)};
+        m_graphs = {
+            new ui::StatGraph(&m_history, Series::Cpu, QStringLiteral("CPU"), fmt, theme::paint::ACCENT, 5, &m_host),
+            new ui::StatGraph(&m_history, Series::Ram, QStringLiteral("RAM"), fmt, theme::paint::GRAPH_RAM, 256,
+                              &m_host),
+            new ui::StatGraph(&m_history, Series::Players, QStringLiteral("PLAYERS"), fmt, theme::paint::GRAPH_PLAYERS,
+                              5, &m_host)};
         for (auto* g : m_graphs)
             layout->addWidget(g);
         m_host.resize(900, 480);
@@ -134,7 +136,8 @@ public:
             while (c.series->count() > StatHistory::CAPACITY)
                 c.series->remove(0);
             c.peak = std::max(c.peak, values[i]);
-            c.x->setRange(QDateTime::fromMSecsSinceEpoch(s.t_ms - StatHistory::WINDOW_MS), QDateTime::fromMSecsSinceEpoch(s.t_ms));
+            c.x->setRange(QDateTime::fromMSecsSinceEpoch(s.t_ms - StatHistory::WINDOW_MS),
+                          QDateTime::fromMSecsSinceEpoch(s.t_ms));
             c.y->setRange(0, c.peak * 1.1 + 1);
         }
     }
@@ -164,7 +167,8 @@ struct Result {
 
 Result run(bool charts, int polls, qint64& next)
 {
-    std::unique_ptr<Side> side = charts ? std::unique_ptr<Side>(new ChartsSide) : std::unique_ptr<Side>(new PainterSide);
+    std::unique_ptr<Side> side =
+        charts ? std::unique_ptr<Side>(new ChartsSide) : std::unique_ptr<Side>(new PainterSide);
     for (int i = 0; i < StatHistory::CAPACITY; ++i)
         side->add(sample_at(next++)); // a full hour first
     side->paint();

@@ -112,11 +112,12 @@ int main(int argc, char* argv[])
         // The reader may still hold up to one pipe buffer: wait until it has the last line.
         const QString last = QStringLiteral("Flood line %1:").arg(lines);
         const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!row->log.copy_since(row->log.total_appended() - 1).lines.value(0).contains(last)
-               && std::chrono::steady_clock::now() < until)
+        while (!row->log.copy_since(row->log.total_appended() - 1).lines.value(0).contains(last) &&
+               std::chrono::steady_clock::now() < until)
             QThread::msleep(5);
-        const bool complete = row->log.copy().last().contains(last) && row->log.total_appended() >= std::uint64_t(lines)
-            && row->log.size() == hy::console_capture::LineRing::CAPACITY;
+        const bool complete = row->log.copy().last().contains(last) &&
+                              row->log.total_appended() >= std::uint64_t(lines) &&
+                              row->log.size() == hy::console_capture::LineRing::CAPACITY;
         hy::server_stop::stop_and_drop(QStringLiteral("bench"), dir, registry);
         if (!complete) {
             std::fprintf(stderr, "round %d: the ring does not end with line %ld\n", round, lines);

@@ -65,7 +65,8 @@ inline QByteArray json_text(int n, Rng& rng)
 {
     QByteArray s = "{\n  \"stats\": {\n";
     for (int i = 0; i < n; ++i)
-        s += "    \"minecraft:custom/minecraft:stat_" + QByteArray::number(i) + "\": " + QByteArray::number(rng.below(100000)) + ",\n";
+        s += "    \"minecraft:custom/minecraft:stat_" + QByteArray::number(i) +
+             "\": " + QByteArray::number(rng.below(100000)) + ",\n";
     return s + "  },\n  \"DataVersion\": 3700\n}\n";
 }
 

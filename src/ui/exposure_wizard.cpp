@@ -1,17 +1,17 @@
 #include "ui/exposure_wizard.h"
 
-#include "core/base/log.h"
-#include "core/server/server_folder.h"
-#include "core/net/address.h"
 #include "core/base/endpoints.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
-#include "core/platform/platform_profile.h"
+#include "core/base/log.h"
+#include "core/net/address.h"
 #include "core/net/playit.h"
+#include "core/platform/platform_profile.h"
+#include "core/server/server_folder.h"
 #include "core/server/server_manager.h"
 #include "ui/message_box.h"
-#include "ui/widgets/wizard_frame.h"
 #include "ui/reachability_panel.h"
+#include "ui/widgets/wizard_frame.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -82,10 +82,7 @@ QPushButton* action_card(const QString& text, int min_height, const QString& obj
 // the text shown at the time, so "✅ Copied" does not change the limit.
 class CopyButton final : public QPushButton {
 public:
-    explicit CopyButton(const QString& label) : QPushButton(label), m_label(label)
-    {
-        setMaximumWidth(COPY_MAX_WIDTH);
-    }
+    explicit CopyButton(const QString& label) : QPushButton(label), m_label(label) { setMaximumWidth(COPY_MAX_WIDTH); }
 
 protected:
     bool event(QEvent* e) override
@@ -150,9 +147,11 @@ HelpSection firewall_section(const QString& port, const FirewallHelp& f)
                  i18n::tr("exposure_wizard", "Allow incoming connections for <b>Java</b> (java.exe / javaw.exe)"),
                  i18n::tr("exposure_wizard", "Or create a rule for port %1 TCP").arg(code(port))}};
     const QString ufw = code(QStringLiteral("sudo ufw allow ") + port + QStringLiteral("/tcp"));
-    const QString add_port = code(QStringLiteral("sudo firewall-cmd --permanent --add-port=") + port + QStringLiteral("/tcp"));
+    const QString add_port =
+        code(QStringLiteral("sudo firewall-cmd --permanent --add-port=") + port + QStringLiteral("/tcp"));
     const QString reload = code(QStringLiteral("sudo firewall-cmd --reload"));
-    const QString java = f.java.isEmpty() ? code(QStringLiteral("runtime/java/…/bin/java")) : code(f.java.toHtmlEscaped());
+    const QString java =
+        f.java.isEmpty() ? code(QStringLiteral("runtime/java/…/bin/java")) : code(f.java.toHtmlEscaped());
     return {i18n::tr("exposure_wizard", "4. Linux firewall"),
             {i18n::tr("exposure_wizard", "With <b>ufw</b>: %1").arg(ufw),
              i18n::tr("exposure_wizard", "With <b>firewalld</b>: %1 + %2").arg(add_port, reload),
@@ -208,8 +207,7 @@ ExposureParams exposure_params_for(const json_io::Json& entry)
     return p;
 }
 
-ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent)
-    : QDialog(parent), m_params(p)
+ExposureWizard::ExposureWizard(const ExposureParams& p, QWidget* parent) : QDialog(parent), m_params(p)
 {
     WizardFrame frame(this, i18n::tr("exposure_wizard", "Connect friends — Access setup"), 14);
     m_stack = new QStackedWidget(this);
@@ -293,22 +291,23 @@ void ExposureWizard::_build_playit()
                         i18n::tr("exposure_wizard", "Playit is a free service that creates a secure tunnel so your "
                                                     "friends can connect without touching the router.")));
     v->addWidget(_info_block(
-        i18n::tr("exposure_wizard", 
-            "<b>What is playit.gg?</b><br><br>"
-            "Playit is a <b>free</b> service that creates a \"tunnel\" between your PC and the Internet. "
-            "This allows anyone to connect to your Minecraft server without opening ports on your router.<br><br>"
-            "<b>How does it work?</b><br>"
-            "• Playit runs on your PC alongside the server<br>"
-            "• It gives you a public address (e.g. <code>%1</code>)<br>"
-            "• Your friends use that address to connect<br>"
-            "• All traffic goes through the tunnel securely")
+        i18n::tr("exposure_wizard",
+                 "<b>What is playit.gg?</b><br><br>"
+                 "Playit is a <b>free</b> service that creates a \"tunnel\" between your PC and the Internet. "
+                 "This allows anyone to connect to your Minecraft server without opening ports on your router.<br><br>"
+                 "<b>How does it work?</b><br>"
+                 "• Playit runs on your PC alongside the server<br>"
+                 "• It gives you a public address (e.g. <code>%1</code>)<br>"
+                 "• Your friends use that address to connect<br>"
+                 "• All traffic goes through the tunnel securely")
             .arg(EXAMPLE_TUNNEL)));
     // "&&" shows one ampersand: a single one would mark a keyboard mnemonic.
     auto* install_button =
         action_card(i18n::tr("exposure_wizard", "⬇️  Install && open Playit"), 56, QStringLiteral("PlayitInstall"));
     connect(install_button, &QPushButton::clicked, this, &ExposureWizard::_playit_install_run);
     v->addWidget(install_button);
-    auto* hint = new QLabel(i18n::tr("exposure_wizard", "💡 If you already have Playit installed, it will open directly."));
+    auto* hint =
+        new QLabel(i18n::tr("exposure_wizard", "💡 If you already have Playit installed, it will open directly."));
     hint->setObjectName(QStringLiteral("GuideHint"));
     v->addWidget(hint);
     v->addStretch(1);
@@ -317,22 +316,22 @@ void ExposureWizard::_build_playit()
     QWidget* tunnel = nullptr;
     v = new_page(tunnel);
     v->addWidget(_step_number(2, 3));
-    v->addWidget(_title(i18n::tr("exposure_wizard", "🔗  Create a Minecraft tunnel"),
-                        i18n::tr("exposure_wizard", "Now you need to create a tunnel in Playit that points to your server.")));
-    v->addWidget(_info_block(
-        i18n::tr("exposure_wizard", 
-            "<b>Steps in Playit (web or app):</b><br><br>"
-            "<b>1.</b> Open Playit and go to the <b>Tunnels</b> section<br>"
-            "<b>2.</b> Click <b>\"Create Tunnel\"</b><br>"
-            "<b>3.</b> Select type: <b>Minecraft Java</b><br>"
-            "<b>4.</b> Set these values:<br>"
-            "&nbsp;&nbsp;&nbsp;&nbsp;• <b>Local IP:</b> <code>127.0.0.1</code><br>"
-            "&nbsp;&nbsp;&nbsp;&nbsp;• <b>Local Port:</b> <code>%1</code><br>"
-            "<b>5.</b> Confirm and wait for it to be created<br><br>"
-            "<b>Result:</b> Playit will give you an address like:<br>"
-            "<code>%2</code><br><br>"
-            "That address is what you give your friends to connect.")
-            .arg(port, EXAMPLE_TUNNEL)));
+    v->addWidget(
+        _title(i18n::tr("exposure_wizard", "🔗  Create a Minecraft tunnel"),
+               i18n::tr("exposure_wizard", "Now you need to create a tunnel in Playit that points to your server.")));
+    v->addWidget(
+        _info_block(i18n::tr("exposure_wizard", "<b>Steps in Playit (web or app):</b><br><br>"
+                                                "<b>1.</b> Open Playit and go to the <b>Tunnels</b> section<br>"
+                                                "<b>2.</b> Click <b>\"Create Tunnel\"</b><br>"
+                                                "<b>3.</b> Select type: <b>Minecraft Java</b><br>"
+                                                "<b>4.</b> Set these values:<br>"
+                                                "&nbsp;&nbsp;&nbsp;&nbsp;• <b>Local IP:</b> <code>127.0.0.1</code><br>"
+                                                "&nbsp;&nbsp;&nbsp;&nbsp;• <b>Local Port:</b> <code>%1</code><br>"
+                                                "<b>5.</b> Confirm and wait for it to be created<br><br>"
+                                                "<b>Result:</b> Playit will give you an address like:<br>"
+                                                "<code>%2</code><br><br>"
+                                                "That address is what you give your friends to connect.")
+                        .arg(port, EXAMPLE_TUNNEL)));
     auto* port_row = new QHBoxLayout;
     auto* port_label = new QLabel(i18n::tr("exposure_wizard", "Local port: %1").arg(port));
     port_label->setObjectName(QStringLiteral("PortLabel"));
@@ -355,20 +354,21 @@ void ExposureWizard::_build_playit()
     // On Windows the agent has a window of its own; elsewhere it runs without one and
     // what it says (the claim link above all) is in its log.
     const bool agent_window = platform::PlatformProfile::host().is_windows();
-    const QString running_line = agent_window
-        ? i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (don't close the Playit window)<br>")
-        : i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (in the background, without a window; "
-                                      "its messages go to its log, below)<br>");
-    v->addWidget(_info_block(i18n::tr("exposure_wizard", "<b>Checklist:</b><br><br>"
-                                                         "☑️ <b>The server is running</b> (green button in the app)<br>")
-                             + running_line
-                             + i18n::tr("exposure_wizard", 
-                                 "☑️ <b>The tunnel is created</b> in the Playit dashboard<br><br>"
-                                 "<b>Your friend can't connect?</b><br>"
-                                 "• Make sure the server finished loading (check the logs)<br>"
-                                 "• Verify Playit shows <b>\"Connected\"</b><br>"
-                                 "• Check the address is correct (copy it from the Playit dashboard)<br>"
-                                 "• If using cracked mode, verify it's enabled in settings")));
+    const QString running_line =
+        agent_window
+            ? i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (don't close the Playit window)<br>")
+            : i18n::tr("exposure_wizard", "☑️ <b>Playit is running</b> (in the background, without a window; "
+                                          "its messages go to its log, below)<br>");
+    v->addWidget(
+        _info_block(i18n::tr("exposure_wizard", "<b>Checklist:</b><br><br>"
+                                                "☑️ <b>The server is running</b> (green button in the app)<br>") +
+                    running_line +
+                    i18n::tr("exposure_wizard", "☑️ <b>The tunnel is created</b> in the Playit dashboard<br><br>"
+                                                "<b>Your friend can't connect?</b><br>"
+                                                "• Make sure the server finished loading (check the logs)<br>"
+                                                "• Verify Playit shows <b>\"Connected\"</b><br>"
+                                                "• Check the address is correct (copy it from the Playit dashboard)<br>"
+                                                "• If using cracked mode, verify it's enabled in settings")));
     if (!agent_window) {
         // Read from a file the agent writes: plain text, never markup.
         m_lbl_playit_claim = new QLabel;
@@ -409,13 +409,15 @@ void ExposureWizard::_refresh_claim()
     m_claim_link = playit::read_claim_link(m_params.server_dir);
     const QString log = i18n::tr("exposure_wizard", "The agent's log: %1").arg(playit::log_path(m_params.server_dir));
     if (m_claim_link)
-        m_lbl_playit_claim->setText(i18n::tr("exposure_wizard", "🔗 To tie this agent to your Playit account, open its claim "
-                                                              "link:")
-                                  + QLatin1Char('\n') + *m_claim_link + QStringLiteral("\n\n") + log);
+        m_lbl_playit_claim->setText(i18n::tr("exposure_wizard",
+                                             "🔗 To tie this agent to your Playit account, open its claim "
+                                             "link:") +
+                                    QLatin1Char('\n') + *m_claim_link + QStringLiteral("\n\n") + log);
     else
-        m_lbl_playit_claim->setText(i18n::tr("exposure_wizard", "The agent has printed no claim link yet. Once it runs, "
-                                                              "read the log again.")
-                                  + QStringLiteral("\n\n") + log);
+        m_lbl_playit_claim->setText(i18n::tr("exposure_wizard",
+                                             "The agent has printed no claim link yet. Once it runs, "
+                                             "read the log again.") +
+                                    QStringLiteral("\n\n") + log);
     m_btn_open_claim->setEnabled(m_claim_link.has_value());
 }
 
@@ -432,7 +434,8 @@ void ExposureWizard::_build_portforward()
                         i18n::tr("exposure_wizard", "Port forwarding allows your friends to connect directly through "
                                                     "your router.")));
     v->addWidget(_info_block(
-        i18n::tr("exposure_wizard", 
+        i18n::tr(
+            "exposure_wizard",
             "<b>What is Port Forwarding?</b><br><br>"
             "Port forwarding is a router setting that allows connections from the Internet to reach your PC.<br><br>"
             "<b>Your server details:</b><br><br>"
@@ -526,7 +529,8 @@ void ExposureWizard::_update_nav()
 {
     const int index = m_stack->currentIndex();
     m_btn_back->setEnabled(index > 0);
-    m_btn_next->setText(index >= m_stack->count() - 1 ? i18n::tr("exposure_wizard", FINISH_TEXT) : i18n::tr("exposure_wizard", NEXT_TEXT));
+    m_btn_next->setText(index >= m_stack->count() - 1 ? i18n::tr("exposure_wizard", FINISH_TEXT)
+                                                      : i18n::tr("exposure_wizard", NEXT_TEXT));
 }
 
 void ExposureWizard::back()

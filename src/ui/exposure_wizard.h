@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/json_io.h"
-#include "core/platform/platform_profile.h"
 #include "core/base/ui_post.h"
+#include "core/platform/platform_profile.h"
 
 #include <QDialog>
 #include <QString>
@@ -88,7 +88,7 @@ private:
     QPushButton* m_btn_next = nullptr;
     // Port-forwarding pages only (null on the Playit pages).
     QLabel* m_lbl_public_ip_title = nullptr;
-    QLabel* m_lbl_public_ip = nullptr;    // "Detecting...", then "address:port" or "Unavailable"
+    QLabel* m_lbl_public_ip = nullptr; // "Detecting...", then "address:port" or "Unavailable"
     QPushButton* m_btn_copy_public_ip = nullptr;
     class ReachabilityPanel* m_reach_panel = nullptr; // the check and "Open the port on my router"
     // Playit's last page where the agent has no window (not Windows): its claim link

@@ -1,16 +1,16 @@
 #include "ui/main_window.h"
 
-#include "core/base/log.h"
-#include "core/server/config.h"
 #include "core/backup/backup_clock.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/health/health_monitor.h"
 #include "core/platform/login_start.h"
 #include "core/run/runtime.h"
-#include "core/startup/start_with_app.h"
-#include "core/server/server_manager.h"
 #include "core/run/server_stop.h"
+#include "core/server/config.h"
+#include "core/server/server_manager.h"
+#include "core/startup/start_with_app.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 
-#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -32,9 +31,9 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace hy::ui {
-
 
 MainWindow::MainWindow()
 {
@@ -90,8 +89,8 @@ MainWindow::MainWindow()
     connect(m_btn_settings, &QPushButton::clicked, this, &MainWindow::open_settings);
     connect(m_chk_login_start, &QCheckBox::toggled, this, [this](bool on) {
         try {
-            platform::set_login_start(
-                on, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
+            platform::set_login_start(on,
+                                      QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
         } catch (const std::exception& e) {
             message_box::critical(this, i18n::tr("main_window", "Error"), QString::fromUtf8(e.what()));
             const QSignalBlocker block(m_chk_login_start);
@@ -238,9 +237,9 @@ void MainWindow::open_wizard()
             params.kind = QStringLiteral("vanilla");
             installed = run_installation(params, this);
         } else {
-            const QString zip = message_box::get_open_file_name(
-                this, i18n::tr("main_window", "Select the Server Pack (.zip)"), QString(),
-                i18n::tr("main_window", "Zip files (*.zip)"));
+            const QString zip =
+                message_box::get_open_file_name(this, i18n::tr("main_window", "Select the Server Pack (.zip)"),
+                                                QString(), i18n::tr("main_window", "Zip files (*.zip)"));
             if (zip.isEmpty()) {
                 message_box::information(
                     this, i18n::tr("main_window", "Modpack"),
@@ -256,13 +255,13 @@ void MainWindow::open_wizard()
             // Closing the window stopped the installation: no guide and no success for a
             // server that cannot run; its card stays, to be deleted or created anew.
             refresh_home();
-            message_box::warning(
-                this, i18n::tr("main_window", "Installation stopped"),
-                i18n::tr("main_window", "The installation of '%1' was stopped: the server is incomplete and "
-                                        "cannot start yet.\n\n"
-                                        "Its card stays in the list. Open it to delete the server "
-                                        "(Advanced tab), then create it again.")
-                    .arg(server_manager::name(entry)));
+            message_box::warning(this, i18n::tr("main_window", "Installation stopped"),
+                                 i18n::tr("main_window",
+                                          "The installation of '%1' was stopped: the server is incomplete and "
+                                          "cannot start yet.\n\n"
+                                          "Its card stays in the list. Open it to delete the server "
+                                          "(Advanced tab), then create it again.")
+                                     .arg(server_manager::name(entry)));
             return;
         }
 
@@ -270,9 +269,9 @@ void MainWindow::open_wizard()
         ExposureWizard guide(exposure_params_for(entry), this);
         message_box::exec_dialog(guide);
 
-        message_box::information(this, i18n::tr("main_window", "Created"),
-                                 i18n::tr("main_window", "Server '%1' created successfully. 🎉")
-                                     .arg(server_manager::name(entry)));
+        message_box::information(
+            this, i18n::tr("main_window", "Created"),
+            i18n::tr("main_window", "Server '%1' created successfully. 🎉").arg(server_manager::name(entry)));
         refresh_home();
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr("main_window", "Error"), error_text(e));

@@ -86,8 +86,8 @@ void critical(QWidget* parent, const QString& title, const QString& text)
     show_box(QMessageBox::Critical, parent, title, text);
 }
 
-Button question(QWidget* parent, const QString& title, const QString& text,
-                QMessageBox::StandardButtons buttons, Button default_button)
+Button question(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                Button default_button)
 {
     if (g_seam) {
         record(box_shown(QStringLiteral("question"), parent, title, text, buttons, default_button));
@@ -144,8 +144,12 @@ QString get_open_file_name(QWidget* parent, const QString& caption, const QStrin
 int exec_dialog(QDialog& dialog)
 {
     if (g_seam) {
-        record({QStringLiteral("dialog"), dialog.windowTitle(), QString::fromLatin1(dialog.metaObject()->className()), {},
-                {}, dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr});
+        record({QStringLiteral("dialog"),
+                dialog.windowTitle(),
+                QString::fromLatin1(dialog.metaObject()->className()),
+                {},
+                {},
+                dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr});
         if (g_seam->m_dialogs.empty()) {
             g_seam->m_unexpected.append(QStringLiteral("dialog: ") + dialog.windowTitle());
             return QDialog::Rejected;

@@ -35,8 +35,7 @@ Button question_with_check(QWidget* parent, const QString& title, const QString&
                            bool& checked);
 
 // The file-open dialog; empty when nothing was chosen.
-QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir,
-                           const QString& filter);
+QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 
 // Runs a modal dialog with exec() and returns its result code.
 int exec_dialog(QDialog& dialog);
@@ -58,9 +57,9 @@ struct Shown {
 };
 
 // Test seam. Only one may exist at a time; it is active from construction to
-// destruction. It also keeps tests from opening a real browser. A question, file dialog or flow dialog for which no answer was queued
-// is answered with Cancel / nothing / Rejected and listed in unexpected(), so that a
-// test fails instead of blocking.
+// destruction. It also keeps tests from opening a real browser. A question, file dialog or flow dialog for which no
+// answer was queued is answered with Cancel / nothing / Rejected and listed in unexpected(), so that a test fails
+// instead of blocking.
 class Seam {
 public:
     Seam();

@@ -1,11 +1,11 @@
 #include "ui/reachability_panel.h"
 
-#include "core/base/log.h"
-#include "core/server/server_manager.h"
-#include "core/net/address.h"
 #include "core/base/i18n.h"
-#include "core/run/launch.h"
+#include "core/base/log.h"
+#include "core/net/address.h"
 #include "core/net/mapping_record.h"
+#include "core/run/launch.h"
+#include "core/server/server_manager.h"
 #include "ui/theme.h"
 
 #include <QClipboard>
@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace hy::ui {
 
 namespace {
@@ -28,12 +27,9 @@ using reachability::Result;
 const char* result_name(Result r)
 {
     switch (r) {
-    case Result::Passed:
-        return "passed";
-    case Result::Failed:
-        return "failed";
-    case Result::Unknown:
-        break;
+    case Result::Passed: return "passed";
+    case Result::Failed: return "failed";
+    case Result::Unknown: break;
     }
     return "unknown";
 }
@@ -41,12 +37,9 @@ const char* result_name(Result r)
 QString result_mark(Result r)
 {
     switch (r) {
-    case Result::Passed:
-        return QStringLiteral("✅");
-    case Result::Failed:
-        return QStringLiteral("❌");
-    case Result::Unknown:
-        break;
+    case Result::Passed: return QStringLiteral("✅");
+    case Result::Failed: return QStringLiteral("❌");
+    case Result::Unknown: break;
     }
     return QStringLiteral("❔");
 }
@@ -111,7 +104,7 @@ void ReachabilityPanel::_show_map_button()
 {
     const bool on = mapping_record::read(m_entry).enabled;
     m_btn_map->setText(on ? i18n::tr("reachability_panel", "Close the port on my router")
-                        : i18n::tr("reachability_panel", "Open the port on my router"));
+                          : i18n::tr("reachability_panel", "Open the port on my router"));
     m_btn_map->setEnabled(!m_map_busy);
 }
 
@@ -183,7 +176,7 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
     _show_map_button();
     if (!renewing) {
         m_lbl_mapping->setText(removing ? i18n::tr("reachability_panel", "Asking the router to close the port…")
-                                      : i18n::tr("reachability_panel", "Asking the router to open the port…"));
+                                        : i18n::tr("reachability_panel", "Asking the router to open the port…"));
         theme::set_state(m_lbl_mapping, "result", QStringLiteral("unknown"));
         m_lbl_mapping->show();
     }
@@ -191,33 +184,36 @@ void ReachabilityPanel::_request(bool removing, bool renewing)
     const QString folder = server_manager::path(m_entry);
     const QString previous = mapping_record::read(m_entry).lan_addr;
     const QString description = mapping_record::description(m_entry);
-    ui_post::run_then(m_inbox.mailbox(), [removing, renewing, port, folder, previous, description] {
-        MapAttempt a;
-        a.removing = removing;
-        a.renewing = renewing;
-        if (renewing) {
-            // Only while the server runs; a stopped server's lease may run out.
-            const auto proc = launch::find_server_proc(folder);
-            if (!proc || !proc->is_running()) {
-                a.skipped = true;
-                return a;
+    ui_post::run_then(
+        m_inbox.mailbox(),
+        [removing, renewing, port, folder, previous, description] {
+            MapAttempt a;
+            a.removing = removing;
+            a.renewing = renewing;
+            if (renewing) {
+                // Only while the server runs; a stopped server's lease may run out.
+                const auto proc = launch::find_server_proc(folder);
+                if (!proc || !proc->is_running()) {
+                    a.skipped = true;
+                    return a;
+                }
             }
-        }
-        a.lan = address::_local_ip();
-        a.gateway = port_mapping::discover();
-        if (a.gateway) {
-            if (removing) {
-                QStringList own{a.lan};
-                if (!previous.isEmpty() && previous != a.lan)
-                    own.append(previous);
-                a.removed = port_mapping::unmap_port(*a.gateway, port, own);
-            } else {
-                a.result = port_mapping::map_port(*a.gateway, port, a.lan, description,
-                                                  mapping_record::LEASE_SECONDS, previous);
+            a.lan = address::_local_ip();
+            a.gateway = port_mapping::discover();
+            if (a.gateway) {
+                if (removing) {
+                    QStringList own{a.lan};
+                    if (!previous.isEmpty() && previous != a.lan)
+                        own.append(previous);
+                    a.removed = port_mapping::unmap_port(*a.gateway, port, own);
+                } else {
+                    a.result = port_mapping::map_port(*a.gateway, port, a.lan, description,
+                                                      mapping_record::LEASE_SECONDS, previous);
+                }
             }
-        }
-        return a;
-    }, [this](const MapAttempt& a) { _map_done(a); });
+            return a;
+        },
+        [this](const MapAttempt& a) { _map_done(a); });
 }
 
 void ReachabilityPanel::_map_done(const MapAttempt& a)
@@ -249,23 +245,27 @@ void ReachabilityPanel::_map_done(const MapAttempt& a)
         case port_mapping::Outcome::Mapped:
             mapping_record::set_mapping(m_entry, true, a.lan);
             changed = true;
-            text = i18n::tr("reachability_panel", "The router forwards port %1 to this computer (%2). The mapping is renewed "
-                                                  "while the server runs.")
+            text = i18n::tr("reachability_panel",
+                            "The router forwards port %1 to this computer (%2). The mapping is renewed "
+                            "while the server runs.")
                        .arg(port, a.lan);
             result = "passed";
             break;
         case port_mapping::Outcome::Refused:
             text = a.result.detail.isEmpty()
                        ? i18n::tr("reachability_panel", "The router refused to open port %1.").arg(port)
-                       : i18n::tr("reachability_panel", "The router refused to open port %1 (%2).").arg(port, a.result.detail);
+                       : i18n::tr("reachability_panel", "The router refused to open port %1 (%2).")
+                             .arg(port, a.result.detail);
             break;
         case port_mapping::Outcome::HeldByOther:
             text = a.result.holder.isEmpty()
-                       ? i18n::tr("reachability_panel", "Port %1 is already forwarded to another computer; that forward was "
-                                                        "left as it is.")
+                       ? i18n::tr("reachability_panel",
+                                  "Port %1 is already forwarded to another computer; that forward was "
+                                  "left as it is.")
                              .arg(port)
-                       : i18n::tr("reachability_panel", "Port %1 is already forwarded to another computer (%2); that forward "
-                                                        "was left as it is.")
+                       : i18n::tr("reachability_panel",
+                                  "Port %1 is already forwarded to another computer (%2); that forward "
+                                  "was left as it is.")
                              .arg(port, a.result.holder);
             break;
         }

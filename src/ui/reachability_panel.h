@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/json_io.h"
+#include "core/base/ui_post.h"
 #include "core/net/port_mapping.h"
 #include "core/net/reachability.h"
-#include "core/base/ui_post.h"
 
 #include <QWidget>
 
@@ -48,7 +48,7 @@ public:
     const std::vector<reachability::Check>& checks() const { return m_checks; }
 
 Q_SIGNALS:
-    void checked(); // a check's result is shown
+    void checked();         // a check's result is shown
     void mapping_changed(); // a router request's result is shown
 
 private:

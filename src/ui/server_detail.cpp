@@ -1,20 +1,20 @@
 #include "ui/server_detail.h"
 
+#include "core/base/error.h"
+#include "core/base/i18n.h"
 #include "core/base/log.h"
+#include "core/base/text_io.h"
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
 #include "core/net/address.h"
-#include "core/base/error.h"
-#include "core/base/i18n.h"
-#include "core/run/launch.h"
-#include "core/server/memory_limit.h"
-#include "core/run/launcher_watch.h"
 #include "core/net/net.h"
+#include "core/run/launch.h"
+#include "core/run/launcher_watch.h"
 #include "core/run/runtime.h"
-#include "core/server/server_folder.h"
 #include "core/run/server_start.h"
 #include "core/run/server_stop.h"
-#include "core/base/text_io.h"
+#include "core/server/memory_limit.h"
+#include "core/server/server_folder.h"
 #include "ui/message_box.h"
 #include "ui/reachability_panel.h"
 #include "ui/server_grid.h"
@@ -84,7 +84,9 @@ void flush_tick_batch()
 // one turn ran.
 int ms_to_next_tick()
 {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     const int left = int(ServerDetail::POLL_INTERVAL_MS - now % ServerDetail::POLL_INTERVAL_MS);
     return left < ServerDetail::POLL_INTERVAL_MS / 2 ? left + ServerDetail::POLL_INTERVAL_MS : left;
 }
@@ -194,7 +196,8 @@ void ServerDetail::_build_header(QVBoxLayout* root)
 {
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    auto* title = new QLabel(server_manager::emoji(m_entry) + QStringLiteral("  ") + server_manager::name(m_entry), this);
+    auto* title =
+        new QLabel(server_manager::emoji(m_entry) + QStringLiteral("  ") + server_manager::name(m_entry), this);
     title->setObjectName(QStringLiteral("PageTitle"));
     auto* kind = new QLabel(_format_kind(server_manager::kind(m_entry)), this);
     kind->setObjectName(QStringLiteral("PageKind"));
@@ -222,9 +225,8 @@ void ServerDetail::_build_address_row(QVBoxLayout* root)
     m_btn_copy_addr = new QPushButton(i18n::tr("server_detail", "📋 Copy"), this);
     m_btn_copy_addr->setObjectName(QStringLiteral("CopyAddress"));
     m_btn_copy_addr->setEnabled(false);
-    connect(m_btn_copy_addr, &QPushButton::clicked, this, [this] {
-        QGuiApplication::clipboard()->setText(m_public_ip_value->text().trimmed());
-    });
+    connect(m_btn_copy_addr, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_public_ip_value->text().trimmed()); });
 
     if (!server_manager::is_port_forwarded(m_entry)) {
         // Not part of the page: the widgets stay hidden and no lookup runs.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/run/power_state.h"
 #include "core/backup/backup_job.h"
-#include "core/server/server_config.h"
-#include "core/server/server_manager.h"
-#include "core/run/server_poll.h"
-#include "core/run/stat_history.h"
 #include "core/base/task_queue.h"
 #include "core/base/ui_post.h"
+#include "core/run/power_state.h"
+#include "core/run/server_poll.h"
+#include "core/run/stat_history.h"
+#include "core/server/server_config.h"
+#include "core/server/server_manager.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,14 +66,13 @@ private:
 
 // The page of one server: header with the state badge, the public address (for
 // port-forwarded servers), live figures, and the tabs (console with its command line,
-// configuration, advanced, graphs of the last hour). It polls its server every two seconds while it is on screen; once hidden
-// (another page shown, the window minimised) it does no work at all until it is shown
-// again, when it polls at once. Nothing else relies on a hidden page's polls: the home
-// cards and the exit prompt ask process discovery and the registry themselves, and the
-// console reader keeps filling the ring. The clocks of all pages tick together, and
-// the polls of one tick share one walk over the process table. It holds the power
-// control that the window's top-bar button mirrors while this page owns it. UI thread only; slow work runs on detached threads
-// whose results reach the page through its mailbox, and are dropped once it is gone.
+// configuration, advanced, graphs of the last hour). It polls its server every two seconds while it is on screen; once
+// hidden (another page shown, the window minimised) it does no work at all until it is shown again, when it polls at
+// once. Nothing else relies on a hidden page's polls: the home cards and the exit prompt ask process discovery and the
+// registry themselves, and the console reader keeps filling the ring. The clocks of all pages tick together, and the
+// polls of one tick share one walk over the process table. It holds the power control that the window's top-bar button
+// mirrors while this page owns it. UI thread only; slow work runs on detached threads whose results reach the page
+// through its mailbox, and are dropped once it is gone.
 class ServerDetail : public QWidget {
     Q_OBJECT
 public:
@@ -205,7 +204,7 @@ private:
     QLabel* m_public_ip_title = nullptr;
     QPushButton* m_btn_refresh_backups = nullptr;
     QTimer* m_timer = nullptr;
-    QStringList m_last_log; // the lines of the previous update
+    QStringList m_last_log;          // the lines of the previous update
     QTimer* m_start_timer = nullptr; // the grace period, restarted by every start click
     // The start script this page started (its process id) while its end by itself is
     // still to be told, and whether its Java server has been seen running since.
@@ -238,7 +237,7 @@ private:
     QLabel* m_lbl_names = nullptr;
     QListWidget* m_list_players = nullptr;
     LogView* m_log_view = nullptr;
-    FindBar* m_find_bar = nullptr;          // under the console, shown by Ctrl+F
+    FindBar* m_find_bar = nullptr;           // under the console, shown by Ctrl+F
     ConsoleInput* m_console_input = nullptr; // commands sent over RCON
     // The last hour of figures from this page's polls, and their graphs' tab.
     stat_history::StatHistory m_stats;
@@ -284,7 +283,7 @@ private:
     QPushButton* m_btn_delete_server = nullptr;
     // Scheduled backups: the setting (stored in the catalogue entry as soon as it
     // changes) and the line with the last backup or the last scheduled failure.
-    QLabel* m_lbl_last_backup = nullptr; // object name "LastBackup", property "failed"
+    QLabel* m_lbl_last_backup = nullptr;   // object name "LastBackup", property "failed"
     QComboBox* m_combo_schedule = nullptr; // Off, every 1…24 hours, daily at
     QTimeEdit* m_time_schedule = nullptr;  // the daily time; shown only for "daily at"
     QCheckBox* m_chk_only_players = nullptr;

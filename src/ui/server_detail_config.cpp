@@ -2,12 +2,12 @@
 // server.properties, the memory limit in the catalogue, whitelist entries and operator
 // rights over RCON (whitelist entries falling back to whitelist.json).
 
-#include "ui/server_detail.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/server/memory_limit.h"
 #include "core/server/server_config.h"
 #include "ui/message_box.h"
+#include "ui/server_detail.h"
 #include "ui/slot_guard.h"
 
 #include <QCheckBox>
@@ -58,7 +58,8 @@ void ServerDetail::_build_config_tab()
     layout->setSpacing(10);
 
     layout->addWidget(_section(i18n::tr("server_detail_config", "General")));
-    m_chk_cracked = new QCheckBox(i18n::tr("server_detail_config", "  Allow non-premium (online-mode=false)"), m_tab_config);
+    m_chk_cracked =
+        new QCheckBox(i18n::tr("server_detail_config", "  Allow non-premium (online-mode=false)"), m_tab_config);
     m_chk_cracked->setObjectName(QStringLiteral("CrackedMode"));
     m_chk_cracked->setChecked(server_manager::allow_non_premium(m_entry));
     layout->addWidget(m_chk_cracked);
@@ -78,7 +79,8 @@ void ServerDetail::_build_config_tab()
     ram_row->addWidget(m_btn_ram_apply);
     ram_row->addStretch(1);
     layout->addLayout(ram_row);
-    layout->addWidget(hint(i18n::tr("server_detail_config", "Range: 2-24 GB. Applies on next server restart."), m_tab_config));
+    layout->addWidget(
+        hint(i18n::tr("server_detail_config", "Range: 2-24 GB. Applies on next server restart."), m_tab_config));
     layout->addSpacing(8);
 
     layout->addWidget(_section(i18n::tr("server_detail_config", "Whitelist")));
@@ -110,7 +112,8 @@ void ServerDetail::_build_config_tab()
     m_btn_op->setObjectName(QStringLiteral("GrantOp"));
     op_row->addWidget(m_btn_op);
     layout->addLayout(op_row);
-    auto* op_hint = hint(i18n::tr("server_detail_config", "OP = operator. Allows using administration commands in-game."), m_tab_config);
+    auto* op_hint = hint(
+        i18n::tr("server_detail_config", "OP = operator. Allows using administration commands in-game."), m_tab_config);
     op_hint->setWordWrap(true);
     layout->addWidget(op_hint);
     // Shown while a whitelist or operator change waits for the server's answer.

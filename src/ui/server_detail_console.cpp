@@ -1,11 +1,11 @@
 // The server page's console tools and graphs: the command line under the console with
 // its history, Ctrl+F find, and the last hour of CPU, memory and players.
 
-#include "ui/server_detail.h"
+#include "core/base/i18n.h"
 #include "core/run/command_history.h"
 #include "core/run/console_command.h"
-#include "core/base/i18n.h"
 #include "core/server/server_folder.h"
+#include "ui/server_detail.h"
 #include "ui/theme.h"
 #include "ui/widgets/console_input.h"
 #include "ui/widgets/find_bar.h"
@@ -67,10 +67,12 @@ void ServerDetail::_build_graphs_tab()
     };
     const auto count = [](double n) { return QString::number(n, 'f', 0); };
     m_graphs = {
-        new StatGraph(&m_stats, Series::Cpu, i18n::tr("server_detail_console", "CPU"), percent, theme::paint::ACCENT, 5, m_tab_graphs),
-        new StatGraph(&m_stats, Series::Ram, i18n::tr("server_detail_console", "RAM"), memory, theme::paint::GRAPH_RAM, 256, m_tab_graphs),
-        new StatGraph(&m_stats, Series::Players, i18n::tr("server_detail_console", "PLAYERS"), count, theme::paint::GRAPH_PLAYERS, 5,
+        new StatGraph(&m_stats, Series::Cpu, i18n::tr("server_detail_console", "CPU"), percent, theme::paint::ACCENT, 5,
                       m_tab_graphs),
+        new StatGraph(&m_stats, Series::Ram, i18n::tr("server_detail_console", "RAM"), memory, theme::paint::GRAPH_RAM,
+                      256, m_tab_graphs),
+        new StatGraph(&m_stats, Series::Players, i18n::tr("server_detail_console", "PLAYERS"), count,
+                      theme::paint::GRAPH_PLAYERS, 5, m_tab_graphs),
     };
     m_graphs.at(0)->setObjectName(QStringLiteral("CpuGraph"));
     m_graphs.at(1)->setObjectName(QStringLiteral("RamGraph"));

@@ -3,14 +3,14 @@
 // the two switches of the configuration tab. The decisions are the health monitor's;
 // this only shows them.
 
-#include "ui/server_detail.h"
 #include "core/base/error.h"
+#include "core/base/i18n.h"
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
 #include "core/server/health_settings.h"
-#include "core/base/i18n.h"
 #include "core/server/pack_restart.h"
 #include "ui/message_box.h"
+#include "ui/server_detail.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
@@ -122,7 +122,8 @@ void ServerDetail::_show_health()
         look = "restarted";
     }
     m_lbl_health_title->setText(title);
-    m_lbl_health_sentence->setText(h.why ? h.why->sentence : i18n::tr("server_detail_health", "Reading its last output…"));
+    m_lbl_health_sentence->setText(h.why ? h.why->sentence
+                                         : i18n::tr("server_detail_health", "Reading its last output…"));
     m_lbl_health_action->setText(h.why ? h.why->action : QString());
     m_lbl_health_action->setVisible(h.why && !h.why->action.isEmpty());
     m_lbl_health_details->setText(h.why ? h.why->details.join(QLatin1Char('\n')) : QString());
@@ -134,9 +135,10 @@ void ServerDetail::_show_health()
     const auto offer = h.why ? h.why->offer : crash_explain::Offer::None;
     m_btn_health_offer->setVisible(offer != crash_explain::Offer::None);
     m_btn_health_offer->setProperty("offer", offer == crash_explain::Offer::MemorySetting ? QStringLiteral("memory")
-                                                                                       : QStringLiteral("world"));
-    m_btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting ? i18n::tr("server_detail_health", "Memory setting")
-                                                                          : i18n::tr("server_detail_health", "World backups"));
+                                                                                          : QStringLiteral("world"));
+    m_btn_health_offer->setText(offer == crash_explain::Offer::MemorySetting
+                                    ? i18n::tr("server_detail_health", "Memory setting")
+                                    : i18n::tr("server_detail_health", "World backups"));
     set_health_property(m_health_panel, look);
 }
 
@@ -159,7 +161,8 @@ void ServerDetail::_build_health_switches(QVBoxLayout* layout)
     m_chk_restart->setObjectName(QStringLiteral("RestartOnCrash"));
     m_chk_restart->setChecked(health_settings::restart_on_crash(m_entry));
     layout->addWidget(m_chk_restart);
-    m_chk_start_with_app = new QCheckBox(i18n::tr("server_detail_health", "  Start with the application"), m_tab_config);
+    m_chk_start_with_app =
+        new QCheckBox(i18n::tr("server_detail_health", "  Start with the application"), m_tab_config);
     m_chk_start_with_app->setObjectName(QStringLiteral("StartWithApp"));
     m_chk_start_with_app->setChecked(health_settings::start_with_app(m_entry));
     layout->addWidget(m_chk_start_with_app);

@@ -3,17 +3,17 @@
 // removed outright: what a restore or a regeneration replaces moves into the server's
 // deleted folder, a deleted server into the application's.
 
-#include "ui/server_detail.h"
-#include "core/base/log.h"
 #include "core/backup/backup_schedule.h"
-#include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"
+#include "core/backup/world_tools.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/net/address.h"
 #include "core/net/mapping_record.h"
-#include "core/backup/world_tools.h"
+#include "core/server/server_folder.h"
 #include "ui/message_box.h"
+#include "ui/server_detail.h"
 #include "ui/slot_guard.h"
 #include "ui/theme.h"
 
@@ -21,13 +21,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QSpinBox>
-#include <QStorageInfo>
-#include <QTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStorageInfo>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace hy::ui {
@@ -65,7 +65,8 @@ public:
 QString lines(std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char('\n')); }
 
 // The check box under the restore and regenerate questions.
-const char* const SAFETY_CHECK = QT_TRANSLATE_NOOP("server_detail_world", "Take a safety backup of the current world first");
+const char* const SAFETY_CHECK =
+    QT_TRANSLATE_NOOP("server_detail_world", "Take a safety backup of the current world first");
 
 // The schedule's choices in the combo box: 0 off, then the intervals, then daily.
 int combo_index(const backup_schedule::Schedule& s)
@@ -102,9 +103,10 @@ void ServerDetail::_build_advanced_tab()
     m_lbl_backup_progress->setObjectName(QStringLiteral("BackupProgress"));
     m_lbl_backup_progress->hide();
     layout->addWidget(m_lbl_backup_progress);
-    layout->addWidget(hint(i18n::tr("server_detail_world", "⚠️ Regenerating DELETES the current world. It will be moved to a "
-                                                           "backup folder before being deleted."),
-                           QStringLiteral("warn"), tab));
+    layout->addWidget(
+        hint(i18n::tr("server_detail_world", "⚠️ Regenerating DELETES the current world. It will be moved to a "
+                                             "backup folder before being deleted."),
+             QStringLiteral("warn"), tab));
     layout->addSpacing(10);
     _build_schedule(layout);
     layout->addSpacing(10);
@@ -126,15 +128,17 @@ void ServerDetail::_build_advanced_tab()
     backup_row->addWidget(m_btn_restore_backup);
     backup_row->addStretch(1);
     layout->addLayout(backup_row);
-    layout->addWidget(hint(i18n::tr("server_detail_world", "Tip: turn off the server before restoring. The current world will "
-                                                           "be saved in the 'deleted' folder."),
-                           QString(), tab));
+    layout->addWidget(
+        hint(i18n::tr("server_detail_world", "Tip: turn off the server before restoring. The current world will "
+                                             "be saved in the 'deleted' folder."),
+             QString(), tab));
     layout->addSpacing(16);
 
     layout->addWidget(_section(i18n::tr("server_detail_world", "Danger zone")));
-    layout->addWidget(hint(i18n::tr("server_detail_world", "These actions are irreversible. Make sure you have a backup before "
-                                                           "continuing."),
-                           QStringLiteral("danger"), tab));
+    layout->addWidget(
+        hint(i18n::tr("server_detail_world", "These actions are irreversible. Make sure you have a backup before "
+                                             "continuing."),
+             QStringLiteral("danger"), tab));
     m_btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DeleteServer", tab);
     m_btn_delete_server->setMaximumWidth(250);
     layout->addWidget(m_btn_delete_server);
@@ -157,7 +161,7 @@ void ServerDetail::_build_schedule(QVBoxLayout* layout)
     m_combo_schedule->addItem(i18n::tr("server_detail_world", "Off"));
     for (int h : backup_schedule::intervals())
         m_combo_schedule->addItem(h == 1 ? i18n::tr("server_detail_world", "Every hour")
-                                       : i18n::tr("server_detail_world", "Every %1 hours").arg(h));
+                                         : i18n::tr("server_detail_world", "Every %1 hours").arg(h));
     m_combo_schedule->addItem(i18n::tr("server_detail_world", "Daily at"));
     m_combo_schedule->setCurrentIndex(combo_index(s));
     m_time_schedule = new QTimeEdit(s.at, tab);
@@ -169,7 +173,8 @@ void ServerDetail::_build_schedule(QVBoxLayout* layout)
     row->addStretch(1);
     layout->addLayout(row);
 
-    m_chk_only_players = new QCheckBox(i18n::tr("server_detail_world", "Only while players were online since the last backup"), tab);
+    m_chk_only_players =
+        new QCheckBox(i18n::tr("server_detail_world", "Only while players were online since the last backup"), tab);
 
     m_chk_only_players->setObjectName(QStringLiteral("ScheduleOnlyPlayers"));
     m_chk_only_players->setChecked(s.only_with_players);
@@ -198,11 +203,11 @@ void ServerDetail::_show_schedule_widgets()
     m_time_schedule->setVisible(m_combo_schedule->currentIndex() == m_combo_schedule->count() - 1);
     m_chk_only_players->setEnabled(on);
     m_spin_keep->setEnabled(on);
-    m_lbl_retention->setText(
-        i18n::tr("server_detail_world", "scheduled backups, plus one a day for 7 days and one a week for 4 weeks. "
-                                        "Oldest scheduled ones go first past %1 of backups in all. "
-                                        "Manual backups and safety copies are never removed.")
-            .arg(backup_store::fmt_size(s.budget_bytes)));
+    m_lbl_retention->setText(i18n::tr("server_detail_world",
+                                      "scheduled backups, plus one a day for 7 days and one a week for 4 weeks. "
+                                      "Oldest scheduled ones go first past %1 of backups in all. "
+                                      "Manual backups and safety copies are never removed.")
+                                 .arg(backup_store::fmt_size(s.budget_bytes)));
 }
 
 void ServerDetail::_connect_advanced_tab()
@@ -248,9 +253,10 @@ bool ServerDetail::_safety_copy(bool wanted, const QString& reason, const QStrin
         const WaitCursor wait;
         backup_job::take_backup(_backup_server(), backup_store::Kind::Safety, reason);
     } catch (const std::exception& e) {
-        message_box::critical(this, title,
-                              lines({i18n::tr("server_detail_world", "The safety backup failed, so nothing was changed:"),
-                                     error_text(e)}));
+        message_box::critical(
+            this, title,
+            lines(
+                {i18n::tr("server_detail_world", "The safety backup failed, so nothing was changed:"), error_text(e)}));
         return false;
     }
     return true;
@@ -268,7 +274,7 @@ void ServerDetail::save_schedule()
         backup_schedule::Schedule s = before;
         const int index = m_combo_schedule->currentIndex();
         const int n = int(backup_schedule::intervals().size());
-        s.mode = index == 0 ? backup_schedule::Schedule::Off
+        s.mode = index == 0   ? backup_schedule::Schedule::Off
                  : index <= n ? backup_schedule::Schedule::Every
                               : backup_schedule::Schedule::Daily;
         if (index >= 1 && index <= n)
@@ -363,7 +369,8 @@ void ServerDetail::_show_backup_result(const QString& title, const backup_job::M
         break;
     case backup_job::ManualResult::NoConsole:
         message_box::warning(
-            this, title, lines({i18n::tr("server_detail_world", "To create a backup, first STOP the server."), result.message}));
+            this, title,
+            lines({i18n::tr("server_detail_world", "To create a backup, first STOP the server."), result.message}));
         break;
     case backup_job::ManualResult::Failed: // names the file or folder and the reason
         message_box::critical(this, title, result.message);
@@ -371,7 +378,8 @@ void ServerDetail::_show_backup_result(const QString& title, const backup_job::M
     case backup_job::ManualResult::Cancelled: // the application is closing
         break;
     case backup_job::ManualResult::Created:
-        message_box::information(this, title, lines({i18n::tr("server_detail_world", "✅ Backup created:"), result.path}));
+        message_box::information(this, title,
+                                 lines({i18n::tr("server_detail_world", "✅ Backup created:"), result.path}));
         refresh_backups();
         show_last_backup(backup_store::last_backup(_path()));
         break;
@@ -384,8 +392,9 @@ std::unique_ptr<backup_job::Busy> ServerDetail::_take_world(const QString& title
 {
     auto busy = backup_job::Busy::try_take(_path());
     if (!busy)
-        message_box::warning(this, title,
-                             i18n::tr("server_detail_world", "A backup of this server is under way. Try again in a moment."));
+        message_box::warning(
+            this, title,
+            i18n::tr("server_detail_world", "A backup of this server is under way. Try again in a moment."));
     return busy;
 }
 
@@ -409,13 +418,15 @@ void ServerDetail::restore_selected_backup()
             return;
         }
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr("server_detail_world", "To restore a backup, first STOP the server."));
+            message_box::warning(this, title,
+                                 i18n::tr("server_detail_world", "To restore a backup, first STOP the server."));
             return;
         }
         bool safety = true;
         const auto answer = message_box::question_with_check(
             this, i18n::tr("server_detail_world", "⚠️ Restore backup"),
-            lines({i18n::tr("server_detail_world", "Restore this backup?"), QString(), QFileInfo(archive).fileName(), QString(),
+            lines({i18n::tr("server_detail_world", "Restore this backup?"), QString(), QFileInfo(archive).fileName(),
+                   QString(),
                    i18n::tr("server_detail_world", "The current world will be moved to the 'deleted' folder.")}),
             i18n::tr("server_detail_world", SAFETY_CHECK), safety);
         if (answer != QMessageBox::Yes)
@@ -460,7 +471,8 @@ void ServerDetail::regen_dimension(const QString& dimension)
         bool safety = true;
         const auto answer = message_box::question_with_check(
             this, i18n::tr("server_detail_world", "⚠️ Confirm regeneration"),
-            lines({i18n::tr("server_detail_world", "Are you sure you want to regenerate %1?").arg(target.shown), QString(),
+            lines({i18n::tr("server_detail_world", "Are you sure you want to regenerate %1?").arg(target.shown),
+                   QString(),
                    i18n::tr("server_detail_world", "This action will DELETE the current %1 world.").arg(target.shown),
                    i18n::tr("server_detail_world", "It will be moved to a backup folder before deleting.")}),
             i18n::tr("server_detail_world", SAFETY_CHECK), safety);
@@ -476,9 +488,7 @@ void ServerDetail::regen_dimension(const QString& dimension)
         case world_tools::RegenResult::Missing: // gone while the question was open
             message_box::information(this, title, missing);
             break;
-        case world_tools::RegenResult::Failed:
-            message_box::critical(this, title, result.message);
-            break;
+        case world_tools::RegenResult::Failed: message_box::critical(this, title, result.message); break;
         case world_tools::RegenResult::Moved:
             message_box::information(
                 this, title,
@@ -498,7 +508,8 @@ void ServerDetail::delete_this_server()
         if (_refuse_missing_entry())
             return;
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr("server_detail_world", "First STOP the server before deleting it."));
+            message_box::warning(this, title,
+                                 i18n::tr("server_detail_world", "First STOP the server before deleting it."));
             return;
         }
         const auto answer = message_box::question(
@@ -516,8 +527,7 @@ void ServerDetail::delete_this_server()
         }
         // The router forgets the server too.
         if (const auto record = mapping_record::read(m_entry); record.enabled)
-            mapping_record::release_detached(server_manager::port(m_entry),
-                                             {record.lan_addr, address::_local_ip()});
+            mapping_record::release_detached(server_manager::port(m_entry), {record.lan_addr, address::_local_ip()});
         message_box::information(this, title,
                                  lines({i18n::tr("server_detail_world", "✅ Server deleted (moved to deleted folder)."),
                                         i18n::tr("server_detail_world", "Go back to refresh the list.")}));

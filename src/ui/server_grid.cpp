@@ -1,16 +1,16 @@
 #include "ui/server_grid.h"
 
-#include "core/base/log.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
 #include "core/run/launch.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace hy::ui {
-
 
 ServerCard::ServerCard(const ServerEntry& entry, QWidget* parent) : ServerCard(entry, _check_running(entry), parent) {}
 
@@ -93,9 +92,11 @@ void ServerCard::set_last_backup(const backup_store::LastBackup& last)
     const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm");
     const bool failed = last.failed_at.has_value();
     if (failed)
-        m_lbl_backup->setText(i18n::tr("server_grid", "⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
+        m_lbl_backup->setText(
+            i18n::tr("server_grid", "⚠ Backup failed %1: %2").arg(last.failed_at->toString(fmt), last.failure));
     else if (last.time)
-        m_lbl_backup->setText(QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
+        m_lbl_backup->setText(
+            QStringLiteral("💾 %1 · %2").arg(last.time->toString(fmt), backup_store::fmt_size(last.size)));
     else
         m_lbl_backup->setText(i18n::tr("server_grid", "💾 No backup yet"));
     theme::set_state(m_lbl_backup, "failed", failed ? QStringLiteral("true") : QStringLiteral("false"));
@@ -173,7 +174,8 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     unreadable->setSpacing(10);
     auto* warn_icon = new QLabel(QStringLiteral("⚠️"), m_unreadable_widget);
     warn_icon->setObjectName(QStringLiteral("EmptyIcon"));
-    auto* unreadable_title = new QLabel(i18n::tr("server_grid", "The server list could not be read"), m_unreadable_widget);
+    auto* unreadable_title =
+        new QLabel(i18n::tr("server_grid", "The server list could not be read"), m_unreadable_widget);
     unreadable_title->setObjectName(QStringLiteral("UnreadableTitle"));
     m_unreadable_file = new QLabel(m_unreadable_widget);
     m_unreadable_file->setObjectName(QStringLiteral("UnreadableFile"));

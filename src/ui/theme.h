@@ -37,7 +37,7 @@ extern const QColor FIND_CURRENT;    // background of the current match
 extern const QColor GRAPH_BACKGROUND;
 extern const QColor GRAPH_GRID;
 extern const QColor GRAPH_TEXT;
-extern const QColor GRAPH_VALUE;     // the figures above a graph
+extern const QColor GRAPH_VALUE; // the figures above a graph
 extern const QColor GRAPH_RAM;
 extern const QColor GRAPH_PLAYERS;
 } // namespace paint

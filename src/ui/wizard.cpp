@@ -16,8 +16,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -99,8 +99,7 @@ void set_card_selected(QPushButton* card, bool selected)
 
 } // namespace
 
-CreateServerWizard::CreateServerWizard(QWidget* parent)
-    : QDialog(parent)
+CreateServerWizard::CreateServerWizard(QWidget* parent) : QDialog(parent)
 {
     WizardFrame frame(this, i18n::tr("wizard", "Create server"), 16);
     QVBoxLayout* root = frame.root;
@@ -162,16 +161,16 @@ QWidget* CreateServerWizard::_build_step_bar()
 
 QWidget* CreateServerWizard::_build_kind_page()
 {
-    m_card_vanilla = make_card({i18n::tr("wizard", "⚡  Vanilla"), QString(),
-                              i18n::tr("wizard", "Official Mojang server."),
-                              i18n::tr("wizard", "Automatic installation, easy and fast."),
-                              i18n::tr("wizard", "Ideal for playing survival with friends.")},
-                             QStringLiteral("KindVanilla"));
+    m_card_vanilla =
+        make_card({i18n::tr("wizard", "⚡  Vanilla"), QString(), i18n::tr("wizard", "Official Mojang server."),
+                   i18n::tr("wizard", "Automatic installation, easy and fast."),
+                   i18n::tr("wizard", "Ideal for playing survival with friends.")},
+                  QStringLiteral("KindVanilla"));
     m_card_modpack = make_card({i18n::tr("wizard", "📦  Modpack (Server Pack .zip)"), QString(),
-                              i18n::tr("wizard", "Install any modpack if you have its Server Pack."),
-                              i18n::tr("wizard", "(For now, recommended: BMC5)."),
-                              i18n::tr("wizard", "We do not download automatically: you choose the local .zip.")},
-                             QStringLiteral("KindModpack"));
+                                i18n::tr("wizard", "Install any modpack if you have its Server Pack."),
+                                i18n::tr("wizard", "(For now, recommended: BMC5)."),
+                                i18n::tr("wizard", "We do not download automatically: you choose the local .zip.")},
+                               QStringLiteral("KindModpack"));
     connect(m_card_vanilla, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("vanilla")); });
     connect(m_card_modpack, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("modpack")); });
     return make_card_page(i18n::tr("wizard", "Choose server type"),
@@ -182,15 +181,15 @@ QWidget* CreateServerWizard::_build_kind_page()
 QWidget* CreateServerWizard::_build_exposure_page()
 {
     m_card_playit = make_card({i18n::tr("wizard", "🌐  playit.gg  (recommended)"), QString(),
-                             i18n::tr("wizard", "No need to touch your router."),
-                             i18n::tr("wizard", "Playit creates an automatic tunnel."),
-                             i18n::tr("wizard", "The easiest option to get started!")},
-                            QStringLiteral("ExposurePlayit"));
+                               i18n::tr("wizard", "No need to touch your router."),
+                               i18n::tr("wizard", "Playit creates an automatic tunnel."),
+                               i18n::tr("wizard", "The easiest option to get started!")},
+                              QStringLiteral("ExposurePlayit"));
     m_card_portforward = make_card({i18n::tr("wizard", "🔧  Port Forwarding"), QString(),
-                                  i18n::tr("wizard", "You open ports manually on your router."),
-                                  i18n::tr("wizard", "More control, but requires configuration."),
-                                  i18n::tr("wizard", "Recommended if you know what you're doing.")},
-                                 QStringLiteral("ExposurePortforward"));
+                                    i18n::tr("wizard", "You open ports manually on your router."),
+                                    i18n::tr("wizard", "More control, but requires configuration."),
+                                    i18n::tr("wizard", "Recommended if you know what you're doing.")},
+                                   QStringLiteral("ExposurePortforward"));
     connect(m_card_playit, &QPushButton::clicked, this, [this] { _choose_exposure(QStringLiteral("playit")); });
     connect(m_card_portforward, &QPushButton::clicked, this,
             [this] { _choose_exposure(QStringLiteral("portforward")); });

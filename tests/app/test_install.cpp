@@ -18,7 +18,8 @@ struct Run {
     QByteArray out;
 };
 
-Run run(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+Run run(const QString& program, const QStringList& args,
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -57,8 +58,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_prefix.isValid());
-        const Run r = run(QStringLiteral(HY_CMAKE_COMMAND),
-                          {QStringLiteral("--install"), QStringLiteral(HY_BINARY_DIR), QStringLiteral("--prefix"), m_prefix.path()});
+        const Run r = run(QStringLiteral(HY_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(HY_BINARY_DIR),
+                                                             QStringLiteral("--prefix"), m_prefix.path()});
         QVERIFY2(r.code == 0, r.out.constData());
     }
 
@@ -131,8 +132,8 @@ private Q_SLOTS:
         QTest::addRow("--version") << QStringList{QStringLiteral("--version")} << english << version;
         QTest::addRow("-v") << QStringList{QStringLiteral("-v")} << english << version;
         QTest::addRow("--help") << QStringList{QStringLiteral("--help")} << english << usage;
-        QTest::addRow("-h after a Qt option") << QStringList{QStringLiteral("-reverse"), QStringLiteral("-h")} << english
-                                              << usage;
+        QTest::addRow("-h after a Qt option")
+            << QStringList{QStringLiteral("-reverse"), QStringLiteral("-h")} << english << usage;
         QTest::addRow("--help, a C locale") << QStringList{QStringLiteral("--help")} << QStringLiteral("C") << usage;
         QTest::addRow("--help on a Spanish system")
             << QStringList{QStringLiteral("--help")} << QStringLiteral("es_ES.UTF-8")

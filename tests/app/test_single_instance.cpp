@@ -7,9 +7,9 @@
 #include "support/test_support.h"
 #include "ui/window_placement.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>

@@ -3,9 +3,9 @@
 // code names, and with the library's or the system's text kept as it comes. The
 // installers' shortage message, written in Spanish, comes in English as well.
 
+#include "core/backup/world_tools.h"
 #include "core/base/disk_space.h"
 #include "core/base/text_io.h"
-#include "core/backup/world_tools.h"
 #include "support/test_support.h"
 
 #include <QScopeGuard>
@@ -24,18 +24,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shortage");
         QTest::addColumn<QString>("installer_shortage");
-        QTest::addColumn<QString>("cannot_read");  // up to the system's reason
+        QTest::addColumn<QString>("cannot_read"); // up to the system's reason
         QTest::addColumn<QString>("no_backups");
-        QTest::addColumn<QString>("overworld");    // as a message's first word
-        QTest::addRow("en") << QStringLiteral("en") << QStringLiteral("Not enough free space: needs 0.56 GB, 0.02 GB free")
+        QTest::addColumn<QString>("overworld"); // as a message's first word
+        QTest::addRow("en") << QStringLiteral("en")
+                            << QStringLiteral("Not enough free space: needs 0.56 GB, 0.02 GB free")
                             << QStringLiteral("Not enough free space: needs 0.56 GB, 0.02 GB free")
                             << QStringLiteral("Cannot read %1: ") << QStringLiteral("(No backups yet)")
                             << QStringLiteral("Overworld");
-        QTest::addRow("es") << QStringLiteral("es")
-                            << QStringLiteral("No hay espacio libre suficiente: hacen falta 0.56 GB y quedan 0.02 GB libres")
-                            << QStringLiteral("No hay espacio libre suficiente: hacen falta 0.56 GB y quedan 0.02 GB libres")
-                            << QStringLiteral("No se puede leer %1: ") << QStringLiteral("(Aún no hay copias de seguridad)")
-                            << QStringLiteral("Superficie");
+        QTest::addRow("es")
+            << QStringLiteral("es")
+            << QStringLiteral("No hay espacio libre suficiente: hacen falta 0.56 GB y quedan 0.02 GB libres")
+            << QStringLiteral("No hay espacio libre suficiente: hacen falta 0.56 GB y quedan 0.02 GB libres")
+            << QStringLiteral("No se puede leer %1: ") << QStringLiteral("(Aún no hay copias de seguridad)")
+            << QStringLiteral("Superficie");
     }
 
     void messages_follow_the_translation()

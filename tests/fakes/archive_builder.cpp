@@ -40,7 +40,8 @@ QByteArray build_archive(ArchiveFormat format, const QList<ArchiveEntry>& entrie
     archive_write_set_bytes_in_last_block(a.get(), 1);
     check(a.get(), archive_write_open2(a.get(), &out, nullptr, append, nullptr, nullptr));
     for (const ArchiveEntry& e : entries) {
-        std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), archive_entry_free);
+        std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
+                                                                                   archive_entry_free);
         archive_entry_set_pathname_utf8(entry.get(), e.name.constData());
         archive_entry_set_perm(entry.get(), mode_t(e.mode));
         archive_entry_set_mtime(entry.get(), 1700000000, 0);
@@ -49,9 +50,7 @@ QByteArray build_archive(ArchiveFormat format, const QList<ArchiveEntry>& entrie
             archive_entry_set_filetype(entry.get(), AE_IFREG);
             archive_entry_set_size(entry.get(), e.data.size());
             break;
-        case ArchiveEntry::Dir:
-            archive_entry_set_filetype(entry.get(), AE_IFDIR);
-            break;
+        case ArchiveEntry::Dir: archive_entry_set_filetype(entry.get(), AE_IFDIR); break;
         case ArchiveEntry::Symlink:
             archive_entry_set_filetype(entry.get(), AE_IFLNK);
             archive_entry_set_symlink_utf8(entry.get(), e.target.constData());
@@ -86,7 +85,7 @@ QByteArray runtime_archive(const platform::PlatformProfile& profile, const QStri
     };
     if (shape.with_java)
         entries.append({ArchiveEntry::File, top + "/bin/" + java, exe, {}, 0755});
-    const ArchiveFormat format = shape.plain_tar      ? ArchiveFormat::Tar
+    const ArchiveFormat format = shape.plain_tar        ? ArchiveFormat::Tar
                                  : profile.is_windows() ? ArchiveFormat::Zip
                                                         : ArchiveFormat::TarGz;
     return build_archive(format, entries);

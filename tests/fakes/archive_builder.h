@@ -15,9 +15,9 @@ namespace hy::test {
 struct ArchiveEntry {
     enum Type { File, Dir, Symlink, Hardlink };
     Type type = File;
-    QByteArray name;    // stored as given (UTF-8), separators and ".." included
-    QByteArray data;    // File
-    QByteArray target;  // Symlink, Hardlink
+    QByteArray name;   // stored as given (UTF-8), separators and ".." included
+    QByteArray data;   // File
+    QByteArray target; // Symlink, Hardlink
     int mode = 0644;
 };
 
@@ -27,9 +27,9 @@ QByteArray build_archive(ArchiveFormat format, const QList<ArchiveEntry>& entrie
 
 struct RuntimeShape {
     QByteArray top = "jdk-21.0.5+11-jre";
-    qint64 modules_size = 4096;    // size of the filler file lib/modules (zeros)
-    bool with_java = true;         // false: an archive without bin/<java>
-    bool plain_tar = false;        // uncompressed tar instead of the profile's form
+    qint64 modules_size = 4096; // size of the filler file lib/modules (zeros)
+    bool with_java = true;      // false: an archive without bin/<java>
+    bool plain_tar = false;     // uncompressed tar instead of the profile's form
 };
 
 // The runtime archive form of the profile (ZIP for Windows, tar.gz otherwise) with

@@ -144,13 +144,22 @@ QList<DamagedZip> damaged_zips()
         return e;
     };
     return {
-        {"bad CRC, stored", zip(with([](HandmadeEntry& e) { e.deflate = false; e.crc = 0x1234; }))},
+        {"bad CRC, stored", zip(with([](HandmadeEntry& e) {
+             e.deflate = false;
+             e.crc = 0x1234;
+         }))},
         {"bad CRC, deflated", zip(with([](HandmadeEntry& e) { e.crc = 0x1234; }))},
         {"a flipped byte, deflated", zip(with([](HandmadeEntry& e) { e.flip_at = 1000; }))},
         {"declared larger than the data", zip(with([](HandmadeEntry& e) { e.declared = 305000; }))},
-        {"declared smaller than the data", zip(with([](HandmadeEntry& e) { e.deflate = false; e.declared = 1000; }))},
+        {"declared smaller than the data", zip(with([](HandmadeEntry& e) {
+             e.deflate = false;
+             e.declared = 1000;
+         }))},
         {"data cut short, deflated", zip(with([](HandmadeEntry& e) { e.cut = 5000; }))},
-        {"data cut short, stored", zip(with([](HandmadeEntry& e) { e.deflate = false; e.cut = 5000; }))},
+        {"data cut short, stored", zip(with([](HandmadeEntry& e) {
+             e.deflate = false;
+             e.cut = 5000;
+         }))},
     };
 }
 

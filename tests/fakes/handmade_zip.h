@@ -13,13 +13,13 @@ namespace hy::test {
 
 struct HandmadeEntry {
     QByteArray name;
-    QByteArray data;                   // the content (ignored when zeros > 0)
-    qint64 zeros = 0;                  // instead of data: this many zero bytes, deflated
-    bool deflate = true;               // else stored
-    std::optional<quint32> crc;        // stored CRC; the content's own by default
-    std::optional<qint64> declared;    // stored uncompressed size, in both headers; the content's own by default
-    qint64 cut = 0;                    // bytes dropped from the end of the compressed data
-    int flip_at = -1;                  // index into the compressed data of a byte to invert
+    QByteArray data;                // the content (ignored when zeros > 0)
+    qint64 zeros = 0;               // instead of data: this many zero bytes, deflated
+    bool deflate = true;            // else stored
+    std::optional<quint32> crc;     // stored CRC; the content's own by default
+    std::optional<qint64> declared; // stored uncompressed size, in both headers; the content's own by default
+    qint64 cut = 0;                 // bytes dropped from the end of the compressed data
+    int flip_at = -1;               // index into the compressed data of a byte to invert
 };
 
 // A complete archive: local headers, data, central directory, end record; sizes below

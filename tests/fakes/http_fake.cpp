@@ -56,9 +56,8 @@ void provide(httplib::Response& res, qint64 size, HttpFake::Framing framing, con
     };
     switch (framing) {
     case HttpFake::Framing::Length:
-        res.set_content_provider(size_t(size), type, [=](size_t offset, size_t, httplib::DataSink& sink) {
-            return produce(offset, sink);
-        });
+        res.set_content_provider(size_t(size), type,
+                                 [=](size_t offset, size_t, httplib::DataSink& sink) { return produce(offset, sink); });
         break;
     case HttpFake::Framing::Chunked:
     case HttpFake::Framing::UntilClose: {
@@ -153,8 +152,9 @@ void HttpFake::body(const QString& path, const Body& b)
             res.set_content(data->constData(), size_t(data->size()), b.content_type.toStdString());
             return;
         }
-        provide(res, data->size(), b.framing, b.content_type.toStdString(), b.pause, b.piece,
-                [data](qint64 offset, char* out, qint64 n) { std::memcpy(out, data->constData() + offset, size_t(n)); });
+        provide(
+            res, data->size(), b.framing, b.content_type.toStdString(), b.pause, b.piece,
+            [data](qint64 offset, char* out, qint64 n) { std::memcpy(out, data->constData() + offset, size_t(n)); });
     });
 }
 

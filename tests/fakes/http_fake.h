@@ -16,9 +16,9 @@ namespace hy::test {
 class HttpFake {
 public:
     enum class Framing {
-        Length,        // content-length announced
-        Chunked,       // chunked transfer encoding, no length
-        UntilClose,    // no length, the body ends when the connection closes
+        Length,     // content-length announced
+        Chunked,    // chunked transfer encoding, no length
+        UntilClose, // no length, the body ends when the connection closes
     };
 
     struct Body {
@@ -36,8 +36,8 @@ public:
     HttpFake& operator=(const HttpFake&) = delete;
 
     quint16 port() const;
-    QString base() const;                      // "http://127.0.0.1:<port>"
-    QString url(const QString& path) const;    // base() + path
+    QString base() const;                   // "http://127.0.0.1:<port>"
+    QString url(const QString& path) const; // base() + path
 
     void body(const QString& path, const Body& b);
     void body(const QString& path, const QByteArray& data, int status = 200) { body(path, Body{data, status}); }

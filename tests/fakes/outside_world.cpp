@@ -39,15 +39,16 @@ OutsideWorld serve_outside_world(HttpFake& fake, const QString& java_program, co
     fake.body(QStringLiteral("/data/server.jar"), jar);
     world.server_jar = jar;
     const auto version_doc = [&](const char* id, int java) {
-        return QByteArray("{\"id\": \"") + id + "\", \"javaVersion\": {\"majorVersion\": " + QByteArray::number(java)
-               + "}, \"downloads\": {\"server\": {\"sha1\": \"" + hex(jar, QCryptographicHash::Sha1)
-               + "\", \"size\": " + QByteArray::number(jar.size()) + ", \"url\": \"" + base + "/data/server.jar\"}}}";
+        return QByteArray("{\"id\": \"") + id + "\", \"javaVersion\": {\"majorVersion\": " + QByteArray::number(java) +
+               "}, \"downloads\": {\"server\": {\"sha1\": \"" + hex(jar, QCryptographicHash::Sha1) +
+               "\", \"size\": " + QByteArray::number(jar.size()) + ", \"url\": \"" + base + "/data/server.jar\"}}}";
     };
     fake.json(QStringLiteral("/v1/1.21.4.json"), version_doc("1.21.4", 21));
     fake.json(QStringLiteral("/v1/26.1.json"), version_doc("26.1", 25));
     fake.json(QStringLiteral("/mc/game/version_manifest.json"),
-              "{\"latest\": {\"release\": \"1.21.4\", \"snapshot\": \"26.1\"}, \"versions\": [{\"id\": \"26.1\", \"url\": \""
-                  + base + "/v1/26.1.json\"}, {\"id\": \"1.21.4\", \"url\": \"" + base + "/v1/1.21.4.json\"}]}");
+              "{\"latest\": {\"release\": \"1.21.4\", \"snapshot\": \"26.1\"}, \"versions\": [{\"id\": \"26.1\", "
+              "\"url\": \"" +
+                  base + "/v1/26.1.json\"}, {\"id\": \"1.21.4\", \"url\": \"" + base + "/v1/1.21.4.json\"}]}");
 
     const QByteArray runtime = runtime_archive(profile, java_program);
     for (const int major : {8, 17, 21, 25})
@@ -60,8 +61,8 @@ OutsideWorld serve_outside_world(HttpFake& fake, const QString& java_program, co
     const QByteArray asset = QByteArray::fromStdString(profile.playit_asset);
     fake.body(QStringLiteral("/playit/") + QString::fromUtf8(asset), agent);
     fake.json(QStringLiteral("/playit/release.json"),
-              "{\"tag_name\": \"v0.0-trial\", \"assets\": [{\"name\": \"" + asset + "\", \"digest\": \"sha256:"
-                  + hex(agent, QCryptographicHash::Sha256) + "\"}]}");
+              "{\"tag_name\": \"v0.0-trial\", \"assets\": [{\"name\": \"" + asset +
+                  "\", \"digest\": \"sha256:" + hex(agent, QCryptographicHash::Sha256) + "\"}]}");
     HttpFake::Body page{QByteArray("<html><body><h1>Tunnels (trial)</h1></body></html>")};
     page.content_type = "text/html";
     fake.body(QStringLiteral("/account/tunnels"), page);

@@ -18,7 +18,7 @@ struct OutsideWorld {
     QStringList env;        // "HEARTHYARD_…=value" settings that point the application here
     QString public_address; // what the echo services answer
     QString release;        // the newest release's id
-    QByteArray server_jar; // the body served as server.jar
+    QByteArray server_jar;  // the body served as server.jar
 };
 
 OutsideWorld serve_outside_world(HttpFake& fake, const QString& java_program, const QString& playit_program);

@@ -22,10 +22,10 @@ struct RuntimeServing {
 };
 
 struct RuntimeRoutes {
-    QString api_path;      // what jre_url() asks for, without its query
-    QString release_path;  // the release file (first redirect)
-    QString storage_path;  // the final address's path
-    qint64 announced = 0;  // the content length announced, 0 for none
+    QString api_path;     // what jre_url() asks for, without its query
+    QString release_path; // the release file (first redirect)
+    QString storage_path; // the final address's path
+    qint64 announced = 0; // the content length announced, 0 for none
 };
 
 // Serves `archive` for feature version `major`; HEARTHYARD_ADOPTIUM_API must name the

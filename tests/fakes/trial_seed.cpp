@@ -6,11 +6,11 @@
 //
 //   HOME=<trial home> hy_trial_seed NAME [playit|portforward] [PORT]
 
-#include "core/server/config.h"
 #include "core/base/error.h"
-#include "core/installers/vanilla.h"
-#include "core/server/server_manager.h"
 #include "core/base/text_io.h"
+#include "core/installers/vanilla.h"
+#include "core/server/config.h"
+#include "core/server/server_manager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,8 +42,10 @@ int main(int argc, char* argv[])
         if (port > 0) {
             const QString props_path = QDir(dir).filePath(QStringLiteral("server.properties"));
             QString props = text_io::read_text_lossy(props_path);
-            props.replace(QRegularExpression(QStringLiteral("(?m)^server-port=.*$")), QStringLiteral("server-port=%1").arg(port));
-            props.replace(QRegularExpression(QStringLiteral("(?m)^rcon\\.port=.*$")), QStringLiteral("rcon.port=%1").arg(port + 1));
+            props.replace(QRegularExpression(QStringLiteral("(?m)^server-port=.*$")),
+                          QStringLiteral("server-port=%1").arg(port));
+            props.replace(QRegularExpression(QStringLiteral("(?m)^rcon\\.port=.*$")),
+                          QStringLiteral("rcon.port=%1").arg(port + 1));
             text_io::write_text(props_path, text_io::normalize_line_breaks(props), text_io::Access::OwnerOnly);
             entry["port"] = port;
             entry["rcon_port"] = port + 1;

@@ -30,8 +30,8 @@ int main(int argc, char* argv[])
     }
 
     hy::test::HttpFake fake;
-    const auto world = hy::test::serve_outside_world(fake, QStringLiteral(HY_FAKE_SERVER_PATH),
-                                                     QStringLiteral(HY_SLEEPER_PATH));
+    const auto world =
+        hy::test::serve_outside_world(fake, QStringLiteral(HY_FAKE_SERVER_PATH), QStringLiteral(HY_SLEEPER_PATH));
     if (slow_jar_s > 0) {
         const QString route = QStringLiteral("/data/server.jar");
         const QByteArray jar = world.server_jar;

@@ -26,7 +26,7 @@ namespace {
 const QString kPrefix = QStringLiteral(HY_NETNS_PREFIX);
 const QString kState = QStringLiteral(HY_NETNS_STATE);
 const QString kScript = QStringLiteral(HY_NETNS_SCRIPT);
-const QString kWan = QStringLiteral("81.2.69.1");  // stays inside the namespaces
+const QString kWan = QStringLiteral("81.2.69.1"); // stays inside the namespaces
 const QString kLan = QStringLiteral("192.168.77.10");
 const QString kOther = QStringLiteral("192.168.77.11");
 
@@ -56,7 +56,8 @@ Run gateway(const QStringList& args) { return run(kScript, args); }
 // A command run in one of the test's namespaces.
 Run in_ns(const QString& ns, const QStringList& command)
 {
-    return run(QStringLiteral("ip"), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), kPrefix + QLatin1Char('-') + ns} + command);
+    return run(QStringLiteral("ip"),
+               QStringList{QStringLiteral("netns"), QStringLiteral("exec"), kPrefix + QLatin1Char('-') + ns} + command);
 }
 
 DiscoveryOptions ssdp_only()
@@ -151,9 +152,8 @@ private Q_SLOTS:
         QCOMPARE(m->description, QStringLiteral("Hearthyard Survival"));
         QVERIFY(m->lease_seconds > 0 && m->lease_seconds <= 600);
 
-        const Run reach = in_ns(QStringLiteral("wan"),
-                                {QStringLiteral("bash"), QStringLiteral("-c"),
-                                 QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
+        const Run reach = in_ns(QStringLiteral("wan"), {QStringLiteral("bash"), QStringLiteral("-c"),
+                                                        QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
         QVERIFY2(reach.code == 0, qPrintable(reach.output));
 
         const MapResult renewed = map_port(g, 25565, kLan, QStringLiteral("Hearthyard Survival"), 3600);
@@ -163,9 +163,9 @@ private Q_SLOTS:
 
         QVERIFY(unmap_port(g, 25565, {kLan}));
         QVERIFY(!get_mapping(g, 25565));
-        const Run after = in_ns(QStringLiteral("wan"),
-                                {QStringLiteral("timeout"), QStringLiteral("3"), QStringLiteral("bash"),
-                                 QStringLiteral("-c"), QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
+        const Run after =
+            in_ns(QStringLiteral("wan"), {QStringLiteral("timeout"), QStringLiteral("3"), QStringLiteral("bash"),
+                                          QStringLiteral("-c"), QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
         QVERIFY(after.code != 0);
     }
 
@@ -202,10 +202,10 @@ private Q_SLOTS:
     void held_by_another_computer_is_left_alone()
     {
         QFETCH(DiscoveryOptions, options);
-        const Run other = in_ns(QStringLiteral("lan2"), {QStringLiteral("upnpc"), QStringLiteral("-e"),
-                                                         QStringLiteral("the other computer"), QStringLiteral("-a"),
-                                                         kOther, QStringLiteral("25566"), QStringLiteral("25566"),
-                                                         QStringLiteral("TCP"), QStringLiteral("3600")});
+        const Run other = in_ns(QStringLiteral("lan2"),
+                                {QStringLiteral("upnpc"), QStringLiteral("-e"), QStringLiteral("the other computer"),
+                                 QStringLiteral("-a"), kOther, QStringLiteral("25566"), QStringLiteral("25566"),
+                                 QStringLiteral("TCP"), QStringLiteral("3600")});
         QVERIFY2(other.output.contains(QStringLiteral("is redirected")), qPrintable(other.output));
         const auto g = discover(options);
         QVERIFY(g);
@@ -218,8 +218,8 @@ private Q_SLOTS:
         QVERIFY(m);
         QCOMPARE(m->internal_client, kOther);
         QCOMPARE(m->description, QStringLiteral("the other computer"));
-        in_ns(QStringLiteral("lan2"), {QStringLiteral("upnpc"), QStringLiteral("-d"), QStringLiteral("25566"),
-                                       QStringLiteral("TCP")});
+        in_ns(QStringLiteral("lan2"),
+              {QStringLiteral("upnpc"), QStringLiteral("-d"), QStringLiteral("25566"), QStringLiteral("TCP")});
     }
 
     void lan_address_changed()
@@ -263,8 +263,9 @@ private Q_SLOTS:
         const hy::reachability::Facts f = hy::reachability::gather(target);
         QVERIFY(f.gateway && f.gateway->no_public_address);
         QCOMPARE(f.lan_address, kLan);
-        QCOMPARE(hy::reachability::summarize(f, hy::reachability::evaluate(f)).text,
-                 QStringLiteral("Port forwarding cannot work on this network (shared public address) — use the tunnel"));
+        QCOMPARE(
+            hy::reachability::summarize(f, hy::reachability::evaluate(f)).text,
+            QStringLiteral("Port forwarding cannot work on this network (shared public address) — use the tunnel"));
     }
 };
 

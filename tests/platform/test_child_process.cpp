@@ -44,8 +44,9 @@ struct TempDir {
     fs::path path;
     explicit TempDir(const std::string& leaf)
     {
-        path = fs::temp_directory_path() / ("hy-platform-" + std::to_string(current_pid()) + "-" + std::to_string(counter()++))
-               / hy::test_os::path_of(leaf);
+        path = fs::temp_directory_path() /
+               ("hy-platform-" + std::to_string(current_pid()) + "-" + std::to_string(counter()++)) /
+               hy::test_os::path_of(leaf);
         fs::create_directories(path);
     }
     ~TempDir() { hy::test_os::remove_tree(path.parent_path()); }
@@ -113,10 +114,12 @@ TEST_CASE("merged output is read to its end, then the exit code is there")
 TEST_CASE("arguments reach the child unchanged, in a working folder with spaces and non-ASCII letters")
 {
     // Windows does not allow quotes in file names; the arguments below carry them.
-    TempDir dir(PlatformProfile::host().is_windows() ? "my odd server's folder Ωμέγα" : "my \"odd\" server's folder Ωμέγα");
+    TempDir dir(PlatformProfile::host().is_windows() ? "my odd server's folder Ωμέγα"
+                                                     : "my \"odd\" server's folder Ωμέγα");
     const std::string jar = utf8(dir.path / "server.jar");
-    const std::vector<std::string> args{"-Xmx2G", jar, "", "a\\b", "trailing\\", "\\\\server\\share\\", "say \"hi\"",
-                                        "back\\\"slash", "\"", "tab\there", "Ωμέγα"};
+    const std::vector<std::string> args{
+        "-Xmx2G",        jar,  "",          "a\\b", "trailing\\", "\\\\server\\share\\", "say \"hi\"",
+        "back\\\"slash", "\"", "tab\there", "Ωμέγα"};
     std::vector<std::string> cmd{helper, "args"};
     cmd.insert(cmd.end(), args.begin(), args.end());
     std::string expected;
@@ -299,8 +302,8 @@ TEST_CASE("a detached child appends its output to the file")
     }
     start_detached({helper, "out-err"}, utf8(dir.path), utf8(log));
     const auto until = std::chrono::steady_clock::now() + 5s;
-    while (slurp(log).size() < std::string("earlier\nout 1\nerr 1\nout 2\nlast").size()
-           && std::chrono::steady_clock::now() < until)
+    while (slurp(log).size() < std::string("earlier\nout 1\nerr 1\nout 2\nlast").size() &&
+           std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(20ms);
     CHECK(slurp(log) == "earlier\nout 1\nerr 1\nout 2\nlast");
 

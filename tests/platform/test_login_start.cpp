@@ -21,7 +21,8 @@ TEST_CASE("login start: on, again, off, off again")
     hy::test_os::set_env("XDG_CONFIG_HOME", hy::test_os::utf8(dir).c_str());
 #endif
     const bool before = login_start_enabled();
-    const std::string program = hy::test_os::utf8(std::filesystem::temp_directory_path() / "Hy Folder 100%" / "hearthyard");
+    const std::string program =
+        hy::test_os::utf8(std::filesystem::temp_directory_path() / "Hy Folder 100%" / "hearthyard");
 
     set_login_start(true, program);
     CHECK(login_start_enabled());
@@ -31,8 +32,8 @@ TEST_CASE("login start: on, again, off, off again")
     std::ifstream in(login_start_location());
     std::stringstream text;
     text << in.rdbuf();
-    CHECK(text.str().find("Exec=\"" + hy::test_os::utf8(std::filesystem::temp_directory_path())
-                          + "/Hy Folder 100%%/hearthyard\"\n") != std::string::npos);
+    CHECK(text.str().find("Exec=\"" + hy::test_os::utf8(std::filesystem::temp_directory_path()) +
+                          "/Hy Folder 100%%/hearthyard\"\n") != std::string::npos);
     CHECK(text.str().find("[Desktop Entry]\n") == 0);
     CHECK_THROWS_AS(set_login_start(true, "/bad\npath"), LoginStartError);
 #endif

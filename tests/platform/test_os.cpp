@@ -9,9 +9,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <windows.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-#include <windows.h>
 #else
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -108,8 +108,8 @@ void LeakyPipe::close_write_end()
 bool LeakyPipe::writers_gone() const
 {
     DWORD available = 0;
-    return !::PeekNamedPipe(reinterpret_cast<HANDLE>(m_read), nullptr, 0, nullptr, &available, nullptr)
-           && ::GetLastError() == ERROR_BROKEN_PIPE;
+    return !::PeekNamedPipe(reinterpret_cast<HANDLE>(m_read), nullptr, 0, nullptr, &available, nullptr) &&
+           ::GetLastError() == ERROR_BROKEN_PIPE;
 }
 
 namespace {
@@ -163,8 +163,9 @@ constexpr std::intptr_t kNoSocket = -1;
 #endif
 
 Socket::Socket(bool ipv6, Type type)
-    : m_fd(static_cast<std::intptr_t>(::socket(ipv6 ? AF_INET6 : AF_INET, type == Type::Tcp ? SOCK_STREAM : SOCK_DGRAM, 0)))
-    , m_ipv6(ipv6)
+    : m_fd(static_cast<std::intptr_t>(
+          ::socket(ipv6 ? AF_INET6 : AF_INET, type == Type::Tcp ? SOCK_STREAM : SOCK_DGRAM, 0))),
+      m_ipv6(ipv6)
 {
     REQUIRE(m_fd != kNoSocket);
 }
@@ -217,7 +218,8 @@ std::uint16_t Socket::bind_loopback(std::uint16_t port)
     socklen_t len = loopback(ss, m_ipv6, port);
     REQUIRE(::bind(m_fd, reinterpret_cast<sockaddr*>(&ss), len) == 0);
     REQUIRE(::getsockname(m_fd, reinterpret_cast<sockaddr*>(&ss), &len) == 0);
-    return ntohs(m_ipv6 ? reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port : reinterpret_cast<sockaddr_in*>(&ss)->sin_port);
+    return ntohs(m_ipv6 ? reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port
+                        : reinterpret_cast<sockaddr_in*>(&ss)->sin_port);
 }
 
 void Socket::listen() { REQUIRE(::listen(m_fd, 4) == 0); }

@@ -1,8 +1,8 @@
 #include "support/fake_server_folder.h"
 
-#include "support/test_support.h"
 #include "core/platform/child_process.h"
 #include "core/run/processes.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,14 +40,15 @@ FakeServerFolder make_fake_server_folder(const QString& dir, const FakeServerOpt
     } while (f.rcon_port == f.game_port);
     f.password = QStringLiteral("Pw%1x").arg(f.rcon_port);
 
-    QStringList props{QStringLiteral("motd=Fake test server"),
-                      QStringLiteral("server-port=%1").arg(f.game_port),
-                      QStringLiteral("enable-status=true"),
-                      QStringLiteral("enable-rcon=%1").arg(options.enable_rcon ? QStringLiteral("true") : QStringLiteral("false")),
-                      QStringLiteral("rcon.port=%1").arg(f.rcon_port),
-                      QStringLiteral("rcon.password=%1").arg(f.password),
-                      QStringLiteral("online-mode=false"),
-                      QStringLiteral("white-list=false")};
+    QStringList props{
+        QStringLiteral("motd=Fake test server"),
+        QStringLiteral("server-port=%1").arg(f.game_port),
+        QStringLiteral("enable-status=true"),
+        QStringLiteral("enable-rcon=%1").arg(options.enable_rcon ? QStringLiteral("true") : QStringLiteral("false")),
+        QStringLiteral("rcon.port=%1").arg(f.rcon_port),
+        QStringLiteral("rcon.password=%1").arg(f.password),
+        QStringLiteral("online-mode=false"),
+        QStringLiteral("white-list=false")};
     props += options.extra_properties;
     write_file(QDir(dir).filePath(QStringLiteral("server.properties")), props.join(QLatin1Char('\n')).toUtf8() + '\n');
     write_file(QDir(dir).filePath(QStringLiteral("server.jar")), "not really a jar\n");
@@ -67,8 +68,8 @@ void write_pack_start_script(const FakeServerFolder& srv, bool restart_loop)
 {
     QByteArray script = "#!/bin/bash\necho script-ran > script-ran.txt\n";
     if (restart_loop)
-        script += "trap 'echo script ignores TERM' TERM\nfor round in $(seq 20); do\n  \"" + srv.java.toUtf8()
-                  + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n  echo restarting\n  sleep 0.2\ndone\n";
+        script += "trap 'echo script ignores TERM' TERM\nfor round in $(seq 20); do\n  \"" + srv.java.toUtf8() +
+                  "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n  echo restarting\n  sleep 0.2\ndone\n";
     else
         script += "exec \"" + srv.java.toUtf8() + "\" -Xmx2G -jar \"$PWD/server.jar\" nogui\n";
     write_file(QDir(srv.dir).filePath(QStringLiteral("start.sh")), script);
@@ -85,18 +86,17 @@ FakeServerProcess::FakeServerProcess(const FakeServerFolder& folder, const QStri
 {
     ScopedEnv scoped(env);
     const QString program = folder.java.isEmpty() ? fake_server_program() : folder.java;
-    m_child = processes::start_hidden({program, QStringLiteral("-Xmx2G"), QStringLiteral("-jar"),
-                                       QDir(folder.dir).filePath(QStringLiteral("server.jar")), QStringLiteral("nogui")},
-                                      folder.dir);
+    m_child =
+        processes::start_hidden({program, QStringLiteral("-Xmx2G"), QStringLiteral("-jar"),
+                                 QDir(folder.dir).filePath(QStringLiteral("server.jar")), QStringLiteral("nogui")},
+                                folder.dir);
     // Nobody else reads its output: a thread drains the pipe so that it never fills.
     std::thread([child = m_child] {
         char buf[4096];
-        while (child->read_output(buf, sizeof buf) > 0) {
-        }
+        while (child->read_output(buf, sizeof buf) > 0) {}
     }).detach();
-    const bool up = wait_until([&] {
-        return port_answers(folder.game_port) && (!wait_for_rcon || port_answers(folder.rcon_port));
-    });
+    const bool up = wait_until(
+        [&] { return port_answers(folder.game_port) && (!wait_for_rcon || port_answers(folder.rcon_port)); });
     if (!up)
         qFatal("the fake server in %s did not come up", qPrintable(folder.dir));
 }

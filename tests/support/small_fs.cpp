@@ -17,15 +17,15 @@ SmallFs::SmallFs(qint64 bytes)
     static thread_local bool own_namespace = false;
     if (!own_namespace) {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            m_why = QStringLiteral("cannot make a mount namespace: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            m_why =
+                QStringLiteral("cannot make a mount namespace: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         own_namespace = true;
     }
     const QByteArray options = "size=" + QByteArray::number(bytes);
     if (::mount("hy-small-fs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                options.constData())
-        != 0) {
+                options.constData()) != 0) {
         m_why = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }

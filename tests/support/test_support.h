@@ -35,8 +35,7 @@ QString sleeper_copy(const QString& name);
 // A started child process, ended (killed) and reaped when the object goes.
 class Child {
 public:
-    Child(const QString& program, const QStringList& args, const QString& cwd = {},
-          const QStringList& extra_env = {});
+    Child(const QString& program, const QStringList& args, const QString& cwd = {}, const QStringList& extra_env = {});
     ~Child();
     qint64 pid() const { return m_proc->processId(); }
     QProcess& process() { return *m_proc; }

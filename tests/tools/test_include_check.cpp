@@ -84,8 +84,8 @@ private Q_SLOTS:
                                              "platform"_s;
         QTest::addRow("platform reaching up") << (layered + QStringList{u"platform/linux/x.cpp|base/text.h"_s}) << 1
                                               << u"platform/ may include only platform"_s;
-        QTest::addRow("a module outside the folders") << (layered + QStringList{u"loose.cpp|base/text.h"_s}) << 1
-                                                      << u"loose.cpp: not in a domain folder"_s;
+        QTest::addRow("a module outside the folders")
+            << (layered + QStringList{u"loose.cpp|base/text.h"_s}) << 1 << u"loose.cpp: not in a domain folder"_s;
     }
 
     void faults()

@@ -19,7 +19,8 @@ QByteArray ts_file(const char* language, const QStringList& messages)
     for (const QString& m : messages) {
         const QStringList f = m.split(u'|');
         out += "<context><name>" + f[0].toUtf8() + "</name><message><source>" + f[1].toUtf8() + "</source>";
-        out += f.size() > 3 && !f[3].isEmpty() ? "<translation type=\"" + f[3].toUtf8() + "\">" : QByteArray("<translation>");
+        out += f.size() > 3 && !f[3].isEmpty() ? "<translation type=\"" + f[3].toUtf8() + "\">"
+                                               : QByteArray("<translation>");
         out += (f.size() > 2 ? f[2].toUtf8() : QByteArray()) + "</translation></message></context>\n";
     }
     return out + "</TS>\n";
@@ -43,17 +44,17 @@ private Q_SLOTS:
         QTest::addRow("complete") << en << es << 0 << QString();
         QTest::addRow("unfinished") << en << QStringList{es[0], u"page|Stop|Detener|unfinished"_s} << 1
                                     << u"es: unfinished: [page] \"Stop\""_s;
-        QTest::addRow("empty translation") << en << QStringList{es[0], u"page|Stop|"_s} << 1
-                                           << u"es: unfinished: [page] \"Stop\""_s;
+        QTest::addRow("empty translation")
+            << en << QStringList{es[0], u"page|Stop|"_s} << 1 << u"es: unfinished: [page] \"Stop\""_s;
         QTest::addRow("missing") << QStringList{en[0]} << es << 1 << u"en: not in the translation: [page] \"Stop\""_s;
         QTest::addRow("a place marker lost") << en << QStringList{u"page|Start %1|Iniciar|"_s, es[1]} << 1
                                              << u"es: place markers differ: [page] \"Start %1\""_s;
-        QTest::addRow("no longer in the code") << en << (es + QStringList{u"page|Gone|Ido"_s}) << 1
-                                               << u"es: no longer in the code: [page] \"Gone\""_s;
+        QTest::addRow("no longer in the code")
+            << en << (es + QStringList{u"page|Gone|Ido"_s}) << 1 << u"es: no longer in the code: [page] \"Gone\""_s;
         QTest::addRow("vanished") << en << QStringList{es[0], u"page|Stop|Detener|vanished"_s} << 1
                                   << u"es: unfinished: [page] \"Stop\""_s;
-        QTest::addRow("a language with no file") << en << QStringList() << 1
-                                                 << u"es: not in the translation: [page] \"Stop\""_s;
+        QTest::addRow("a language with no file")
+            << en << QStringList() << 1 << u"es: not in the translation: [page] \"Stop\""_s;
     }
 
     void check()

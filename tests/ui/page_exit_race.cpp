@@ -8,9 +8,9 @@
 // Prints the server's pid. HOME and the address services come from the environment.
 
 #include "core/run/runtime.h"
+#include "support/widgets.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "support/widgets.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString mode = QString::fromLocal8Bit(argv[1]);
     using hy::runtime::REGISTRY;
-    const auto row = REGISTRY.start(QStringLiteral("race"), QStringLiteral("vanilla"), QString::fromLocal8Bit(argv[2]), 2);
+    const auto row =
+        REGISTRY.start(QStringLiteral("race"), QStringLiteral("vanilla"), QString::fromLocal8Bit(argv[2]), 2);
     std::printf("%u\n", row->popen->pid());
     std::fflush(stdout);
 

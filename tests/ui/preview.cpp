@@ -32,21 +32,20 @@
 // (LANG=es_ES.UTF-8 shows it in Spanish).
 
 #include "core/base/i18n.h"
+#include "core/base/json_io.h"
 #include "core/base/language.h"
 #include "core/net/http.h"
+#include "core/server/config.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
-#include "core/server/config.h"
-#include "core/base/json_io.h"
 #include "support/fake_server_folder.h"
-#include "support/widgets.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/exposure_wizard.h"
-#include "ui/main_window.h"
-#include "ui/server_detail.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
+#include "ui/server_detail.h"
 #include "ui/settings_dialog.h"
 #include "ui/theme.h"
 #include "ui/widgets/log_view.h"
@@ -63,10 +62,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <memory>
-#include <vector>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -177,9 +176,14 @@ int main(int argc, char** argv)
             const QString t = QStringLiteral("[12:%1:00] ").arg(i, 2, 10, QLatin1Char('0'));
             switch (i % 6) {
             case 0: lines << t + QStringLiteral("[Server thread/INFO]: Preparing spawn area: %1%").arg(i); break;
-            case 1: lines << t + QStringLiteral("[Server thread/WARN]: Can't keep up! Is the server overloaded?"); break;
+            case 1:
+                lines << t + QStringLiteral("[Server thread/WARN]: Can't keep up! Is the server overloaded?");
+                break;
             case 2: lines << t + QStringLiteral("[Server thread/ERROR]: Encountered an unexpected exception"); break;
-            case 3: lines << QStringLiteral("\tat net.minecraft.server.MinecraftServer.tick(MinecraftServer.java:%1)").arg(i); break;
+            case 3:
+                lines
+                    << QStringLiteral("\tat net.minecraft.server.MinecraftServer.tick(MinecraftServer.java:%1)").arg(i);
+                break;
             case 4: lines << t + QStringLiteral("WARNING: this line has no level word"); break;
             default: lines << t + QStringLiteral("[Server thread/INFO]: Done (1.234s)! For help, type \"help\""); break;
             }
@@ -234,12 +238,14 @@ int main(int argc, char** argv)
         const auto pct = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral(" %"); };
         const auto mb = [](double v) { return QString::number(v / 1024, 'f', 2) + QStringLiteral(" GB"); };
         const auto n = [](double v) { return QString::number(v, 'f', 0); };
-        layout->addWidget(new hy::ui::StatGraph(&history, Series::Cpu, QStringLiteral("CPU"), pct, hy::theme::paint::ACCENT, 5, &host));
-        auto* ram = new hy::ui::StatGraph(&history, Series::Ram, QStringLiteral("RAM"), mb, hy::theme::paint::GRAPH_RAM, 256, &host);
+        layout->addWidget(new hy::ui::StatGraph(&history, Series::Cpu, QStringLiteral("CPU"), pct,
+                                                hy::theme::paint::ACCENT, 5, &host));
+        auto* ram = new hy::ui::StatGraph(&history, Series::Ram, QStringLiteral("RAM"), mb, hy::theme::paint::GRAPH_RAM,
+                                          256, &host);
         ram->set_scale_unit(1024);
         layout->addWidget(ram);
-        layout->addWidget(
-            new hy::ui::StatGraph(&history, Series::Players, QStringLiteral("PLAYERS"), n, hy::theme::paint::GRAPH_PLAYERS, 5, &host));
+        layout->addWidget(new hy::ui::StatGraph(&history, Series::Players, QStringLiteral("PLAYERS"), n,
+                                                hy::theme::paint::GRAPH_PLAYERS, 5, &host));
         host.show();
         return app.exec();
     }
@@ -252,7 +258,8 @@ int main(int argc, char** argv)
 
     if (what == QLatin1String("guide")) {
         hy::test::HttpFake fake;
-        hy::test::apply_env(hy::test::serve_outside_world(fake, hy::test::fake_java_stub(), hy::test::fake_java_stub()));
+        hy::test::apply_env(
+            hy::test::serve_outside_world(fake, hy::test::fake_java_stub(), hy::test::fake_java_stub()));
         hy::ui::ExposureParams params;
         params.server_name = QStringLiteral("Preview");
         params.server_dir = QDir::temp().filePath(QStringLiteral("hy-guide-preview"));

@@ -9,11 +9,11 @@
 // way as the event loop ended.
 
 #include "core/platform/locale.h"
+#include "support/widgets.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/main_window.h"
 #include "ui/wizard.h"
-#include "support/widgets.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Closing the main window: the prompt about servers started in this run, its three
 // answers, and no prompt when this run started nothing.
 
-#include "core/server/config.h"
-#include "core/run/launch.h"
 #include "core/rcon/mc_control.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
+#include "core/server/config.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -177,9 +177,8 @@ private Q_SLOTS:
         QVERIFY(REGISTRY.list_running_ids().isEmpty());
         QVERIFY(test::wait_until([&] { return row->output_ended.load(); }));
         const QStringList lines = row->log.copy();
-        const bool signalled = std::any_of(lines.begin(), lines.end(), [](const QString& l) {
-            return l.contains(QStringLiteral("Received signal"));
-        });
+        const bool signalled = std::any_of(
+            lines.begin(), lines.end(), [](const QString& l) { return l.contains(QStringLiteral("Received signal")); });
         QCOMPARE(signalled, !password);
         QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(last_line); }),
                  qPrintable(lines.join(QLatin1Char('\n'))));

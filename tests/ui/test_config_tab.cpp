@@ -2,11 +2,11 @@
 // check boxes, the memory field, whitelist entries over RCON and in whitelist.json,
 // and operator rights. Message boxes are answered by the seam.
 
-#include "core/server/config.h"
 #include "core/base/error.h"
-#include "core/rcon/mc_control.h"
-#include "core/server/server_properties.h"
 #include "core/base/text_io.h"
+#include "core/rcon/mc_control.h"
+#include "core/server/config.h"
+#include "core/server/server_properties.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
 #include "support/widgets.h"
@@ -14,13 +14,13 @@
 #include "ui/server_detail.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace hy;
@@ -42,7 +42,8 @@ bool prop(const test::FakeServerFolder& srv, const QString& key)
     return server_properties::read_prop_bool(props_of(srv), key, false);
 }
 
-const QString kFileUpdated = u"information | Whitelist | ✅ whitelist.json updated\nRestart the server if it was running."_s;
+const QString kFileUpdated =
+    u"information | Whitelist | ✅ whitelist.json updated\nRestart the server if it was running."_s;
 
 } // namespace
 
@@ -64,8 +65,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cracked");
         QTest::addColumn<QString>("ram");
         QTest::addColumn<bool>("whitelisted");
-        QTest::addRow("defaults of a bare entry")
-            << Json{{"allow_non_premium", nullptr}, {"ram_gb", nullptr}} << u"white-list=TRUE"_s << true << u"8"_s << true;
+        QTest::addRow("defaults of a bare entry") << Json{{"allow_non_premium", nullptr}, {"ram_gb", nullptr}}
+                                                  << u"white-list=TRUE"_s << true << u"8"_s << true;
         QTest::addRow("stored settings") << Json{{"allow_non_premium", false}, {"ram_gb", 6}} << u"white-list=yes"_s
                                          << false << u"6"_s << false;
         QTest::addRow("no server.properties") << Json::object() << u"<no file>"_s << true << u"2"_s << false;
@@ -98,7 +99,9 @@ private Q_SLOTS:
         test::child<QLineEdit>(&page, "WhitelistName")->setText(u"Alex"_s);
         test::child<QLineEdit>(&page, "OpName")->setText(u"Alex"_s);
         test::child<QLineEdit>(&page, "RamField")->setText(u"4"_s);
-        for (QLineEdit* field : {test::child<QLineEdit>(&page, "RamField"), test::child<QLineEdit>(&page, "WhitelistName"), test::child<QLineEdit>(&page, "OpName")})
+        for (QLineEdit* field :
+             {test::child<QLineEdit>(&page, "RamField"), test::child<QLineEdit>(&page, "WhitelistName"),
+              test::child<QLineEdit>(&page, "OpName")})
             QTest::keyClick(field, Qt::Key_Return);
 
         QVERIFY(seam.shown().isEmpty());
@@ -225,13 +228,13 @@ private Q_SLOTS:
         QVERIFY(test::settled(page));
         QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s});
         const QByteArray written = test::read_file(whitelist_of(srv));
-        QVERIFY2(written.contains("\"Alex\"") && !written.contains("\"uuid\": \"\""),
-                 written.constData());
+        QVERIFY2(written.contains("\"Alex\"") && !written.contains("\"uuid\": \"\""), written.constData());
 
         seam.clear();
         test::child<QPushButton>(&page, "WhitelistRemove")->click();
         QVERIFY(test::settled(page));
-        QCOMPARE(boxes(seam), QStringList{u"information | Whitelist | ✅ Removed: Alex\nRemoved Alex from the whitelist"_s});
+        QCOMPARE(boxes(seam),
+                 QStringList{u"information | Whitelist | ✅ Removed: Alex\nRemoved Alex from the whitelist"_s});
         QVERIFY(!test::read_file(whitelist_of(srv)).contains("Alex"));
         QCOMPARE(test::child<QLineEdit>(&page, "WhitelistName")->text(), u"  Alex  "_s);
     }
@@ -259,13 +262,17 @@ private Q_SLOTS:
         test::child<QPushButton>(&page, "WhitelistAdd")->click();
         QVERIFY2(click.elapsed() < 1000, "the click waited for the server");
         QVERIFY(!progress->isHidden());
-        QVERIFY(!test::child<QPushButton>(&page, "WhitelistAdd")->isEnabled() && !test::child<QPushButton>(&page, "WhitelistRemove")->isEnabled() && !test::child<QPushButton>(&page, "GrantOp")->isEnabled());
+        QVERIFY(!test::child<QPushButton>(&page, "WhitelistAdd")->isEnabled() &&
+                !test::child<QPushButton>(&page, "WhitelistRemove")->isEnabled() &&
+                !test::child<QPushButton>(&page, "GrantOp")->isEnabled());
         QVERIFY(seam.shown().isEmpty());
 
         QVERIFY(test::settled(page));
         QVERIFY2(ticks > 50, qPrintable(u"the event loop ran %1 times"_s.arg(ticks))); // seconds of waiting
         QCOMPARE(boxes(seam), QStringList{kFileUpdated});
-        QVERIFY(test::child<QPushButton>(&page, "WhitelistAdd")->isEnabled() && test::child<QPushButton>(&page, "WhitelistRemove")->isEnabled() && test::child<QPushButton>(&page, "GrantOp")->isEnabled());
+        QVERIFY(test::child<QPushButton>(&page, "WhitelistAdd")->isEnabled() &&
+                test::child<QPushButton>(&page, "WhitelistRemove")->isEnabled() &&
+                test::child<QPushButton>(&page, "GrantOp")->isEnabled());
         QVERIFY(test::read_file(whitelist_of(srv)).contains("\"Alex\""));
     }
 
@@ -274,18 +281,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("steps"); // "add NAME", "remove NAME", "op NAME"
         QTest::addColumn<QStringList>("shown");
-        QTest::addRow("added twice") << QStringList{u"add Alex"_s, u"add Alex"_s}
-                                     << QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s,
-                                                    u"warning | Whitelist | ⚠️ Server says: Player is already whitelisted"_s};
+        QTest::addRow("added twice")
+            << QStringList{u"add Alex"_s, u"add Alex"_s}
+            << QStringList{u"information | Whitelist | ✅ Added: Alex\nAdded Alex to the whitelist"_s,
+                           u"warning | Whitelist | ⚠️ Server says: Player is already whitelisted"_s};
         QTest::addRow("removing a name not listed")
-            << QStringList{u"remove Zed"_s} << QStringList{u"warning | Whitelist | ⚠️ Server says: Player is not whitelisted"_s};
+            << QStringList{u"remove Zed"_s}
+            << QStringList{u"warning | Whitelist | ⚠️ Server says: Player is not whitelisted"_s};
         QTest::addRow("operator twice")
             << QStringList{u"op Alex"_s, u"op Alex"_s}
             << QStringList{u"information | OP | ✅ OP granted to Alex\nMade Alex a server operator"_s,
                            u"warning | OP | ⚠️ Server says: Nothing changed. The player already is an operator"_s};
         QTest::addRow("a name the server's parser rejects")
             << QStringList{u"add two words"_s}
-            << QStringList{u"warning | Whitelist | ⚠️ Server says: Unknown or incomplete command, see below for error"_s};
+            << QStringList{
+                   u"warning | Whitelist | ⚠️ Server says: Unknown or incomplete command, see below for error"_s};
     }
 
     void refused_changes_show_the_servers_words()
@@ -299,8 +309,12 @@ private Q_SLOTS:
         for (const auto& step : steps) {
             const QString verb = step.section(QLatin1Char(' '), 0, 0);
             const QString name = step.section(QLatin1Char(' '), 1);
-            (verb == u"op"_s ? test::child<QLineEdit>(&page, "OpName") : test::child<QLineEdit>(&page, "WhitelistName"))->setText(name);
-            (verb == u"op"_s ? test::child<QPushButton>(&page, "GrantOp") : verb == u"add"_s ? test::child<QPushButton>(&page, "WhitelistAdd") : test::child<QPushButton>(&page, "WhitelistRemove"))->click();
+            (verb == u"op"_s ? test::child<QLineEdit>(&page, "OpName") : test::child<QLineEdit>(&page, "WhitelistName"))
+                ->setText(name);
+            (verb == u"op"_s    ? test::child<QPushButton>(&page, "GrantOp")
+             : verb == u"add"_s ? test::child<QPushButton>(&page, "WhitelistAdd")
+                                : test::child<QPushButton>(&page, "WhitelistRemove"))
+                ->click();
             QVERIFY(test::settled(page));
         }
         QCOMPARE(boxes(seam), shown);
@@ -325,7 +339,8 @@ private Q_SLOTS:
         const auto edit = [&](const QString& name, bool add) {
             seam.clear();
             test::child<QLineEdit>(&page, "WhitelistName")->setText(name);
-            (add ? test::child<QPushButton>(&page, "WhitelistAdd") : test::child<QPushButton>(&page, "WhitelistRemove"))->click();
+            (add ? test::child<QPushButton>(&page, "WhitelistAdd") : test::child<QPushButton>(&page, "WhitelistRemove"))
+                ->click();
             return test::settled(page) ? boxes(seam) : QStringList{u"(the change did not end)"_s};
         };
 
@@ -408,9 +423,8 @@ private Q_SLOTS:
             expected = u"information | OP | ✅ OP granted to Alex\nMade Alex a server operator"_s;
             QVERIFY(test::read_file(QDir(srv.dir).filePath(u"ops.json"_s)).contains("\"Alex\""));
         } else if (state == u"stopped"_s) {
-            const QString failure = test::failure_of([&] {
-                mc_control::rcon_command(u"127.0.0.1"_s, srv.rcon_port, srv.password, u"op Alex"_s);
-            });
+            const QString failure = test::failure_of(
+                [&] { mc_control::rcon_command(u"127.0.0.1"_s, srv.rcon_port, srv.password, u"op Alex"_s); });
             QVERIFY(!failure.isEmpty());
             expected = u"critical | Error | "_s + failure;
         } else {

@@ -5,14 +5,14 @@
 
 #include "core/run/command_history.h"
 #include "core/run/runtime.h"
-#include "core/run/stat_history.h"
 #include "core/run/server_stop.h"
+#include "core/run/stat_history.h"
 #include "server_page_fixture.h"
+#include "support/widgets.h"
 #include "ui/server_detail.h"
 #include "ui/widgets/console_input.h"
 #include "ui/widgets/log_view.h"
 #include "ui/widgets/stat_graph.h"
-#include "support/widgets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,13 +80,15 @@ private Q_SLOTS:
         QCOMPARE(test::child<ui::ConsoleInput>(&page, "ConsoleInput")->text(), QString());
         QVERIFY(test::wait_until([&] { return console_text(page).contains(u"players online: Alex"_s); }));
         const QString text = console_text(page);
-        QVERIFY2(text.contains(u"> list\nThere are 1 of a max of 20 players online: Alex"_s), qPrintable(text.right(300)));
+        QVERIFY2(text.contains(u"> list\nThere are 1 of a max of 20 players online: Alex"_s),
+                 qPrintable(text.right(300)));
 
         type_command(page, u"say hi"_s);
         QVERIFY(test::wait_until([&] { return console_text(page).contains(u"> say hi"_s); }));
         // Empty input sends nothing and records nothing.
         type_command(page, u"   "_s);
-        QCOMPARE(test::child<ui::ConsoleInput>(&page, "ConsoleInput")->history().entries(), (QStringList{u"list"_s, u"say hi"_s}));
+        QCOMPARE(test::child<ui::ConsoleInput>(&page, "ConsoleInput")->history().entries(),
+                 (QStringList{u"list"_s, u"say hi"_s}));
     }
 
     void plain_replies_data()
@@ -165,7 +167,8 @@ private Q_SLOTS:
         input->setFocus();
         QTest::keyClicks(input, u"draft"_s);
         QStringList shown;
-        for (const auto key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+        for (const auto key :
+             {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
             QTest::keyClick(input, key);
             shown << input->text();
         }

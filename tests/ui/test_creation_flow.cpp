@@ -3,9 +3,9 @@
 // do and do not stop it; closing the installation dialog while it runs, and quitting
 // then.
 
-#include "core/server/config.h"
 #include "core/net/http.h"
 #include "core/platform/platform_profile.h"
+#include "core/server/config.h"
 #include "core/server/server_folder.h"
 #include "core/server/server_manager.h"
 #include "fakes/archive_builder.h"
@@ -31,8 +31,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -76,8 +76,12 @@ void answer_wizard(Seam& seam, const std::optional<Choices>& choices)
             QTest::mouseClick(test::child<QPushButton>(w, "WizardClose"), Qt::LeftButton);
             return w->result();
         }
-        QTest::mouseClick(choices->kind == u"vanilla" ? test::child<QPushButton>(w, "KindVanilla") : test::child<QPushButton>(w, "KindModpack"), Qt::LeftButton);
-        QTest::mouseClick(choices->exposure == u"playit" ? test::child<QPushButton>(w, "ExposurePlayit") : test::child<QPushButton>(w, "ExposurePortforward"), Qt::LeftButton);
+        QTest::mouseClick(choices->kind == u"vanilla" ? test::child<QPushButton>(w, "KindVanilla")
+                                                      : test::child<QPushButton>(w, "KindModpack"),
+                          Qt::LeftButton);
+        QTest::mouseClick(choices->exposure == u"playit" ? test::child<QPushButton>(w, "ExposurePlayit")
+                                                         : test::child<QPushButton>(w, "ExposurePortforward"),
+                          Qt::LeftButton);
         test::child<QLineEdit>(w, "ServerName")->setText(choices->name);
         test::child<QLineEdit>(w, "ServerEmoji")->setText(choices->emoji);
         test::child<QCheckBox>(w, "CrackedMode")->setChecked(choices->cracked);
@@ -104,7 +108,8 @@ void watch_installation(Seam& seam, Watched& out)
         if (!dialog)
             qFatal("the dialog is not the installation dialog");
         // The reports are queued: none has reached the dialog before its exec().
-        QObject::connect(test::child<QProgressBar>(dialog, "InstallBar"), &QProgressBar::valueChanged, dialog, [&out](int v) { out.bar_values << v; });
+        QObject::connect(test::child<QProgressBar>(dialog, "InstallBar"), &QProgressBar::valueChanged, dialog,
+                         [&out](int v) { out.bar_values << v; });
         if (!QTest::qWaitFor([&] { return dialog->installation_ended(); }, 60000))
             qFatal("the installation did not end");
         out.label = test::child<QLabel>(dialog, "InstallStep")->text();
@@ -143,7 +148,8 @@ void walk_guide(Seam& seam, Guided& out)
         out.pages = test::child<QStackedWidget>(guide, "GuidePages")->count();
         out.playit_pages = guide->findChild<QPushButton*>(u"PlayitInstall"_s) != nullptr;
         if (test::find<QLabel>(guide, "PublicIp")) {
-            (void)QTest::qWaitFor([&] { return test::child<QLabel>(guide, "PublicIp")->text() != u"Detecting..."_s; }, 10000);
+            (void)QTest::qWaitFor([&] { return test::child<QLabel>(guide, "PublicIp")->text() != u"Detecting..."_s; },
+                                  10000);
             out.public_ip = test::child<QLabel>(guide, "PublicIp")->text();
         }
         for (int i = 0; i < out.pages && guide->isVisible(); ++i)
@@ -165,8 +171,12 @@ QStringList shown_list(const Seam& seam)
 QStringList card_ids(const ui::MainWindow& w)
 {
     QStringList ids;
-    for (int i = 0; i < test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->count(); ++i) {
-        if (const auto* card = qobject_cast<ui::ServerCard*>(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->itemAt(i)->widget()))
+    for (int i = 0; i < test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->count();
+         ++i) {
+        if (const auto* card = qobject_cast<ui::ServerCard*>(
+                test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")
+                    ->itemAt(i)
+                    ->widget()))
             ids << json_io::text(card->entry(), "id");
     }
     return ids;
@@ -229,11 +239,12 @@ class TestCreationFlow : public QObject {
     QString make_pack()
     {
         const QString path = m_scratch.filePath(u"Pack's server files.zip"_s);
-        test::write_file(path, test::build_archive(test::ArchiveFormat::Zip,
-                                                   {file_entry("start.sh", "#!/bin/sh\necho pack\n", 0755),
-                                                    file_entry("variables.txt", "JAVA_ARGS=\"-Xmx4G\"\nJAVA=\"java\"\n"),
-                                                    file_entry("server.properties", "motd=A pack\n"),
-                                                    file_entry("mods/a.jar", "mod")}));
+        test::write_file(
+            path,
+            test::build_archive(test::ArchiveFormat::Zip,
+                                {file_entry("start.sh", "#!/bin/sh\necho pack\n", 0755),
+                                 file_entry("variables.txt", "JAVA_ARGS=\"-Xmx4G\"\nJAVA=\"java\"\n"),
+                                 file_entry("server.properties", "motd=A pack\n"), file_entry("mods/a.jar", "mod")}));
         return path;
     }
 
@@ -263,9 +274,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("bar_values");
         QTest::addColumn<QStringList>("files"); // in the server folder; none: empty
 
-        const QStringList vanilla_files = {u"eula.txt"_s, u"rcon_password.txt"_s, u"runtime"_s, u"server.jar"_s,
-                                           u"server.properties"_s, u"start_server.sh"_s, u"stop_server.sh"_s};
-        const QStringList pack_files = {u"eula.txt"_s, u"mods"_s, u"rcon_password.txt"_s, u"runtime"_s,
+        const QStringList vanilla_files = {u"eula.txt"_s,      u"rcon_password.txt"_s, u"runtime"_s,
+                                           u"server.jar"_s,    u"server.properties"_s, u"start_server.sh"_s,
+                                           u"stop_server.sh"_s};
+        const QStringList pack_files = {u"eula.txt"_s,          u"mods"_s,     u"rcon_password.txt"_s, u"runtime"_s,
                                         u"server.properties"_s, u"start.sh"_s, u"variables.txt"_s};
 
         Choices vanilla;
@@ -283,11 +295,12 @@ private Q_SLOTS:
         pack.name = u"Modded"_s;
         pack.ram = 12;
         pack.emoji = QString(); // the wizard gives the default icon
-        QTest::addRow("pack with a ZIP")
-            << pack << true
-            << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
-                           u"dialog: Installing server"_s, GUIDE, u"information: Created"_s}
-            << QList<int>{5, 20, 45, 46, 55, 70, 100} << pack_files;
+        QTest::addRow("pack with a ZIP") << pack << true
+                                         << QStringList{u"dialog: Create server"_s,
+                                                        u"file: Select the Server Pack (.zip)"_s,
+                                                        u"dialog: Installing server"_s, GUIDE,
+                                                        u"information: Created"_s}
+                                         << QList<int>{5, 20, 45, 46, 55, 70, 100} << pack_files;
         QTest::addRow("pack, ZIP choice cancelled")
             << pack << false
             << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
@@ -358,13 +371,16 @@ private Q_SLOTS:
         QCOMPARE(watched.label, u"Installation complete"_s);
         QVERIFY(watched.close_enabled);
         const QString java = server_folder::find_java_exe(dir).value_or(u"<no java>"_s);
-        const QString record = pack ? u"{'zip': \"%1\", 'java': '%2'}"_s.arg(zip, java)
-                                    : u"{'mc_version': '1.21.4', 'java_exe': '%1', 'server_jar': '%2'}"_s.arg(
-                                          java, dir + u"/server.jar"_s);
-        QCOMPARE(watched.log.mid(watched.log.size() - 3), (QStringList{QString(), u"OK: installation complete"_s, record}));
+        const QString record =
+            pack
+                ? u"{'zip': \"%1\", 'java': '%2'}"_s.arg(zip, java)
+                : u"{'mc_version': '1.21.4', 'java_exe': '%1', 'server_jar': '%2'}"_s.arg(java, dir + u"/server.jar"_s);
+        QCOMPARE(watched.log.mid(watched.log.size() - 3),
+                 (QStringList{QString(), u"OK: installation complete"_s, record}));
         // One log line per change of detail: a download's chunk reports share theirs,
         // and only the bar follows them.
-        QVERIFY2(watched.log.first().startsWith(pack ? u"[zip] "_s : u"[manifest] "_s), qPrintable(watched.log.first()));
+        QVERIFY2(watched.log.first().startsWith(pack ? u"[zip] "_s : u"[manifest] "_s),
+                 qPrintable(watched.log.first()));
         const QStringList progress_lines = watched.log.mid(0, watched.log.size() - 3);
         for (qsizetype i = 1; i < progress_lines.size(); ++i)
             QVERIFY2(progress_lines[i] != progress_lines[i - 1], qPrintable(progress_lines[i]));
@@ -418,8 +434,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("named"); // what the message names
-        QTest::addRow("a file where the servers folder must be") << "servers-file" << "servers";
-        QTest::addRow("file-size limit") << "size-limit" << "servers.json";
+        QTest::addRow("a file where the servers folder must be") << "servers-file"
+                                                                 << "servers";
+        QTest::addRow("file-size limit") << "size-limit"
+                                         << "servers.json";
     }
 
     // A critical box with the file system's message, and nothing after it: no
@@ -428,7 +446,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, fault);
         QFETCH(QString, named);
-        json_io::write_json(config::DB_PATH(), Json{{"servers", Json::array({Json{{"id", "existing"}, {"name", "Old"}}})}});
+        json_io::write_json(config::DB_PATH(),
+                            Json{{"servers", Json::array({Json{{"id", "existing"}, {"name", "Old"}}})}});
         const QByteArray before = test::read_file(config::DB_PATH());
         Seam seam;
         ui::MainWindow w;
@@ -516,7 +535,8 @@ private Q_SLOTS:
         QString log;
         seam.on_next_dialog([&](QDialog& d) {
             dialog = qobject_cast<InstallProgressDialog*>(&d);
-            QObject::connect(test::child<QTextEdit>(dialog, "InstallLog"), &QTextEdit::textChanged, test::child<QTextEdit>(dialog, "InstallLog"),
+            QObject::connect(test::child<QTextEdit>(dialog, "InstallLog"), &QTextEdit::textChanged,
+                             test::child<QTextEdit>(dialog, "InstallLog"),
                              [&] { log = test::child<QTextEdit>(dialog, "InstallLog")->toPlainText(); });
             // Downloading server.jar, which takes a while.
             if (!QTest::qWaitFor([&] { return test::child<QProgressBar>(dialog, "InstallBar")->value() == 35; }, 30000))

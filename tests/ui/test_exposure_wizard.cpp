@@ -67,7 +67,9 @@ struct Fixture {
 
     void act(const QString& action) const
     {
-        QPushButton* target = action == u"back" ? test::child<QPushButton>(w, "WizardBack") : action == u"next" ? test::child<QPushButton>(w, "WizardNext") : test::child<QPushButton>(w, "GuideCancel");
+        QPushButton* target = action == u"back"   ? test::child<QPushButton>(w, "WizardBack")
+                              : action == u"next" ? test::child<QPushButton>(w, "WizardNext")
+                                                  : test::child<QPushButton>(w, "GuideCancel");
         QTest::mouseClick(target, Qt::LeftButton);
     }
 };
@@ -121,9 +123,9 @@ class TestExposureWizard : public QObject {
     void serve_agent(const QByteArray& body, const QByteArray& digest_of, int status = 200)
     {
         m_fake.body(m_asset_path, body, status);
-        m_fake.json(m_release_path, "{\"assets\": [{\"name\": \""
-                                        + QByteArray::fromStdString(platform::PlatformProfile::host().playit_asset)
-                                        + "\", \"digest\": \"sha256:" + sha256_hex(digest_of) + "\"}]}");
+        m_fake.json(m_release_path, "{\"assets\": [{\"name\": \"" +
+                                        QByteArray::fromStdString(platform::PlatformProfile::host().playit_asset) +
+                                        "\", \"digest\": \"sha256:" + sha256_hex(digest_of) + "\"}]}");
     }
 
     void serve_addresses(const QByteArray& a, const QByteArray& b, const QByteArray& c)
@@ -177,7 +179,8 @@ private Q_SLOTS:
         QTest::addRow("playit: back from the last page") << playit << QStringList{next, next, back} << 1 << false;
         QTest::addRow("playit: finish accepts") << playit << QStringList{next, next, next} << 2 << true;
         QTest::addRow("playit: close on the first page accepts") << playit << QStringList{close} << 0 << true;
-        QTest::addRow("playit: close on the last page accepts") << playit << QStringList{next, next, close} << 2 << true;
+        QTest::addRow("playit: close on the last page accepts")
+            << playit << QStringList{next, next, close} << 2 << true;
         QTest::addRow("portforward: opens on the first page") << pf << QStringList{} << 0 << false;
         QTest::addRow("portforward: back on the first page stays") << pf << QStringList{back} << 0 << false;
         QTest::addRow("portforward: next reaches the last page") << pf << QStringList{next} << 1 << false;
@@ -334,11 +337,11 @@ private Q_SLOTS:
             QCOMPARE(copy->text(), COPIED);
         }
 
-        const QStringList rule =
-            lines_between(page_lines(test::child<QStackedWidget>(f.w, "GuidePages")->widget(1)), u"3. Create a new rule"_s, u"4."_s);
-        QCOMPARE(rule, (QStringList{u"3. Create a new rule"_s, u"  • External port: 25570"_s,
-                                    u"  • Internal port: 25570"_s, u"  • Destination IP: 127.0.0.1"_s,
-                                    u"  • Protocol: TCP (or TCP+UDP)"_s, QString()}));
+        const QStringList rule = lines_between(page_lines(test::child<QStackedWidget>(f.w, "GuidePages")->widget(1)),
+                                               u"3. Create a new rule"_s, u"4."_s);
+        QCOMPARE(rule,
+                 (QStringList{u"3. Create a new rule"_s, u"  • External port: 25570"_s, u"  • Internal port: 25570"_s,
+                              u"  • Destination IP: 127.0.0.1"_s, u"  • Protocol: TCP (or TCP+UDP)"_s, QString()}));
     }
 
     // The router help as markup, whole: its texts are assembled from translatable
@@ -356,11 +359,12 @@ private Q_SLOTS:
                "&nbsp;&nbsp;• With neither, the firewall is off or plain nftables: open port <code>25570</code> TCP<br>"
                "&nbsp;&nbsp;• The rule is for the port, not for a program: the server runs the <b>Java</b> of its own "
                "runtime (<code>runtime/java/…/bin/java</code>)<br><br>"_s;
-        QTest::addRow("windows") << true
-                                 << u"<b>4. Windows Firewall</b><br>"
-                                    "&nbsp;&nbsp;• Search for \"Firewall\" in the start menu<br>"
-                                    "&nbsp;&nbsp;• Allow incoming connections for <b>Java</b> (java.exe / javaw.exe)<br>"
-                                    "&nbsp;&nbsp;• Or create a rule for port <code>25570</code> TCP<br><br>"_s;
+        QTest::addRow("windows")
+            << true
+            << u"<b>4. Windows Firewall</b><br>"
+               "&nbsp;&nbsp;• Search for \"Firewall\" in the start menu<br>"
+               "&nbsp;&nbsp;• Allow incoming connections for <b>Java</b> (java.exe / javaw.exe)<br>"
+               "&nbsp;&nbsp;• Or create a rule for port <code>25570</code> TCP<br><br>"_s;
     }
     void router_help_markup()
     {
@@ -382,16 +386,17 @@ private Q_SLOTS:
             "&nbsp;&nbsp;• <b>External port:</b> <code>25570</code><br>"
             "&nbsp;&nbsp;• <b>Internal port:</b> <code>25570</code><br>"
             "&nbsp;&nbsp;• <b>Destination IP:</b> <code>127.0.0.1</code><br>"
-            "&nbsp;&nbsp;• <b>Protocol:</b> <code>TCP</code> (or TCP+UDP)<br><br>"_s
-            + firewall
-            + u"<b>5. Share your public IP</b><br>"
-              "&nbsp;&nbsp;• Search \"my public IP\" on Google<br>"
-              "&nbsp;&nbsp;• Send it to your friends together with the port<br>"
-              "&nbsp;&nbsp;• Example: <code>203.0.113.45:25570</code><br><br>"
-              "<b>💡 Tip:</b> If your public IP changes often, use a <b>DDNS</b> service (Dynamic DNS) like "
-              "<b>No-IP</b> or <b>DuckDNS</b> to get a free fixed domain.</div>"_s;
+            "&nbsp;&nbsp;• <b>Protocol:</b> <code>TCP</code> (or TCP+UDP)<br><br>"_s +
+            firewall +
+            u"<b>5. Share your public IP</b><br>"
+            "&nbsp;&nbsp;• Search \"my public IP\" on Google<br>"
+            "&nbsp;&nbsp;• Send it to your friends together with the port<br>"
+            "&nbsp;&nbsp;• Example: <code>203.0.113.45:25570</code><br><br>"
+            "<b>💡 Tip:</b> If your public IP changes often, use a <b>DDNS</b> service (Dynamic DNS) like "
+            "<b>No-IP</b> or <b>DuckDNS</b> to get a free fixed domain.</div>"_s;
         QStringList help;
-        for (const auto* label : test::child<QStackedWidget>(&w, "GuidePages")->widget(1)->findChildren<QLabel*>(u"InfoBlock"_s))
+        for (const auto* label :
+             test::child<QStackedWidget>(&w, "GuidePages")->widget(1)->findChildren<QLabel*>(u"InfoBlock"_s))
             if (label->text().contains(u"1. Access your router"_s))
                 help << label->text();
         QCOMPARE(help, QStringList{expected});
@@ -596,7 +601,8 @@ private Q_SLOTS:
         QVERIFY(test::find<QLabel>(f.w, "PlayitClaim"));
         QVERIFY(test::child<QLabel>(f.w, "PlayitClaim")->isVisible());
         const QString log = QDir::toNativeSeparators(server.filePath(u"tools/playit.log"_s));
-        QVERIFY2(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(u"no claim link yet"_s), qPrintable(test::child<QLabel>(f.w, "PlayitClaim")->text()));
+        QVERIFY2(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(u"no claim link yet"_s),
+                 qPrintable(test::child<QLabel>(f.w, "PlayitClaim")->text()));
         QVERIFY(test::child<QLabel>(f.w, "PlayitClaim")->text().contains(log));
         QVERIFY(!test::child<QPushButton>(f.w, "OpenClaim")->isEnabled());
 

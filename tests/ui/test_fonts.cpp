@@ -85,10 +85,8 @@ bool is_drawn(char32_t c)
     case QChar::Other_Format:
     case QChar::Other_Control:
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return false;
-    default:
-        return c >= 0x20;
+    case QChar::Separator_Paragraph: return false;
+    default: return c >= 0x20;
     }
 }
 
@@ -149,10 +147,11 @@ private Q_SLOTS:
 
         QStringList missing;
         for (char32_t c : used) {
-            const bool covered = std::any_of(fonts.cbegin(), fonts.cend(),
-                                             [c](const QRawFont& f) { return f.supportsCharacter(c); });
+            const bool covered =
+                std::any_of(fonts.cbegin(), fonts.cend(), [c](const QRawFont& f) { return f.supportsCharacter(c); });
             if (!covered)
-                missing << QStringLiteral("U+%1 %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(QString::fromUcs4(&c, 1));
+                missing
+                    << QStringLiteral("U+%1 %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(QString::fromUcs4(&c, 1));
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no font of %1 covers: %2")
                                                    .arg(families.join(QStringLiteral(", ")), missing.join(u' '))));

@@ -2,9 +2,9 @@
 // log lines, a server pack without a ZIP, and the text form of the result record.
 // Installations against the outside-world fake are in test_creation_flow.
 
+#include "support/widgets.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
-#include "support/widgets.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -42,7 +42,10 @@ InstallParams pack_without_zip()
     return p;
 }
 
-QStringList log_lines(const InstallProgressDialog& d) { return test::child<QTextEdit>(&d, "InstallLog")->toPlainText().split(QLatin1Char('\n')); }
+QStringList log_lines(const InstallProgressDialog& d)
+{
+    return test::child<QTextEdit>(&d, "InstallLog")->toPlainText().split(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -57,10 +60,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("fractions");
         QTest::addColumn<QList<int>>("shown");
 
-        QTest::addRow("vanilla's fixed steps") << QList<double>{0.02, 0.05, 0.08, 0.32, 0.35, 0.74, 0.82, 1.0}
-                                               << QList<int>{2, 5, 8, 32, 35, 74, 82, 100};
-        QTest::addRow("server pack's fixed steps") << QList<double>{0.05, 0.2, 0.46, 0.55, 0.7, 1.0}
-                                                   << QList<int>{5, 20, 46, 55, 70, 100};
+        QTest::addRow("vanilla's fixed steps")
+            << QList<double>{0.02, 0.05, 0.08, 0.32, 0.35, 0.74, 0.82, 1.0} << QList<int>{2, 5, 8, 32, 35, 74, 82, 100};
+        QTest::addRow("server pack's fixed steps")
+            << QList<double>{0.05, 0.2, 0.46, 0.55, 0.7, 1.0} << QList<int>{5, 20, 46, 55, 70, 100};
         // 0.58 × 100 is 57.99999999999999 in double precision.
         QTest::addRow("truncated, not rounded") << QList<double>{0.58, 0.999} << QList<int>{57, 99};
         // The ends of the installers' download ranges, as they compute them.
@@ -92,11 +95,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("added");
 
-        QTest::addRow("detail logged") << "java" << "Descargando Java portable" << "java: Descargando Java portable"
+        QTest::addRow("detail logged") << "java"
+                                       << "Descargando Java portable"
+                                       << "java: Descargando Java portable"
                                        << QStringList{u"[java] Descargando Java portable"_s};
-        QTest::addRow("empty detail adds no line") << "done" << "" << "done: " << QStringList{};
-        QTest::addRow("markup stays text") << "zip" << "<b>a</b> &amp; <br>b" << "zip: <b>a</b> &amp; <br>b"
-                                           << QStringList{u"[zip] <b>a</b> &amp; <br>b"_s};
+        QTest::addRow("empty detail adds no line") << "done"
+                                                   << ""
+                                                   << "done: " << QStringList{};
+        QTest::addRow("markup stays text")
+            << "zip"
+            << "<b>a</b> &amp; <br>b"
+            << "zip: <b>a</b> &amp; <br>b" << QStringList{u"[zip] <b>a</b> &amp; <br>b"_s};
     }
 
     void status_and_log()
@@ -126,8 +135,8 @@ private Q_SLOTS:
             << QList<QStringList>{chunk, {u"java"_s, u"Extrayendo"_s}, {u"java"_s, u"Extrayendo"_s}, chunk}
             << QStringList{u"[server.jar] Descargando server.jar"_s, u"[java] Extrayendo"_s,
                            u"[server.jar] Descargando server.jar"_s};
-        QTest::addRow("same detail, new step") << QList<QStringList>{{u"a"_s, u"x"_s}, {u"b"_s, u"x"_s}}
-                                               << QStringList{u"[a] x"_s, u"[b] x"_s};
+        QTest::addRow("same detail, new step")
+            << QList<QStringList>{{u"a"_s, u"x"_s}, {u"b"_s, u"x"_s}} << QStringList{u"[a] x"_s, u"[b] x"_s};
         QTest::addRow("empty details between") << QList<QStringList>{chunk, {u"done"_s, QString()}, chunk}
                                                << QStringList{u"[server.jar] Descargando server.jar"_s};
     }
@@ -190,8 +199,7 @@ private Q_SLOTS:
         QTest::addRow("empty") << InstallResult{} << u"{}"_s;
         QTest::addRow("single quote: double quotes")
             << InstallResult{{u"zip"_s, u"C:\\Bob's\\pack.zip"_s}} << uR"({'zip': "C:\\Bob's\\pack.zip"})"_s;
-        QTest::addRow("double quote only") << InstallResult{{u"zip"_s, u"say \"hi\""_s}}
-                                           << uR"({'zip': 'say "hi"'})"_s;
+        QTest::addRow("double quote only") << InstallResult{{u"zip"_s, u"say \"hi\""_s}} << uR"({'zip': 'say "hi"'})"_s;
         QTest::addRow("both quotes") << InstallResult{{u"zip"_s, u"it's \"x\""_s}} << uR"({'zip': 'it\'s "x"'})"_s;
         QTest::addRow("empty value") << InstallResult{{u"java"_s, QString()}} << u"{'java': ''}"_s;
     }

@@ -12,8 +12,8 @@
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/theme.h"
-#include "ui/wizard.h"
 #include "ui/widgets/log_view.h"
+#include "ui/wizard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -41,25 +41,23 @@ namespace {
 // Words that only one of the two languages uses (short everyday words, and the words
 // of this application's own texts).
 const QSet<QString> ENGLISH_ONLY = {
-    u"the"_s,     u"and"_s,     u"of"_s,      u"to"_s,      u"your"_s,    u"you"_s,     u"with"_s,
-    u"is"_s,      u"are"_s,     u"for"_s,     u"from"_s,    u"this"_s,    u"that"_s,    u"server"_s,
-    u"servers"_s, u"start"_s,   u"stop"_s,    u"player"_s,  u"players"_s, u"backup"_s,  u"backups"_s,
-    u"world"_s,   u"copy"_s,    u"save"_s,    u"add"_s,     u"remove"_s,  u"delete"_s,  u"open"_s,
-    u"close"_s,   u"cancel"_s,  u"next"_s,    u"back"_s,    u"settings"_s, u"create"_s, u"nobody"_s,
-    u"memory"_s,  u"restart"_s, u"folder"_s,  u"file"_s,    u"when"_s,    u"not"_s,     u"yes"_s,
-    u"will"_s,    u"can"_s,     u"cannot"_s,  u"friends"_s, u"download"_s, u"install"_s, u"running"_s,
-    u"stopped"_s, u"detecting"_s, u"address"_s, u"console"_s, u"name"_s, u"version"_s,
+    u"the"_s,      u"and"_s,     u"of"_s,        u"to"_s,      u"your"_s,    u"you"_s,     u"with"_s,     u"is"_s,
+    u"are"_s,      u"for"_s,     u"from"_s,      u"this"_s,    u"that"_s,    u"server"_s,  u"servers"_s,  u"start"_s,
+    u"stop"_s,     u"player"_s,  u"players"_s,   u"backup"_s,  u"backups"_s, u"world"_s,   u"copy"_s,     u"save"_s,
+    u"add"_s,      u"remove"_s,  u"delete"_s,    u"open"_s,    u"close"_s,   u"cancel"_s,  u"next"_s,     u"back"_s,
+    u"settings"_s, u"create"_s,  u"nobody"_s,    u"memory"_s,  u"restart"_s, u"folder"_s,  u"file"_s,     u"when"_s,
+    u"not"_s,      u"yes"_s,     u"will"_s,      u"can"_s,     u"cannot"_s,  u"friends"_s, u"download"_s, u"install"_s,
+    u"running"_s,  u"stopped"_s, u"detecting"_s, u"address"_s, u"console"_s, u"name"_s,    u"version"_s,
 };
 const QSet<QString> SPANISH_ONLY = {
-    u"de"_s,       u"la"_s,        u"el"_s,       u"los"_s,        u"las"_s,       u"con"_s,
-    u"para"_s,     u"por"_s,       u"del"_s,      u"una"_s,        u"servidor"_s,  u"servidores"_s,
-    u"copia"_s,    u"copias"_s,    u"jugador"_s,  u"jugadores"_s,  u"mundo"_s,     u"iniciar"_s,
-    u"detener"_s,  u"puerto"_s,    u"carpeta"_s,  u"archivo"_s,    u"añadir"_s,    u"quitar"_s,
-    u"guardar"_s,  u"cancelar"_s,  u"siguiente"_s, u"atrás"_s,     u"ajustes"_s,   u"nadie"_s,
-    u"descargando"_s, u"instalación"_s, u"versión"_s, u"también"_s, u"está"_s,   u"qué"_s,
-    u"cómo"_s,     u"y"_s,         u"tu"_s,       u"tus"_s,        u"que"_s,       u"en"_s,
-    u"sin"_s,      u"al"_s,        u"se"_s,       u"crear"_s,      u"abrir"_s,     u"cerrar"_s,
-    u"amigos"_s,   u"nombre"_s,    u"consola"_s,  u"dirección"_s,  u"memoria"_s,
+    u"de"_s,      u"la"_s,        u"el"_s,          u"los"_s,         u"las"_s,        u"con"_s,       u"para"_s,
+    u"por"_s,     u"del"_s,       u"una"_s,         u"servidor"_s,    u"servidores"_s, u"copia"_s,     u"copias"_s,
+    u"jugador"_s, u"jugadores"_s, u"mundo"_s,       u"iniciar"_s,     u"detener"_s,    u"puerto"_s,    u"carpeta"_s,
+    u"archivo"_s, u"añadir"_s,    u"quitar"_s,      u"guardar"_s,     u"cancelar"_s,   u"siguiente"_s, u"atrás"_s,
+    u"ajustes"_s, u"nadie"_s,     u"descargando"_s, u"instalación"_s, u"versión"_s,    u"también"_s,   u"está"_s,
+    u"qué"_s,     u"cómo"_s,      u"y"_s,           u"tu"_s,          u"tus"_s,        u"que"_s,       u"en"_s,
+    u"sin"_s,     u"al"_s,        u"se"_s,          u"crear"_s,       u"abrir"_s,      u"cerrar"_s,    u"amigos"_s,
+    u"nombre"_s,  u"consola"_s,   u"dirección"_s,   u"memoria"_s,
 };
 
 // What a text says in words: rich text rendered; left out are commands (code spans),

@@ -136,7 +136,8 @@ private Q_SLOTS:
             bold << l.bold;
         }
         // Every line ends with a line break, so the document ends with an empty block.
-        QCOMPARE(texts, (QStringList{u"[main/ERROR]: a"_s, u"plain b"_s, u"[main/INFO]: c"_s, u"[main/WARN]: d"_s, u"FATAL e"_s, u"f"_s, QString()}));
+        QCOMPARE(texts, (QStringList{u"[main/ERROR]: a"_s, u"plain b"_s, u"[main/INFO]: c"_s, u"[main/WARN]: d"_s,
+                                     u"FATAL e"_s, u"f"_s, QString()}));
         colours.removeLast();
         bold.removeLast();
         QCOMPARE(colours, (QStringList{RED, GREY, DIM, AMBER, RED, GREY}));
@@ -211,8 +212,9 @@ private Q_SLOTS:
         // Levels in a pattern that does not repeat with the window, so a block kept
         // with the wrong format shows.
         // Right-to-left lines among them, which the view lays out as any editor would.
-        const QStringList levels{u"[x/ERROR]: "_s, u"plain "_s, u"[x/INFO]: "_s, u"שלום ERROR "_s, u"[x/WARN]: "_s,
-                                 u"[x/INFO]: "_s, u"FATAL "_s, u"مرحبا "_s, u""_s};
+        const QStringList levels{u"[x/ERROR]: "_s, u"plain "_s,     u"[x/INFO]: "_s,
+                                 u"שלום ERROR "_s, u"[x/WARN]: "_s, u"[x/INFO]: "_s,
+                                 u"FATAL "_s,      u"مرحبا "_s,     u""_s};
         QStringList all;
         for (int i = 0; i < shown + added; ++i)
             all << levels[i % levels.size()] + QString::number(i);
@@ -237,7 +239,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("second");
         const QStringList shorts = numbered(400, QStringLiteral("%1"));
-        const QStringList longs = numbered(400, QStringLiteral("[12:00:00] [Server thread/INFO]: %1 ") + QString(150, QLatin1Char('x')));
+        const QStringList longs =
+            numbered(400, QStringLiteral("[12:00:00] [Server thread/INFO]: %1 ") + QString(150, QLatin1Char('x')));
         QTest::addRow("even lines") << numbered(300) << numbered(2500);
         QTest::addRow("long lines, then short") << (longs + shorts) << (shorts + longs);
         QTest::addRow("short lines, then long") << (shorts + longs) << (longs + shorts);
@@ -365,8 +368,9 @@ private Q_SLOTS:
         view.append_reply(true, QString()); // an empty reply adds nothing
         view.append_command(QStringLiteral("say hi"));
         view.append_reply(false, QStringLiteral("No answer from the server within the time-out."));
-        QVERIFY(view.toPlainText().endsWith(QStringLiteral("line 299\n> list\nThere are 0 of a max of 20 players online: \n"
-                                                           "> say hi\nNo answer from the server within the time-out.\n")));
+        QVERIFY(
+            view.toPlainText().endsWith(QStringLiteral("line 299\n> list\nThere are 0 of a max of 20 players online: \n"
+                                                       "> say hi\nNo answer from the server within the time-out.\n")));
         const auto blocks = looks(*view.document());
         const Look& reply = blocks[blocks.size() - 2];
         const Look& command = blocks[blocks.size() - 3];

@@ -82,7 +82,8 @@ private Q_SLOTS:
         QSignalSpy checked(panel, &ui::ReachabilityPanel::checked);
         QVERIFY(checked.wait(20000));
         QCOMPARE(m_echo.hits(u"/ip"_s), 1);
-        QCOMPARE(test::child<QLabel>(panel, "ReachSummary")->text(), u"Friends cannot join yet: The server is not running."_s);
+        QCOMPARE(test::child<QLabel>(panel, "ReachSummary")->text(),
+                 u"Friends cannot join yet: The server is not running."_s);
         QCOMPARE(test::child<QLabel>(panel, "ReachSummary")->property("result").toString(), u"failed"_s);
         QCOMPARE(panel->checks().size(), size_t(6));
 

@@ -2,17 +2,17 @@
 // fake game server, the power control through the top-bar button, and the public
 // address row with loopback echo services.
 
-#include "core/server/config.h"
 #include "core/base/error.h"
-#include "core/run/launch.h"
 #include "core/platform/process_table.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
-#include "core/server/server_manager.h"
 #include "core/run/server_stop.h"
+#include "core/server/config.h"
+#include "core/server/server_manager.h"
 #include "fakes/http_fake.h"
 #include "support/fake_server_folder.h"
-#include "support/widgets.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
@@ -71,10 +71,7 @@ char* toString(const PowerState& s)
     return QTest::toString(u"%1 / %2 / %3"_s.arg(s.text, s.colour, s.enabled ? u"enabled"_s : u"disabled"_s));
 }
 
-PowerState state_of(const QPushButton* b)
-{
-    return {b->text(), b->property("tone").toString(), b->isEnabled()};
-}
+PowerState state_of(const QPushButton* b) { return {b->text(), b->property("tone").toString(), b->isEnabled()}; }
 
 const PowerState kNew{u"Start"_s, u"green"_s, true};
 const PowerState kStopped{u"▶  Start"_s, u"green"_s, true};
@@ -235,11 +232,14 @@ private Q_SLOTS:
         QVERIFY(has_label(u"🌲  Server b1"_s));
         QVERIFY(kind_label.isEmpty() || has_label(kind_label));
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), u"○  OFFLINE"_s);
-        for (QLabel* v : {test::child<QLabel>(&page, "CpuValue"), test::child<QLabel>(&page, "RamValue"), test::child<QLabel>(&page, "PlayersValue"), test::child<QLabel>(&page, "PidValue")})
+        for (QLabel* v : {test::child<QLabel>(&page, "CpuValue"), test::child<QLabel>(&page, "RamValue"),
+                          test::child<QLabel>(&page, "PlayersValue"), test::child<QLabel>(&page, "PidValue")})
             QCOMPARE(v->text(), u"—"_s);
-        QCOMPARE(tab_titles(test::child<QTabWidget>(&page, "PageTabs")), (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
+        QCOMPARE(tab_titles(test::child<QTabWidget>(&page, "PageTabs")),
+                 (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
         QVERIFY(test::child<QWidget>(&page, "ConfigTab")->isAncestorOf(test::child<QCheckBox>(&page, "CrackedMode")));
-        QVERIFY(test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DeleteServer")));
+        QVERIFY(
+            test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DeleteServer")));
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"Nobody online"_s);
         QVERIFY(test::child<QPushButton>(&page, "PowerState")->isHidden());
         QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kNew);
@@ -278,7 +278,9 @@ private Q_SLOTS:
         auto* page = w.page_of(u"same"_s);
         QVERIFY(page);
         QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentWidget(), page);
-        QVERIFY(!test::child<QPushButton>(&w, "BtnBack")->isHidden() && test::child<QPushButton>(&w, "BtnCreate")->isHidden() && !test::child<QPushButton>(&w, "TopPower")->isHidden());
+        QVERIFY(!test::child<QPushButton>(&w, "BtnBack")->isHidden() &&
+                test::child<QPushButton>(&w, "BtnCreate")->isHidden() &&
+                !test::child<QPushButton>(&w, "TopPower")->isHidden());
         w.go_home();
         QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
         w.open_server(u"same"_s);
@@ -300,26 +302,25 @@ private Q_SLOTS:
         QTest::addColumn<PowerState>("power");
 
         const QString d = u"—"_s;
-        QTest::addRow("running")
-            << snap(true, 12.345, 1023.5, 4242, 3, 20, {u"Alex"_s, u"Steve"_s}) << u"●  ONLINE"_s
-            << QStringList{u"12.3%"_s, u"1024 MB"_s, u"3/20"_s, u"4242"_s} << u"🟢  Alex, Steve"_s << kRunning;
+        QTest::addRow("running") << snap(true, 12.345, 1023.5, 4242, 3, 20, {u"Alex"_s, u"Steve"_s}) << u"●  ONLINE"_s
+                                 << QStringList{u"12.3%"_s, u"1024 MB"_s, u"3/20"_s, u"4242"_s}
+                                 << u"🟢  Alex, Steve"_s << kRunning;
         QTest::addRow("first CPU reading")
             << snap(true, 0.0, 0.4, 7) << u"●  ONLINE"_s << QStringList{u"0.0%"_s, u"0 MB"_s, d, u"7"_s}
             << u"Nobody online"_s << kRunning;
         QTest::addRow("cpu rounds up") << snap(true, 99.96, 2.6, 1) << u"●  ONLINE"_s
-                                       << QStringList{u"100.0%"_s, u"3 MB"_s, d, u"1"_s} << u"Nobody online"_s << kRunning;
-        QTest::addRow("pid 0") << snap(true, 1.0, 1.0, 0) << u"●  ONLINE"_s
-                               << QStringList{u"1.0%"_s, u"1 MB"_s, d, d} << u"Nobody online"_s << kRunning;
-        QTest::addRow("figures unknown while running") << snap(true) << u"●  ONLINE"_s << QStringList{d, d, d, d}
-                                                       << u"Nobody online"_s << kRunning;
-        QTest::addRow("not running hides the figures")
-            << snap(false, 5.0, 100.0, 99) << u"○  OFFLINE"_s << QStringList{d, d, d, d} << u"Nobody online"_s
-            << kStopped;
+                                       << QStringList{u"100.0%"_s, u"3 MB"_s, d, u"1"_s} << u"Nobody online"_s
+                                       << kRunning;
+        QTest::addRow("pid 0") << snap(true, 1.0, 1.0, 0) << u"●  ONLINE"_s << QStringList{u"1.0%"_s, u"1 MB"_s, d, d}
+                               << u"Nobody online"_s << kRunning;
+        QTest::addRow("figures unknown while running")
+            << snap(true) << u"●  ONLINE"_s << QStringList{d, d, d, d} << u"Nobody online"_s << kRunning;
+        QTest::addRow("not running hides the figures") << snap(false, 5.0, 100.0, 99) << u"○  OFFLINE"_s
+                                                       << QStringList{d, d, d, d} << u"Nobody online"_s << kStopped;
         QTest::addRow("null counts as not running") << snap(std::nullopt, 5.0, 100.0, 99) << u"○  OFFLINE"_s
                                                     << QStringList{d, d, d, d} << u"Nobody online"_s << kStopped;
-        QTest::addRow("counts without a process")
-            << snap(false, {}, {}, {}, 1, 8, {u"Zed"_s}) << u"○  OFFLINE"_s << QStringList{d, d, u"1/8"_s, d}
-            << u"🟢  Zed"_s << kStopped;
+        QTest::addRow("counts without a process") << snap(false, {}, {}, {}, 1, 8, {u"Zed"_s}) << u"○  OFFLINE"_s
+                                                  << QStringList{d, d, u"1/8"_s, d} << u"🟢  Zed"_s << kStopped;
         QTest::addRow("only one count") << snap(true, {}, {}, {}, 2, {}) << u"●  ONLINE"_s << QStringList{d, d, d, d}
                                         << u"Nobody online"_s << kRunning;
         QTest::addRow("no players of 0") << snap(true, {}, {}, {}, 0, 20) << u"●  ONLINE"_s
@@ -340,12 +341,16 @@ private Q_SLOTS:
         page._apply_update(s);
 
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), badge);
-        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->property("state").toString() == u"online"_s, s.proc.value_or(false));
-        QCOMPARE((QStringList{test::child<QLabel>(&page, "CpuValue")->text(), test::child<QLabel>(&page, "RamValue")->text(), test::child<QLabel>(&page, "PlayersValue")->text(),
-                              test::child<QLabel>(&page, "PidValue")->text()}),
-                 figures);
+        QCOMPARE(test::child<QLabel>(&page, "StateBadge")->property("state").toString() == u"online"_s,
+                 s.proc.value_or(false));
+        QCOMPARE(
+            (QStringList{test::child<QLabel>(&page, "CpuValue")->text(), test::child<QLabel>(&page, "RamValue")->text(),
+                         test::child<QLabel>(&page, "PlayersValue")->text(),
+                         test::child<QLabel>(&page, "PidValue")->text()}),
+            figures);
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), names_line);
-        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->property("state").toString() == u"some"_s, !s.names.isEmpty());
+        QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->property("state").toString() == u"some"_s,
+                 !s.names.isEmpty());
         QCOMPARE(rows_of(test::child<QListWidget>(&page, "PlayerList")), s.names);
         QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), power);
         QVERIFY(!page.poll_in_flight());
@@ -397,14 +402,16 @@ private Q_SLOTS:
         };
         const QStringList first{u"[12:00:00] [Server thread/INFO]: one"_s, u"two"_s};
         page._apply_update(with_log(first));
-        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
+        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(),
+                 u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
 
         test::child<ui::LogView>(&page, "Console")->selectAll(); // what the user did stays while nothing new came
         page._apply_update(with_log(first));
         QVERIFY(test::child<ui::LogView>(&page, "Console")->textCursor().hasSelection());
         page._apply_update(with_log({}));
         QVERIFY(test::child<ui::LogView>(&page, "Console")->textCursor().hasSelection());
-        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
+        QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(),
+                 u"[12:00:00] [Server thread/INFO]: one\ntwo\n"_s);
 
         page._apply_update(with_log({u"two"_s, u"three"_s}));
         QCOMPARE(test::child<ui::LogView>(&page, "Console")->toPlainText(), u"two\nthree\n"_s);
@@ -468,7 +475,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.open_server(u"h1"_s);
         auto* page = w.page_of(u"h1"_s);
-        QVERIFY(test::wait_until([&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"Tick 3:"_s); }));
+        QVERIFY(test::wait_until(
+            [&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"Tick 3:"_s); }));
         const QString first_shown = test::child<ui::LogView>(page, "Console")->toPlainText();
 
         w.go_home();
@@ -485,7 +493,8 @@ private Q_SLOTS:
         QElapsedTimer since_shown;
         since_shown.start();
         w.open_server(u"h1"_s);
-        QVERIFY(test::wait_until([&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(newest); }, 1500));
+        QVERIFY(test::wait_until(
+            [&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(newest); }, 1500));
         QVERIFY(since_shown.elapsed() < ServerDetail::POLL_INTERVAL_MS);
         QVERIFY(page->findChild<QTimer*>(u"PollTimer"_s)->isActive());
         // Appended, not rebuilt from a later window: the first lines shown are still there.
@@ -551,10 +560,11 @@ private Q_SLOTS:
         page.power_clicked();
 
         const auto me = platform::current_pid();
-        const QString expected = u"I cannot start because port %1 is already in use.\n\nListening processes:\n"
-                                 u"- PID %2 (%3)\n\nSolution: stop the other server or change the port."_s.arg(srv.game_port)
-                                     .arg(me)
-                                     .arg(QString::fromStdString(platform::process_name(me).value_or("")));
+        const QString expected =
+            u"I cannot start because port %1 is already in use.\n\nListening processes:\n"
+            u"- PID %2 (%3)\n\nSolution: stop the other server or change the port."_s.arg(srv.game_port)
+                .arg(me)
+                .arg(QString::fromStdString(platform::process_name(me).value_or("")));
         QCOMPARE(seam.shown().size(), 1);
         QCOMPARE(seam.shown()[0].kind, u"warning"_s);
         QCOMPARE(seam.shown()[0].title, u"Port in use"_s);
@@ -619,7 +629,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("remove_jar");
         QTest::addColumn<QString>("error"); // empty: it starts
         QTest::addColumn<QString>("row_kind");
-        QTest::addRow("no server.jar") << u"vanilla"_s << true << u"server.jar not found. Is it installed?"_s << QString();
+        QTest::addRow("no server.jar") << u"vanilla"_s << true << u"server.jar not found. Is it installed?"_s
+                                       << QString();
         QTest::addRow("unknown kind") << u"forge"_s << false << u"Tipo no soportado"_s << QString();
         QTest::addRow("no kind") << QString() << false << u"Tipo no soportado"_s << QString();
         QTest::addRow("bmc5 starts as a pack") << u"bmc5"_s << false << QString() << u"modpack"_s;
@@ -681,7 +692,8 @@ private Q_SLOTS:
         // No Java ever runs, yet there is something to stop, and the console says why.
         QVERIFY(wait_for_state(top, kRunning, ServerDetail::START_GRACE_MS + 5000));
         QCOMPARE(test::child<QLabel>(page, "StateBadge")->text(), u"○  OFFLINE"_s);
-        QVERIFY(test::wait_until([&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"restarting"_s); }));
+        QVERIFY(test::wait_until(
+            [&] { return test::child<ui::LogView>(page, "Console")->toPlainText().contains(u"restarting"_s); }));
 
         top->click();
         QCOMPARE(state_of(top), kStopping);
@@ -722,7 +734,8 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].text, u"The start script ended with exit code 0 before the server started.\n\n"
                                        u"Its last lines are in the console."_s);
         // The question is the script's last output, without a line break of its own.
-        const QStringList shown = test::child<ui::LogView>(&page, "Console")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        const QStringList shown =
+            test::child<ui::LogView>(&page, "Console")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(shown.value(shown.size() - 1), u"Are you sure you want to continue? (Yes/No) "_s);
         QVERIFY(!test::child<ui::LogView>(&page, "Console")->toPlainText().contains(u"started anyway"_s));
         QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kStopped);
@@ -791,7 +804,8 @@ private Q_SLOTS:
         const auto srv = new_server(u"pf"_s, u"portforward"_s);
         ServerDetail page(u"pf"_s);
         QCOMPARE(test::child<QLabel>(&page, "AddressValue")->text(), u"Detecting..."_s);
-        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "AddressValue")->text() != u"Detecting..."_s; }));
+        QVERIFY(
+            test::wait_until([&] { return test::child<QLabel>(&page, "AddressValue")->text() != u"Detecting..."_s; }));
         const QString expected = QString(shown).replace(u"{port}"_s, QString::number(srv.game_port));
         QCOMPARE(test::child<QLabel>(&page, "AddressValue")->text(), expected);
         const bool found = shown != u"No disponible"_s;
@@ -891,10 +905,13 @@ private Q_SLOTS:
         QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
         page.power_clicked();
 
-        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "StateBadge")->text() == u"✖  Crashed"_s; }, 15000));
-        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "HealthSentence")->text().contains(u"without being asked"_s); }));
+        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "StateBadge")->text() == u"✖  Crashed"_s; },
+                                 15000));
+        QVERIFY(test::wait_until(
+            [&] { return test::child<QLabel>(&page, "HealthSentence")->text().contains(u"without being asked"_s); }));
         QVERIFY(test::child<QFrame>(&page, "HealthPanel")->isVisibleTo(&page));
-        QVERIFY2(test::child<QLabel>(&page, "HealthTitle")->text().startsWith(u"Crashed at "_s), qPrintable(test::child<QLabel>(&page, "HealthTitle")->text()));
+        QVERIFY2(test::child<QLabel>(&page, "HealthTitle")->text().startsWith(u"Crashed at "_s),
+                 qPrintable(test::child<QLabel>(&page, "HealthTitle")->text()));
         QVERIFY(test::child<QLabel>(&page, "HealthDetails")->text().contains(u"Ticking entity"_s));
         QVERIFY2(test::child<QLabel>(&page, "HealthRestart")->text().startsWith(u"Restarting in "_s),
                  qPrintable(test::child<QLabel>(&page, "HealthRestart")->text()));
@@ -906,7 +923,9 @@ private Q_SLOTS:
 
         // Back after the first restart (5 s), the panel says what happened.
         QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kRunning, 20000));
-        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "HealthTitle")->text().startsWith(u"Restarted after a crash"_s); }));
+        QVERIFY(test::wait_until([&] {
+            return test::child<QLabel>(&page, "HealthTitle")->text().startsWith(u"Restarted after a crash"_s);
+        }));
         QVERIFY(test::child<QLabel>(&page, "StateBadge")->text().contains(u"ONLINE"_s));
     }
 

@@ -10,13 +10,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QUrl>
 #include <QtTest>
 
 #include <optional>
@@ -52,10 +52,7 @@ class TestServerGrid : public QObject {
 
     std::optional<test::TempHome> m_home;
 
-    void write_servers(const Json& servers)
-    {
-        json_io::write_json(config::DB_PATH(), Json{{"servers", servers}});
-    }
+    void write_servers(const Json& servers) { json_io::write_json(config::DB_PATH(), Json{{"servers", servers}}); }
 
 private Q_SLOTS:
     void init()
@@ -86,8 +83,12 @@ private Q_SLOTS:
         QVERIFY(!test::child<QPushButton>(&w, "TopPower")->isVisible());
         QCOMPARE(test::child<QPushButton>(&w, "BtnCreate")->text(), QStringLiteral("＋  Create server"));
         QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
-        QCOMPARE(label_text(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid"), "EmptyTitle"), QStringLiteral("You don't have any servers yet"));
-        QCOMPARE(label_text(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid"), "EmptySubtitle"), QStringLiteral("Click \"Create server\" to start"));
+        QCOMPARE(
+            label_text(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid"), "EmptyTitle"),
+            QStringLiteral("You don't have any servers yet"));
+        QCOMPARE(label_text(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid"),
+                            "EmptySubtitle"),
+                 QStringLiteral("Click \"Create server\" to start"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Hearthyard"));
         QCOMPARE(w.size(), QSize(1100, 750));
     }
@@ -96,7 +97,8 @@ private Q_SLOTS:
     {
         Json servers = Json::array();
         for (int i = 0; i < 4; ++i)
-            servers.push_back({{"id", "id" + std::to_string(i)}, {"name", "S" + std::to_string(i)}, {"kind", "vanilla"}});
+            servers.push_back(
+                {{"id", "id" + std::to_string(i)}, {"name", "S" + std::to_string(i)}, {"kind", "vanilla"}});
         write_servers(servers);
         MainWindow w;
         w.show();
@@ -109,12 +111,17 @@ private Q_SLOTS:
         const QList<QPoint> expected = {{0, 0}, {0, 1}, {0, 2}, {1, 0}};
         for (int i = 0; i < 4; ++i) {
             int row, col, rs, cs;
-            test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->getItemPosition(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->indexOf(cards[i]), &row, &col, &rs, &cs);
+            test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")
+                ->getItemPosition(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")
+                                      ->indexOf(cards[i]),
+                                  &row, &col, &rs, &cs);
             QCOMPARE(QPoint(row, col), expected[i]);
             QCOMPARE(label_text(cards[i], "CardName"), QStringLiteral("S%1").arg(i));
         }
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->columnStretch(c), 1);
+            QCOMPARE(
+                test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->columnStretch(c),
+                1);
         // Equal shares of the width, give or take the pixel that does not divide.
         for (int i = 1; i < 4; ++i)
             QVERIFY2(qAbs(cards[i]->width() - cards[0]->width()) <= 1, qPrintable(QString::number(cards[i]->width())));
@@ -127,13 +134,17 @@ private Q_SLOTS:
     {
         Json servers = Json::array();
         for (int i = 0; i < 4; ++i)
-            servers.push_back({{"id", "id" + std::to_string(i)}, {"name", "S" + std::to_string(i)}, {"kind", "vanilla"}});
+            servers.push_back(
+                {{"id", "id" + std::to_string(i)}, {"name", "S" + std::to_string(i)}, {"kind", "vanilla"}});
         write_servers(servers);
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto card_at = [&](int row, int column) {
-            return qobject_cast<ServerCard*>(test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")->itemAtPosition(row, column)->widget());
+            return qobject_cast<ServerCard*>(
+                test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid")
+                    ->itemAtPosition(row, column)
+                    ->widget());
         };
         const QList<ServerCard*> before = {card_at(0, 0), card_at(0, 1), card_at(0, 2), card_at(1, 0)};
 
@@ -161,12 +172,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addRow("vanilla") << QByteArray(R"({"id":"a","name":"Survival","kind":"vanilla","emoji":"⚔️"})")
-                                 << "⚔️" << "Survival" << "⚡ Vanilla";
-        QTest::addRow("modpack") << QByteArray(R"({"id":"a","name":"Pack","kind":"modpack","emoji":"🌲"})")
-                                 << "🌲" << "Pack" << "modpack";
-        QTest::addRow("bmc5") << QByteArray(R"({"id":"a","name":"B","kind":"bmc5","emoji":"🟩"})")
-                              << "🟩" << "B" << "📦 Better MC 5";
-        QTest::addRow("missing name, emoji and kind") << QByteArray(R"({"id":"a"})") << "🧱" << "(unnamed)" << "";
+                                 << "⚔️"
+                                 << "Survival"
+                                 << "⚡ Vanilla";
+        QTest::addRow("modpack") << QByteArray(R"({"id":"a","name":"Pack","kind":"modpack","emoji":"🌲"})") << "🌲"
+                                 << "Pack"
+                                 << "modpack";
+        QTest::addRow("bmc5") << QByteArray(R"({"id":"a","name":"B","kind":"bmc5","emoji":"🟩"})") << "🟩"
+                              << "B"
+                              << "📦 Better MC 5";
+        QTest::addRow("missing name, emoji and kind") << QByteArray(R"({"id":"a"})") << "🧱"
+                                                      << "(unnamed)"
+                                                      << "";
     }
 
     void card_labels()
@@ -224,7 +241,8 @@ private Q_SLOTS:
 
         ServerCard card(entry);
         QCOMPARE(label_text(&card, "CardStatus"), QStringLiteral("● ONLINE"));
-        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("CardStatus"))->property("state").toString(), QStringLiteral("online"));
+        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("CardStatus"))->property("state").toString(),
+                 QStringLiteral("online"));
 
         // The status is taken once, when the card is built.
         java.end();
@@ -264,9 +282,13 @@ private Q_SLOTS:
         // Below the title, the home names the file and offers its folder.
         QVERIFY(test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableGrid")->isVisible());
         QVERIFY(!test::child<QWidget>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "EmptyGrid")->isVisible());
-        QCOMPARE(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableFile")->text(), QDir::toNativeSeparators(config::DB_PATH()));
-        QCOMPARE(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableFile")->textFormat(), Qt::PlainText);
-        QVERIFY(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableReason")->text().contains(QStringLiteral("parse error")));
+        QCOMPARE(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableFile")->text(),
+                 QDir::toNativeSeparators(config::DB_PATH()));
+        QCOMPARE(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableFile")->textFormat(),
+                 Qt::PlainText);
+        QVERIFY(test::child<QLabel>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "UnreadableReason")
+                    ->text()
+                    .contains(QStringLiteral("parse error")));
         test::child<QPushButton>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "OpenCatalogueFolder")->click();
         QCOMPARE(seam.shown_of(QStringLiteral("browser")).size(), 1);
         QCOMPARE(QUrl(seam.shown_of(QStringLiteral("browser")).front().text).toLocalFile(),

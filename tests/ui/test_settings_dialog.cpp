@@ -2,13 +2,13 @@
 // and says when it takes effect, Cancel stores nothing, and a settings file that
 // cannot be written is told in a critical box. The main window's gear opens it.
 
-#include "core/server/config.h"
 #include "core/base/i18n.h"
 #include "core/base/language.h"
 #include "core/base/settings.h"
+#include "core/server/config.h"
 #include "support/seam_boxes.h"
-#include "support/widgets.h"
 #include "support/test_support.h"
+#include "support/widgets.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/settings_dialog.h"
@@ -52,8 +52,8 @@ private Q_SLOTS:
             items << test::child<QComboBox>(&d, "SettingsLanguage")->itemText(i);
             data << test::child<QComboBox>(&d, "SettingsLanguage")->itemData(i).toString();
         }
-        QCOMPARE(items, (QStringList{QStringLiteral("System default"), QStringLiteral("English"),
-                                     QStringLiteral("Español")}));
+        QCOMPARE(items,
+                 (QStringList{QStringLiteral("System default"), QStringLiteral("English"), QStringLiteral("Español")}));
         QCOMPARE(data, (QStringList{QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("es")}));
         QCOMPARE(test::child<QPushButton>(&d, "SettingsOk")->text(), QStringLiteral("OK"));
         QCOMPARE(test::child<QPushButton>(&d, "SettingsCancel")->text(), QStringLiteral("Cancel"));

@@ -1,10 +1,10 @@
 // The create-server wizard: navigation, choice cards, validation, the result and
 // closing without creating.
 
+#include "support/widgets.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 #include "ui/wizard.h"
-#include "support/widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,7 +57,9 @@ struct Fixture {
     // Clicks what a user would: a card by its choice, or "back" / "next".
     void act(const QString& action) const
     {
-        QPushButton* target = action == u"back" ? test::child<QPushButton>(w, "WizardBack") : action == u"next" ? test::child<QPushButton>(w, "WizardNext") : card(action);
+        QPushButton* target = action == u"back"   ? test::child<QPushButton>(w, "WizardBack")
+                              : action == u"next" ? test::child<QPushButton>(w, "WizardNext")
+                                                  : card(action);
         QVERIFY2(target, qPrintable(action));
         QTest::mouseClick(target, Qt::LeftButton);
     }
@@ -90,8 +92,8 @@ private Q_SLOTS:
         QTest::addRow("back keeps the kind") << QStringList{u"vanilla"_s, u"back"_s} << 0 << QStringList{u"vanilla"_s};
         QTest::addRow("the other kind moves the selection")
             << QStringList{u"vanilla"_s, u"back"_s, u"modpack"_s} << 1 << QStringList{u"modpack"_s};
-        QTest::addRow("next after going back") << QStringList{u"vanilla"_s, u"back"_s, u"next"_s} << 1
-                                                << QStringList{u"vanilla"_s};
+        QTest::addRow("next after going back")
+            << QStringList{u"vanilla"_s, u"back"_s, u"next"_s} << 1 << QStringList{u"vanilla"_s};
         QTest::addRow("both choices") << QStringList{u"vanilla"_s, u"playit"_s} << 2
                                       << QStringList{u"vanilla"_s, u"playit"_s};
         QTest::addRow("back from settings") << QStringList{u"modpack"_s, u"portforward"_s, u"back"_s} << 1
@@ -150,14 +152,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
 
-        QTest::addRow("no kind") << QStringList{} << "" << 0 << "information" << "Select"
+        QTest::addRow("no kind") << QStringList{} << "" << 0 << "information"
+                                 << "Select"
                                  << "Click one of the options to choose the server type.";
-        QTest::addRow("no exposure") << QStringList{u"vanilla"_s} << "" << 1 << "information" << "Select"
+        QTest::addRow("no exposure") << QStringList{u"vanilla"_s} << "" << 1 << "information"
+                                     << "Select"
                                      << "Click one of the options to choose how friends will connect.";
-        QTest::addRow("empty name") << QStringList{u"vanilla"_s, u"playit"_s} << "" << 2 << "warning" << "Missing name"
+        QTest::addRow("empty name") << QStringList{u"vanilla"_s, u"playit"_s} << "" << 2 << "warning"
+                                    << "Missing name"
                                     << "Enter a name for your server";
         QTest::addRow("blank name") << QStringList{u"modpack"_s, u"portforward"_s} << " \t  " << 2 << "warning"
-                                    << "Missing name" << "Enter a name for your server";
+                                    << "Missing name"
+                                    << "Enter a name for your server";
     }
 
     // Next refuses with one box and stays where it is.
@@ -197,14 +203,16 @@ private Q_SLOTS:
         QTest::addRow("only a name") << vp << "Survival" << QVariant() << true << 8
                                      << WizardResult{u"Survival"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱"_s};
         QTest::addRow("blanks trimmed") << vp << "  My Server \t" << QVariant(u" ⚔️ "_s) << true << 8
-                                        << WizardResult{u"My Server"_s, u"vanilla"_s, u"playit"_s, true, 8, u"⚔️"_s};
+                                        << WizardResult{u"My Server"_s, u"vanilla"_s, u"playit"_s, true, 8,
+                                                        u"⚔️"_s};
         QTest::addRow("empty icon") << vp << "a" << QVariant(QString()) << true << 8
                                     << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱"_s};
         QTest::addRow("blank icon") << vp << "a" << QVariant(u"   "_s) << true << 8
                                     << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱"_s};
         // Four UTF-16 units: the first emoji takes two.
-        QTest::addRow("icon cut to its length") << vp << "a" << QVariant(u"🧱⚔️🌲"_s) << true << 8
-                                                << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱⚔️"_s};
+        QTest::addRow("icon cut to its length")
+            << vp << "a" << QVariant(u"🧱⚔️🌲"_s) << true << 8
+            << WizardResult{u"a"_s, u"vanilla"_s, u"playit"_s, true, 8, u"🧱⚔️"_s};
         QTest::addRow("pack, port forwarding, premium only, 24 GB")
             << QStringList{u"modpack"_s, u"portforward"_s} << "Pack" << QVariant(u"🌲"_s) << false << 24
             << WizardResult{u"Pack"_s, u"modpack"_s, u"portforward"_s, false, 24, u"🌲"_s};
@@ -228,7 +236,8 @@ private Q_SLOTS:
         if (emoji.isValid())
             test::child<QLineEdit>(f.w, "ServerEmoji")->setText(emoji.toString());
         if (!cracked)
-            QTest::mouseClick(test::child<QCheckBox>(f.w, "CrackedMode"), Qt::LeftButton, {}, QPoint(10, test::child<QCheckBox>(f.w, "CrackedMode")->height() / 2));
+            QTest::mouseClick(test::child<QCheckBox>(f.w, "CrackedMode"), Qt::LeftButton, {},
+                              QPoint(10, test::child<QCheckBox>(f.w, "CrackedMode")->height() / 2));
         test::child<QSpinBox>(f.w, "RamField")->setValue(ram);
         f.act(u"next"_s);
 

@@ -2,37 +2,35 @@
 // vanished and unreadable archives), regeneration of each dimension, deletion of the
 // server, the refusals while its Java process runs and the questions answered No.
 
-#include "core/backup/backup_schedule.h"
 #include "core/archive/archive.h"
+#include "core/backup/backup_schedule.h"
+#include "core/run/runtime.h"
 #include "core/server/config.h"
+#include "core/server/server_manager.h"
 #include "fakes/handmade_zip.h"
 #include "server_page_fixture.h"
 #include "support/seam_boxes.h"
 #include "support/widgets.h"
-#include "ui/message_box.h"
-#include "core/run/runtime.h"
-#include "core/server/server_manager.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/server_detail.h"
 #include "ui/server_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QStackedLayout>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QElapsedTimer>
-#include <QLabel>
+#include <QSpinBox>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -132,10 +130,11 @@ private Q_SLOTS:
         test::child<QPushButton>(&page, "RegenOverworld")->click();
         test::child<QPushButton>(&page, "RegenNether")->click();
         QCOMPARE(boxes(seam),
-                 (QStringList{u"information | Restore | Select a backup from the list."_s,
-                              u"information | Backup | The world folder does not exist yet.\nStart the server at least once."_s,
-                              u"information | Regenerate | The folder to regenerate (overworld) does not exist yet."_s,
-                              u"information | Regenerate | The folder to regenerate (nether) does not exist yet."_s}));
+                 (QStringList{
+                     u"information | Restore | Select a backup from the list."_s,
+                     u"information | Backup | The world folder does not exist yet.\nStart the server at least once."_s,
+                     u"information | Regenerate | The folder to regenerate (overworld) does not exist yet."_s,
+                     u"information | Regenerate | The folder to regenerate (nether) does not exist yet."_s}));
         QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes);
     }
 
@@ -164,8 +163,9 @@ private Q_SLOTS:
         QCOMPARE(text[0], u"✅ Backup created:"_s);
         const QString archive = text[1];
         QCOMPARE(QFileInfo(archive).absolutePath(), QDir::toNativeSeparators(srv.dir + u"/backups"_s));
-        QVERIFY2(QRegularExpression(u"^world-backup-\\d{8}-\\d{6}\\.zip$"_s).match(QFileInfo(archive).fileName()).hasMatch(),
-                 qPrintable(archive));
+        QVERIFY2(
+            QRegularExpression(u"^world-backup-\\d{8}-\\d{6}\\.zip$"_s).match(QFileInfo(archive).fileName()).hasMatch(),
+            qPrintable(archive));
         const auto rows = rows_of(test::child<QListWidget>(&page, "BackupList"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].path, archive);
@@ -182,9 +182,10 @@ private Q_SLOTS:
         test::child<QPushButton>(&page, "RestoreBackup")->click();
 
         QCOMPARE(boxes(seam),
-                 (QStringList{u"question | ⚠️ Restore backup | Restore this backup?\n\n%1\n\n"
-                              u"The current world will be moved to the 'deleted' folder."_s.arg(QFileInfo(archive).fileName()),
-                              u"information | Restore | ✅ Backup restored. You can now start the server."_s}));
+                 (QStringList{
+                     u"question | ⚠️ Restore backup | Restore this backup?\n\n%1\n\n"
+                     u"The current world will be moved to the 'deleted' folder."_s.arg(QFileInfo(archive).fileName()),
+                     u"information | Restore | ✅ Backup restored. You can now start the server."_s}));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(test::tree_of(world_of(srv)), original);
         const QStringList moved = entries(srv.dir + u"/deleted"_s);
@@ -351,7 +352,8 @@ private Q_SLOTS:
     void actions_on_a_deleted_server_data()
     {
         QTest::addColumn<QString>("action");
-        for (const char* action : {"whitelist", "ram", "cracked", "switch", "op", "backup", "overworld", "delete", "start"})
+        for (const char* action :
+             {"whitelist", "ram", "cracked", "switch", "op", "backup", "overworld", "delete", "start"})
             QTest::addRow("%s", action) << QString::fromLatin1(action);
     }
 
@@ -425,8 +427,10 @@ private Q_SLOTS:
         // answers, so the backup is refused with the reason.
         QTest::addRow("backup") << u"backup"_s << u"Backup | To create a backup, first STOP the server."_s
                                 << u"The server's console (RCON) does not answer"_s;
-        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s << QString();
-        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s << QString();
+        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s
+                                 << QString();
+        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s
+                                   << QString();
         QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s << QString();
         QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s << QString();
     }
@@ -581,7 +585,8 @@ private Q_SLOTS:
     // page, other members of the entry and of the setting kept.
     void schedule_is_stored_in_the_entry()
     {
-        m_home->add_server(u"h"_s, Json{{"future_field", "kept"}, {"backup_schedule", {{"mode", "off"}, {"later", 1}}}});
+        m_home->add_server(u"h"_s,
+                           Json{{"future_field", "kept"}, {"backup_schedule", {{"mode", "off"}, {"later", 1}}}});
         Seam seam;
         {
             ServerDetail page(u"h"_s);
@@ -624,8 +629,9 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].kind, u"information"_s);
         QVERIFY(seam.shown()[0].text.startsWith(u"✅ Backup created:\n"_s));
         // The page's poll sends "list" meanwhile; only the saving commands matter here.
-        const QStringList saving =
-            QString::fromUtf8(test::read_file(log)).split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression(u"^save"_s));
+        const QStringList saving = QString::fromUtf8(test::read_file(log))
+                                       .split(u'\n', Qt::SkipEmptyParts)
+                                       .filter(QRegularExpression(u"^save"_s));
         QCOMPARE(saving, (QStringList{u"save-off"_s, u"save-all flush"_s, u"save-on"_s}));
         QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
         QVERIFY(test::child<QListWidget>(&page, "BackupList")->item(0)->data(Qt::UserRole).isValid());

@@ -141,8 +141,8 @@ int main(int argc, char** argv)
         if (from.isEmpty())
             continue;
         if (to.isEmpty()) {
-            faults.append(QStringLiteral("%1 includes core/%2, which is not in a domain folder")
-                              .arg(inc.from_file, inc.to_file));
+            faults.append(
+                QStringLiteral("%1 includes core/%2, which is not in a domain folder").arg(inc.from_file, inc.to_file));
             continue;
         }
         if (from != to && kRestricted.contains(from) && !kRestricted.value(from).contains(to))
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
     for (const QStringList& c : cycles(domain_edges)) {
         QStringList evidence;
         for (const Include& inc : includes)
-            if (c.contains(domain_of(inc.from_file)) && c.contains(domain_of(inc.to_file))
-                && domain_of(inc.from_file) != domain_of(inc.to_file))
+            if (c.contains(domain_of(inc.from_file)) && c.contains(domain_of(inc.to_file)) &&
+                domain_of(inc.from_file) != domain_of(inc.to_file))
                 evidence.append(QStringLiteral("%1 -> core/%2").arg(inc.from_file, inc.to_file));
         faults.append(QStringLiteral("the folders %1 include each other: %2")
                           .arg(c.join(QStringLiteral(", ")), evidence.join(QStringLiteral("; "))));

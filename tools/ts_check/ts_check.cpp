@@ -156,8 +156,9 @@ int main(int argc, char* argv[])
     }
     if (problems.isEmpty())
         return 0;
-    std::fprintf(stderr, "The translations do not match the code (%lld problems; run scripts/update-translations.sh "
-                         "and translate what it marks unfinished):\n",
+    std::fprintf(stderr,
+                 "The translations do not match the code (%lld problems; run scripts/update-translations.sh "
+                 "and translate what it marks unfinished):\n",
                  static_cast<long long>(problems.size()));
     for (const QString& problem : problems.mid(0, 60))
         std::fprintf(stderr, "  %s\n", qPrintable(problem));

@@ -55,8 +55,8 @@ bool is_drive(const QString& part)
 // target folder) stays inside the target folder when read as plain text.
 bool link_text_stays_inside(const QString& link_dir, const QString& target)
 {
-    if (target.isEmpty() || target.startsWith(QLatin1Char('/')) || target.startsWith(QLatin1Char('\\'))
-        || is_drive(target))
+    if (target.isEmpty() || target.startsWith(QLatin1Char('/')) || target.startsWith(QLatin1Char('\\')) ||
+        is_drive(target))
         return false;
     QStringList parts = link_dir.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -155,7 +155,8 @@ bool is_plain_name(const QString& stored, qsizetype length)
         if (i < length && stored.at(i) != QLatin1Char('/'))
             continue;
         const qsizetype part = i - start;
-        if (part == 0 || (part <= 2 && stored.at(start) == QLatin1Char('.') && (part == 1 || stored.at(start + 1) == QLatin1Char('.'))))
+        if (part == 0 || (part <= 2 && stored.at(start) == QLatin1Char('.') &&
+                          (part == 1 || stored.at(start + 1) == QLatin1Char('.'))))
             return false;
         start = i + 1;
     }
@@ -261,8 +262,9 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
     // Names moved up out of a top folder are the one-thread path's business for now.
     if (top_folder.isEmpty() && detail::extract_in_parallel(archive_path, root, plan))
         return;
-    qint64 unsized_budget = std::max<qint64>(
-        0, disk_space::available_bytes(root).value_or(std::numeric_limits<qint64>::max() / 2) - disk_space::MARGIN - needed);
+    qint64 unsized_budget =
+        std::max<qint64>(0, disk_space::available_bytes(root).value_or(std::numeric_limits<qint64>::max() / 2) -
+                                disk_space::MARGIN - needed);
 
     Reader in = open_reader(archive_path);
     Writer out(archive_write_disk_new());
@@ -281,7 +283,6 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
     try {
         struct archive_entry* entry = nullptr;
         while (next_header(in.get(), entry, archive_path)) {
-
             const QString stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
             const QString name = below_top_folder(_confined_name(stored), top_folder);
             const auto type = archive_entry_filetype(entry);
@@ -291,13 +292,14 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
                 continue;
 
             if (is_hardlink) {
-                const QString target =
-                    below_top_folder(_confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw)), top_folder);
+                const QString target = below_top_folder(
+                    _confined_name(stored_name(archive_entry_hardlink_utf8(entry), hardlink_raw)), top_folder);
                 if (target.isEmpty() || target == name)
                     continue;
                 guard.check_way(target, stored, archive_path);
                 if (!archive_entry_update_hardlink_utf8(entry, absolute(target).constData()))
-                    throw Error(i18n::tr("archive", "Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+                    throw Error(i18n::tr("archive", "Cannot extract %1 from %2: the name cannot be stored here")
+                                    .arg(stored, native(archive_path)));
             } else if (type == AE_IFLNK) {
                 const QString target = stored_name(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
                 const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
@@ -305,7 +307,8 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
                     continue;
             }
             if (!archive_entry_update_pathname_utf8(entry, absolute(name).constData()))
-                throw Error(i18n::tr("archive", "Cannot extract %1 from %2: the name cannot be stored here").arg(stored, native(archive_path)));
+                throw Error(i18n::tr("archive", "Cannot extract %1 from %2: the name cannot be stored here")
+                                .arg(stored, native(archive_path)));
             guard.check_way(name, stored, archive_path);
             guard.clear_link_at(name);
 
@@ -340,7 +343,8 @@ void extract(const QString& archive_path, const QString& dest_dir, const QString
                 fail_entry(stored, out.get());
         }
         if (archive_write_close(out.get()) < ARCHIVE_WARN)
-            throw Error(i18n::tr("archive", "Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
+            throw Error(
+                i18n::tr("archive", "Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
     } catch (...) {
         drop_escaping_links(root_path, links_made);
         throw;
@@ -360,10 +364,12 @@ QStringList list_entries(const QString& archive_path)
         // Every entry's data is read through, checksums included: an archive that lists
         // cleanly can be extracted byte for byte.
         read_entry_data(
-            in.get(), entry, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : std::numeric_limits<qint64>::max(),
+            in.get(), entry,
+            archive_entry_size_is_set(entry) ? archive_entry_size(entry) : std::numeric_limits<qint64>::max(),
             [](const void*, size_t, la_int64_t) {},
             [&](const QString& reason) {
-                throw Error(i18n::tr("archive", "Cannot read %1 in the archive %2: %3").arg(name, native(archive_path), reason));
+                throw Error(i18n::tr("archive", "Cannot read %1 in the archive %2: %3")
+                                .arg(name, native(archive_path), reason));
             });
     }
     return names;
@@ -396,9 +402,10 @@ Plan read_plan(const QString& archive_path, const QString& root)
         const auto type = archive_entry_filetype(entry);
         const bool hardlink = archive_entry_hardlink(entry) != nullptr;
         const bool has_data = type == AE_IFREG && !hardlink;
-        const qint64 add = disk_space::on_disk(has_data && archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0);
+        const qint64 add =
+            disk_space::on_disk(has_data && archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0);
         plan.declared = add > std::numeric_limits<qint64>::max() - plan.declared ? std::numeric_limits<qint64>::max()
-                                                                                   : plan.declared + add;
+                                                                                 : plan.declared + add;
         if (plan.zip) {
             PlannedEntry e;
             e.stored = stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
@@ -421,7 +428,8 @@ Plan read_plan(const QString& archive_path, const QString& root)
                 e.folder.reset(archive_entry_clone(entry));
                 if (e.folder) {
                     archive_entry_set_perm(e.folder.get(), e.perm);
-                    if (!archive_entry_update_pathname_utf8(e.folder.get(), (root + QLatin1Char('/') + e.name).toUtf8().constData()))
+                    if (!archive_entry_update_pathname_utf8(e.folder.get(),
+                                                            (root + QLatin1Char('/') + e.name).toUtf8().constData()))
                         e.folder.reset();
                 }
             }

@@ -38,7 +38,8 @@ void check_archive(const QString& archive_path)
         // Skipping would only seek past the compressed bytes; reading them through
         // inflates every byte and lets the reader compare the CRC at the entry's end.
         read_entry_data(
-            in.get(), entry, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : std::numeric_limits<qint64>::max(),
+            in.get(), entry,
+            archive_entry_size_is_set(entry) ? archive_entry_size(entry) : std::numeric_limits<qint64>::max(),
             [](const void*, size_t, la_int64_t) {},
             [&](const QString& reason) {
                 throw Error(

@@ -11,10 +11,10 @@
 // whatever the file sizes.
 
 #include "core/archive/archive.h"
-#include "core/base/worker_threads.h"
 #include "core/base/error.h"
 #include "core/base/fs_paths.h"
 #include "core/base/i18n.h"
+#include "core/base/worker_threads.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -96,7 +96,8 @@ std::int64_t mtime_of(const fs::path& p)
     const auto t = fs::last_write_time(p, ec);
     if (ec)
         return 0;
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(t).time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(t).time_since_epoch())
+        .count();
 }
 
 // Every entry below `src`, parents before their contents. Files whose names begin with
@@ -123,8 +124,8 @@ std::vector<Entry> walk(const QString& src_dir, const QString& skip_dir, const Q
         if (ec)
             fail(ec);
         std::error_code same_ec;
-        if (fs::is_regular_file(status) && fs_paths::from_path(path.filename()).startsWith(skip_name)
-            && fs::equivalent(path.parent_path(), out_dir, same_ec))
+        if (fs::is_regular_file(status) && fs_paths::from_path(path.filename()).startsWith(skip_name) &&
+            fs::equivalent(path.parent_path(), out_dir, same_ec))
             continue;
 
         Entry e{Entry::File, {}, fs_paths::from_path(path)};
@@ -220,7 +221,8 @@ public:
                 throw Error(i18n::tr("archive_pack", "Cannot read %1: %2").arg(native(e.path), file.errorString()));
             // A piece that comes up short would leave a hole in the entry.
             if (n == 0)
-                throw Error(i18n::tr("archive_pack", "Cannot read %1: it became shorter while it was being packed").arg(native(e.path)));
+                throw Error(i18n::tr("archive_pack", "Cannot read %1: it became shorter while it was being packed")
+                                .arg(native(e.path)));
             done += n;
         }
         out.length = job.length;
@@ -264,8 +266,7 @@ public:
     DeflatePool(const std::vector<Entry>& entries, const std::vector<Job>& jobs, int threads)
         : m_entries(entries), m_jobs(jobs), m_slots(std::size_t(threads) * WINDOW_PER_THREAD)
     {
-        for (int i = 0; i < threads && m_workers.start([this] { work(); }); ++i) {
-        }
+        for (int i = 0; i < threads && m_workers.start([this] { work(); }); ++i) {}
         // Fewer threads will do; none at all fails (nothing was started to end).
         if (m_workers.size() == 0)
             throw Error(i18n::tr("archive_pack", "Cannot start the compression threads: %1")
@@ -417,8 +418,8 @@ uLong dos_time(std::int64_t secs)
         t = QDateTime(latest, QTime(23, 59, 58));
     const QDate d = t.date();
     const QTime h = t.time();
-    return uLong(d.year() - 1980) << 25 | uLong(d.month()) << 21 | uLong(d.day()) << 16 | uLong(h.hour()) << 11
-        | uLong(h.minute()) << 5 | uLong(h.second() / 2);
+    return uLong(d.year() - 1980) << 25 | uLong(d.month()) << 21 | uLong(d.day()) << 16 | uLong(h.hour()) << 11 |
+           uLong(h.minute()) << 5 | uLong(h.second() / 2);
 }
 
 // The "UT" extra field with the exact modification time, in both headers; none when
@@ -428,8 +429,8 @@ QByteArray time_extra(std::int64_t secs)
     if (secs < INT32_MIN || secs > INT32_MAX)
         return {};
     const auto t = std::uint32_t(std::int32_t(secs));
-    const char field[] = {0x55, 0x54, 5, 0, 1, char(t & 0xFF), char((t >> 8) & 0xFF), char((t >> 16) & 0xFF),
-                          char((t >> 24) & 0xFF)};
+    const char field[] = {
+        0x55, 0x54, 5, 0, 1, char(t & 0xFF), char((t >> 8) & 0xFF), char((t >> 16) & 0xFF), char((t >> 24) & 0xFF)};
     return QByteArray(field, sizeof field);
 }
 
@@ -466,8 +467,9 @@ void pack_zip(const QString& src_dir, const QString& zip_path)
         fail(sink.error.isEmpty() ? i18n::tr("archive_pack", "the ZIP writer could not start") : sink.error);
 
     {
-        const int threads = int(std::clamp<std::size_t>(std::size_t(QThread::idealThreadCount()), 1,
-                                                         std::min<std::size_t>(MAX_THREADS, std::max<std::size_t>(jobs.size(), 1))));
+        const int threads =
+            int(std::clamp<std::size_t>(std::size_t(QThread::idealThreadCount()), 1,
+                                        std::min<std::size_t>(MAX_THREADS, std::max<std::size_t>(jobs.size(), 1))));
         DeflatePool pool(entries, jobs, threads);
         uLong crc = 0;
         qint64 compressed = 0;

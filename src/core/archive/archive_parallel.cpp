@@ -20,9 +20,9 @@
 // workers gave the same times there.
 
 #include "core/archive/archive_parallel.h"
-#include "core/base/worker_threads.h"
 #include "core/base/fs_paths.h"
 #include "core/base/i18n.h"
+#include "core/base/worker_threads.h"
 #include "core/platform/new_file.h"
 
 #include <QDir>
@@ -109,7 +109,8 @@ bool applies(const Plan& plan, const QString& root, std::size_t& files)
             file_names.insert(e.name);
             ++files;
         }
-        for (qsizetype slash = e.name.indexOf(QLatin1Char('/')); slash > 0; slash = e.name.indexOf(QLatin1Char('/'), slash + 1))
+        for (qsizetype slash = e.name.indexOf(QLatin1Char('/')); slash > 0;
+             slash = e.name.indexOf(QLatin1Char('/'), slash + 1))
             folder_names.insert(e.name.left(slash));
     }
     if (files < MIN_FILES)
@@ -208,7 +209,9 @@ QString entry_failure(const Context& c, const PlannedEntry& e, const QString& re
 
 QString create_failure(const Context& c, const FileTask& t, const std::error_code& ec)
 {
-    return entry_failure(c, *t.entry, i18n::tr("archive_parallel", "Can't create '%1' (%2)").arg(QString::fromStdString(t.path), system_text(ec)));
+    return entry_failure(
+        c, *t.entry,
+        i18n::tr("archive_parallel", "Can't create '%1' (%2)").arg(QString::fromStdString(t.path), system_text(ec)));
 }
 
 // Sets the file's times (as the library does: a time the entry does not give is the
@@ -220,10 +223,13 @@ void finish_file(const Context& c, FileTask& t, qint64 end)
         const auto ec = t.file.set_times(e.atime_set ? e.atime : c.start, e.atime_set ? e.atime_nsec : 0,
                                          e.mtime_set ? e.mtime : c.start, e.mtime_set ? e.mtime_nsec : 0);
         if (ec)
-            c.failure.record(t.index, end, entry_failure(c, e, i18n::tr("archive_parallel", "Can't restore time (%1)").arg(system_text(ec))));
+            c.failure.record(
+                t.index, end,
+                entry_failure(c, e, i18n::tr("archive_parallel", "Can't restore time (%1)").arg(system_text(ec))));
     }
     if (const auto ec = t.file.close(); ec && !t.failed)
-        c.failure.record(t.index, end, entry_failure(c, e, i18n::tr("archive_parallel", "Write failed (%1)").arg(system_text(ec))));
+        c.failure.record(t.index, end,
+                         entry_failure(c, e, i18n::tr("archive_parallel", "Write failed (%1)").arg(system_text(ec))));
 }
 
 void run_job(const Context& c, Job& job)
@@ -238,7 +244,9 @@ void run_job(const Context& c, Job& job)
     if (!job.data.isEmpty() && !t.failed) {
         if (const auto ec = t.file.write_at(job.data.constData(), std::size_t(job.data.size()), job.offset)) {
             t.failed = true;
-            c.failure.record(t.index, job.offset, entry_failure(c, *t.entry, i18n::tr("archive_parallel", "Write failed (%1)").arg(system_text(ec))));
+            c.failure.record(
+                t.index, job.offset,
+                entry_failure(c, *t.entry, i18n::tr("archive_parallel", "Write failed (%1)").arg(system_text(ec))));
         }
     }
     const qint64 end = job.offset + job.data.size();
@@ -254,7 +262,8 @@ void work(const Context& c, JobQueues& queues, std::size_t worker)
         try {
             run_job(c, job);
         } catch (...) {
-            c.failure.record(job.task->index, job.offset, entry_failure(c, *job.task->entry, i18n::tr("archive_parallel", "unknown failure")));
+            c.failure.record(job.task->index, job.offset,
+                             entry_failure(c, *job.task->entry, i18n::tr("archive_parallel", "unknown failure")));
         }
         job = Job{};
     }
@@ -266,7 +275,8 @@ bool hand_over(const Context& c, struct archive* in, struct archive_entry* entry
                const PlannedEntry& e, const QString& root, JobQueues& queues)
 {
     if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_size(entry) != e.size) {
-        c.failure.record(index, 0, entry_failure(c, e, i18n::tr("archive_parallel", "the archive changed while it was being read")));
+        c.failure.record(
+            index, 0, entry_failure(c, e, i18n::tr("archive_parallel", "the archive changed while it was being read")));
         return false;
     }
     auto task = std::make_shared<FileTask>();
@@ -345,7 +355,8 @@ void make_folders(const Context& c, struct archive* out, const Plan& plan, const
     QSet<QString> made;
     const auto mark_made = [&](const QString& name) {
         made.insert(name);
-        for (qsizetype slash = name.indexOf(QLatin1Char('/')); slash > 0; slash = name.indexOf(QLatin1Char('/'), slash + 1))
+        for (qsizetype slash = name.indexOf(QLatin1Char('/')); slash > 0;
+             slash = name.indexOf(QLatin1Char('/'), slash + 1))
             made.insert(name.left(slash));
     };
     for (std::size_t i = 0; i < plan.entries.size(); ++i) {
@@ -353,13 +364,15 @@ void make_folders(const Context& c, struct archive* out, const Plan& plan, const
         if (e.name.isEmpty())
             continue;
         if (e.type == AE_IFDIR) {
-            if (archive_write_header(out, e.folder.get()) < ARCHIVE_WARN || archive_write_finish_entry(out) < ARCHIVE_WARN) {
+            if (archive_write_header(out, e.folder.get()) < ARCHIVE_WARN ||
+                archive_write_finish_entry(out) < ARCHIVE_WARN) {
                 c.failure.record(i, 0, entry_failure(c, e, library_message(out)));
                 return;
             }
             mark_made(e.name);
         } else if (e.type == AE_IFREG) {
-            for (qsizetype slash = e.name.indexOf(QLatin1Char('/')); slash > 0; slash = e.name.indexOf(QLatin1Char('/'), slash + 1)) {
+            for (qsizetype slash = e.name.indexOf(QLatin1Char('/')); slash > 0;
+                 slash = e.name.indexOf(QLatin1Char('/'), slash + 1)) {
                 const QString prefix = e.name.left(slash);
                 if (made.contains(prefix))
                     continue;
@@ -367,7 +380,10 @@ void make_folders(const Context& c, struct archive* out, const Plan& plan, const
                 std::error_code ec;
                 fs::create_directory(fs_paths::to_path(path), ec);
                 if (ec) {
-                    c.failure.record(i, 0, entry_failure(c, e, i18n::tr("archive_parallel", "Can't create '%1' (%2)").arg(path, system_text(ec))));
+                    c.failure.record(
+                        i, 0,
+                        entry_failure(
+                            c, e, i18n::tr("archive_parallel", "Can't create '%1' (%2)").arg(path, system_text(ec))));
                     return;
                 }
                 made.insert(prefix);
@@ -388,7 +404,8 @@ void read_range(const Context& c, const Plan& plan, std::size_t begin, std::size
         struct archive_entry* entry = nullptr;
         for (; i < end && i < c.failure.limit(); ++i) {
             if (!next_header(in.get(), entry, c.archive_path))
-                throw Error(i18n::tr("archive_parallel", "Cannot read the archive %1: it ends early").arg(native(c.archive_path)));
+                throw Error(i18n::tr("archive_parallel", "Cannot read the archive %1: it ends early")
+                                .arg(native(c.archive_path)));
             const PlannedEntry& e = plan.entries[i];
             if (i < begin || e.name.isEmpty() || e.type != AE_IFREG)
                 continue;
@@ -398,7 +415,9 @@ void read_range(const Context& c, const Plan& plan, std::size_t begin, std::size
     } catch (const std::exception& ex) {
         c.failure.record(i, 0, error_text(ex));
     } catch (...) {
-        c.failure.record(i, 0, i18n::tr("archive_parallel", "Cannot read the archive %1: unknown failure").arg(native(c.archive_path)));
+        c.failure.record(
+            i, 0,
+            i18n::tr("archive_parallel", "Cannot read the archive %1: unknown failure").arg(native(c.archive_path)));
     }
 }
 
@@ -482,7 +501,8 @@ bool extract_in_parallel(const QString& archive_path, const QString& root, const
     failure.rethrow();
     // Sets the folders' modes and times, now that nothing more is written into them.
     if (archive_write_close(out.get()) < ARCHIVE_WARN)
-        throw Error(i18n::tr("archive_parallel", "Cannot extract %1: %2").arg(native(archive_path), library_message(out.get())));
+        throw Error(i18n::tr("archive_parallel", "Cannot extract %1: %2")
+                        .arg(native(archive_path), library_message(out.get())));
     return true;
 }
 

@@ -13,18 +13,18 @@ namespace hy::archive::detail {
 
 // One entry as its header describes it.
 struct PlannedEntry {
-    QString stored;            // the name as stored
-    QString name;              // where it goes below the target folder; empty: left out
-    int type = 0;              // AE_IFREG, AE_IFDIR, ...
-    bool link = false;         // a hard or a symbolic link
+    QString stored;    // the name as stored
+    QString name;      // where it goes below the target folder; empty: left out
+    int type = 0;      // AE_IFREG, AE_IFDIR, ...
+    bool link = false; // a hard or a symbolic link
     bool size_set = false;
     bool sparse = false;
     qint64 size = 0;
-    unsigned perm = 0;         // as written: no special bits, the owner may read and write
+    unsigned perm = 0; // as written: no special bits, the owner may read and write
     bool atime_set = false, mtime_set = false;
     qint64 atime = 0, mtime = 0;
     long atime_nsec = 0, mtime_nsec = 0;
-    EntryCopy folder;          // folders: a copy of the header, written through the library
+    EntryCopy folder; // folders: a copy of the header, written through the library
 };
 
 struct Plan {

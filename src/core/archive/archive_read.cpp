@@ -42,7 +42,8 @@ QString library_message(struct archive* a)
 
 void fail_read(const QString& archive_path, struct archive* a)
 {
-    throw Error(i18n::tr("archive_read", "Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
+    throw Error(
+        i18n::tr("archive_read", "Cannot read the archive %1: %2").arg(native(archive_path), library_message(a)));
 }
 
 Reader open_reader(const QString& archive_path)

@@ -23,8 +23,8 @@ QString make_unique_folder(const QString& parent_dir)
 {
     fs_utils::make_dirs(parent_dir);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QLatin1String(PREFIX)
-            + QString::number(QRandomGenerator::global()->generate64() & 0xffffffffffffULL, 36);
+        const QString name =
+            QLatin1String(PREFIX) + QString::number(QRandomGenerator::global()->generate64() & 0xffffffffffffULL, 36);
         const QString path = QDir(parent_dir).filePath(name);
         std::error_code ec;
         if (fs::create_directory(fs_utils::to_path(path), ec))

@@ -1,13 +1,13 @@
 #include "core/backup/backup_job.h"
 
-#include "core/base/log.h"
+#include "core/backup/world_tools.h"
 #include "core/base/error.h"
-#include "core/base/i18n.h"
-#include "core/server/server_folder.h"
 #include "core/base/fs_utils.h"
+#include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/runtime.h"
-#include "core/backup/world_tools.h"
+#include "core/server/server_folder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -111,8 +111,9 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
     if (running(server.server_dir)) {
         const Server s = with_password(server);
         if (!s.rcon_password)
-            throw live_backup::NoConsole(i18n::tr("backup_job", "The server's console (RCON) cannot be reached without "
-                                                                "rcon_password.txt, so its world cannot be saved first."));
+            throw live_backup::NoConsole(i18n::tr("backup_job",
+                                                  "The server's console (RCON) cannot be reached without "
+                                                  "rcon_password.txt, so its world cannot be saved first."));
         live_backup::Target target;
         target.rcon_port = s.rcon_port;
         target.password = *s.rcon_password;
@@ -269,8 +270,8 @@ TurnResult run_turn(const Server& server, const backup_schedule::Schedule& sched
                     backup_retention::Policy policy;
                     policy.keep_last = schedule.keep_last;
                     policy.budget_bytes = schedule.budget_bytes;
-                    const QStringList gone = backup_retention::to_remove(
-                        backup_store::list_archives(server.server_dir), policy, now);
+                    const QStringList gone =
+                        backup_retention::to_remove(backup_store::list_archives(server.server_dir), policy, now);
                     const QStringList left = backup_store::remove_archives(server.server_dir, gone);
                     for (const QString& n : gone) {
                         if (!left.contains(n))
@@ -289,8 +290,8 @@ TurnResult run_turn(const Server& server, const backup_schedule::Schedule& sched
                 }
             }
         }
-        if (state.last_turn != before.last_turn || state.players_seen != before.players_seen
-            || state.failed_at != before.failed_at || state.failure != before.failure)
+        if (state.last_turn != before.last_turn || state.players_seen != before.players_seen ||
+            state.failed_at != before.failed_at || state.failure != before.failure)
             backup_store::write_state(server.server_dir, state);
     } catch (const std::exception& e) {
         result.kind = TurnResult::Failed;

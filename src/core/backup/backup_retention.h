@@ -21,9 +21,9 @@ struct Archive {
 };
 
 struct Policy {
-    int keep_last = 24;   // the newest scheduled archives, by count
-    int daily_days = 7;   // plus the newest of each of the last days (today included)
-    int weekly_weeks = 4; // plus the newest of each of the last weeks (7-day spans back from today)
+    int keep_last = 24;      // the newest scheduled archives, by count
+    int daily_days = 7;      // plus the newest of each of the last days (today included)
+    int weekly_weeks = 4;    // plus the newest of each of the last weeks (7-day spans back from today)
     qint64 budget_bytes = 0; // all archives together; 0: no budget
 };
 

@@ -18,8 +18,8 @@ constexpr qint64 GIB = qint64(1) << 30;
 struct Schedule {
     enum Mode { Off, Every, Daily };
     Mode mode = Off;
-    int hours = 1;             // Every: one of INTERVALS
-    QTime at = QTime(3, 0);    // Daily: local time of day
+    int hours = 1;          // Every: one of INTERVALS
+    QTime at = QTime(3, 0); // Daily: local time of day
     bool only_with_players = false;
     int keep_last = 24;        // scheduled archives kept by count
     qint64 budget_bytes = GIB; // all archives of the server together
@@ -61,8 +61,8 @@ struct Decision {
 // application was closed give one Run, not one per missed turn. A clock set back
 // before `last` restarts the wait from `now` rather than waiting out the difference.
 // `hour_seconds` is the length of an hour (shortened only for trial runs).
-Decision decide(const Schedule& schedule, const std::optional<QDateTime>& last, bool players_seen,
-                const QDateTime& now, qint64 hour_seconds = 3600);
+Decision decide(const Schedule& schedule, const std::optional<QDateTime>& last, bool players_seen, const QDateTime& now,
+                qint64 hour_seconds = 3600);
 
 // The first turn after `last` (in the time zone of `last`).
 QDateTime next_after(const Schedule& schedule, const QDateTime& last, qint64 hour_seconds = 3600);

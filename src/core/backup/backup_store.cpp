@@ -1,13 +1,13 @@
 #include "core/backup/backup_store.h"
 
-#include "core/base/log.h"
 #include "core/archive/archive.h"
-#include "core/server/server_folder.h"
 #include "core/archive/archive_check.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
 #include "core/base/i18n.h"
 #include "core/base/json_io.h"
+#include "core/base/log.h"
+#include "core/server/server_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,12 +163,12 @@ QString fmt_size(qint64 bytes)
 QString last_backup_text(const LastBackup& last)
 {
     const QString fmt = QStringLiteral("yyyy-MM-dd HH:mm");
-    QString text = last.time
-        ? i18n::tr("backup_store", "Last backup: %1 (%2)").arg(last.time->toString(fmt), fmt_size(last.size))
-        : i18n::tr("backup_store", "Last backup: none yet");
+    QString text =
+        last.time ? i18n::tr("backup_store", "Last backup: %1 (%2)").arg(last.time->toString(fmt), fmt_size(last.size))
+                  : i18n::tr("backup_store", "Last backup: none yet");
     if (last.failed_at)
-        text += QLatin1Char('\n')
-            + i18n::tr("backup_store", "⚠ Scheduled backup failed at %1: %2").arg(last.failed_at->toString(fmt), last.failure);
+        text += QLatin1Char('\n') + i18n::tr("backup_store", "⚠ Scheduled backup failed at %1: %2")
+                                        .arg(last.failed_at->toString(fmt), last.failure);
     return text;
 }
 

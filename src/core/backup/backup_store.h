@@ -45,7 +45,7 @@ struct State {
     std::optional<QDateTime> failed_at; // the last scheduled backup failed ...
     QString failure;                    // ... with this reason (cleared by a success)
 };
-State read_state(const QString& server_dir); // defaults when missing or unreadable
+State read_state(const QString& server_dir);                     // defaults when missing or unreadable
 void write_state(const QString& server_dir, const State& state); // throws hy::Error
 
 // The newest archive (time and size) and a scheduled failure newer than it.

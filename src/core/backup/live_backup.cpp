@@ -48,7 +48,9 @@ bool is_save_done(const QString& text) { return text.contains(QLatin1String("Sav
 
 void run(const Target& target, const std::function<void()>& archive, const Options& options, Timings* timings)
 {
-    const auto send = [&](const QString& cmd) { return rcon::command(target.host, target.rcon_port, target.password, cmd); };
+    const auto send = [&](const QString& cmd) {
+        return rcon::command(target.host, target.rcon_port, target.password, cmd);
+    };
     const auto started = Clock::now();
     // Tried twice: a console busy with the end of a save may miss one connection.
     const auto save_on = [&]() -> QString {
@@ -117,7 +119,7 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
         std::rethrow_exception(failure);
     if (!save_on_failure.isEmpty())
         throw Error(i18n::tr("live_backup", "The backup was made, but saving could not be turned back on: %1. "
-                                               "Type \"save-on\" in the server's console.")
+                                            "Type \"save-on\" in the server's console.")
                         .arg(save_on_failure));
 }
 

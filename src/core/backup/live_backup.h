@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/run/console_capture.h"
 #include "core/base/error.h"
+#include "core/run/console_capture.h"
 
 #include <QString>
 

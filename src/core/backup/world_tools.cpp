@@ -1,13 +1,13 @@
 #include "core/backup/world_tools.h"
 
 #include "core/archive/archive.h"
+#include "core/archive/staged_extract.h"
 #include "core/backup/backup_store.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
 #include "core/base/i18n.h"
 #include "core/run/launch.h"
 #include "core/server/server_folder.h"
-#include "core/archive/staged_extract.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,22 +52,24 @@ QList<BackupItem> backup_items(const QString& server_dir)
     if (archives.isEmpty())
         return {{i18n::tr("world_tools", "(No backups yet)"), {}}};
     // Newest first; archives of the same second by name, the later name first.
-    std::sort(archives.begin(), archives.end(), [](const auto& a, const auto& b) {
-        return a.time != b.time ? a.time > b.time : a.name > b.name;
-    });
+    std::sort(archives.begin(), archives.end(),
+              [](const auto& a, const auto& b) { return a.time != b.time ? a.time > b.time : a.name > b.name; });
     const QDir dir(server_folder::backups_dir(server_dir));
     QList<BackupItem> items;
     for (const auto& a : archives) {
         QString note;
         switch (a.kind) {
-        case backup_store::Kind::Scheduled: note = i18n::tr("world_tools", "(scheduled: rotated out automatically)"); break;
+        case backup_store::Kind::Scheduled:
+            note = i18n::tr("world_tools", "(scheduled: rotated out automatically)");
+            break;
         case backup_store::Kind::Safety: note = i18n::tr("world_tools", "(safety copy: kept)"); break;
         case backup_store::Kind::Manual: break;
         }
         if (!note.isEmpty())
             note.prepend(QStringLiteral("   "));
-        items.append({a.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ") + a.name + note,
-                      native(dir.absoluteFilePath(a.name))});
+        items.append(
+            {a.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ") + a.name + note,
+             native(dir.absoluteFilePath(a.name))});
     }
     return items;
 }

@@ -33,10 +33,10 @@ QList<BackupItem> backup_items(const QString& server_dir);
 
 struct BackupResult {
     enum Kind {
-        Created,       // `path` is the new archive
-        NoWorld,       // there is no world folder yet
-        NoBackupsDir,  // backups/ could not be created (`message` says why)
-        Failed,        // packing failed (`message`); an earlier archive of the name stays
+        Created,      // `path` is the new archive
+        NoWorld,      // there is no world folder yet
+        NoBackupsDir, // backups/ could not be created (`message` says why)
+        Failed,       // packing failed (`message`); an earlier archive of the name stays
     } kind;
     QString path;
     QString message;

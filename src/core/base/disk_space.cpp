@@ -55,7 +55,8 @@ void require(const QString& dir, qint64 bytes)
     const auto available = available_bytes(dir);
     if (!available)
         return;
-    const qint64 needed = bytes > std::numeric_limits<qint64>::max() - MARGIN ? std::numeric_limits<qint64>::max() : bytes + MARGIN;
+    const qint64 needed =
+        bytes > std::numeric_limits<qint64>::max() - MARGIN ? std::numeric_limits<qint64>::max() : bytes + MARGIN;
     if (needed > *available)
         throw Shortage(needed, *available);
 }

@@ -42,8 +42,8 @@ QString jre_url(int major, const platform::PlatformProfile& profile)
 
 QString playit_exe_url(const platform::PlatformProfile& profile)
 {
-    static const QString v = setting("HEARTHYARD_PLAYIT_EXE_URL",
-                                     "https://github.com/playit-cloud/playit-agent/releases/latest/download/");
+    static const QString v =
+        setting("HEARTHYARD_PLAYIT_EXE_URL", "https://github.com/playit-cloud/playit-agent/releases/latest/download/");
     return v.endsWith(QLatin1Char('/')) ? v + QString::fromStdString(profile.playit_asset) : v;
 }
 

@@ -21,7 +21,8 @@ void make_dirs(const QString& dir)
     std::error_code ec;
     fs::create_directories(to_path(dir), ec);
     if (ec || !QFileInfo(dir).isDir()) {
-        const QString why = ec ? QString::fromLocal8Bit(ec.message().c_str()) : i18n::tr("fs_paths", "a file is in the way");
+        const QString why =
+            ec ? QString::fromLocal8Bit(ec.message().c_str()) : i18n::tr("fs_paths", "a file is in the way");
         throw Error(i18n::tr("fs_paths", "Cannot create the folder %1: %2").arg(QDir::toNativeSeparators(dir), why));
     }
 }

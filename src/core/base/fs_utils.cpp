@@ -76,10 +76,6 @@ qint64 dir_size_bytes(const QString& dir)
     return total;
 }
 
-QString fmt_gb(qint64 bytes)
-{
-    return QString::number(double(bytes) / 1073741824.0, 'f', 2) + QStringLiteral(" GB");
-}
-
+QString fmt_gb(qint64 bytes) { return QString::number(double(bytes) / 1073741824.0, 'f', 2) + QStringLiteral(" GB"); }
 
 } // namespace hy::fs_utils

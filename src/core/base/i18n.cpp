@@ -52,8 +52,8 @@ bool install_language(const QString& language)
     if (language != ENGLISH) {
         auto* qt = new QTranslator(app);
         const QString name = QStringLiteral("qtbase_") + language;
-        if (qt->load(name, QStringLiteral(":/i18n/qt"))
-            || qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt->load(name, QStringLiteral(":/i18n/qt")) ||
+            qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qt);
         else
             delete qt;

@@ -35,7 +35,10 @@ public:
     bool boolean(bool v) { return spend(VALUE_COST) && Base::boolean(v); }
     bool number_integer(Json::number_integer_t v) { return spend(VALUE_COST) && Base::number_integer(v); }
     bool number_unsigned(Json::number_unsigned_t v) { return spend(VALUE_COST) && Base::number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return spend(VALUE_COST) && Base::number_float(v, s); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s)
+    {
+        return spend(VALUE_COST) && Base::number_float(v, s);
+    }
     bool string(Json::string_t& v) { return spend(VALUE_COST + string_cost(v.size())) && Base::string(v); }
     bool binary(Json::binary_t& v) { return spend(VALUE_COST + static_cast<long long>(v.size())) && Base::binary(v); }
 
@@ -53,7 +56,8 @@ public:
     bool key(Json::string_t& k)
     {
         if (++m_members.back() > MAX_MEMBERS)
-            throw Exceeded(i18n::tr("json_bounds", "an object has more than %1 members").arg(MAX_MEMBERS).toStdString());
+            throw Exceeded(
+                i18n::tr("json_bounds", "an object has more than %1 members").arg(MAX_MEMBERS).toStdString());
         return spend(MEMBER_COST + string_cost(k.size())) && Base::key(k);
     }
     bool start_array(std::size_t n)
@@ -80,9 +84,10 @@ private:
     {
         m_cost += n;
         if (m_cost > m_budget)
-            throw Exceeded(i18n::tr("json_bounds", "the parsed value would take more than %1 times the size of the text")
-                               .arg(MEMORY_FACTOR)
-                               .toStdString());
+            throw Exceeded(
+                i18n::tr("json_bounds", "the parsed value would take more than %1 times the size of the text")
+                    .arg(MEMORY_FACTOR)
+                    .toStdString());
         return true;
     }
 

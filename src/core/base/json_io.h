@@ -24,8 +24,7 @@ Json read_json(const QString& path);
 QByteArray dump(const Json& value);
 
 // Writes atomically in the layout above.
-void write_json(const QString& path, const Json& value,
-                text_io::Access access = text_io::Access::Default,
+void write_json(const QString& path, const Json& value, text_io::Access access = text_io::Access::Default,
                 const QString& eol = text_io::native_eol());
 
 // Tolerant reads of one member of an object: the default when the value is not an

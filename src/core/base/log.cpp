@@ -160,8 +160,8 @@ void dropped(const QLoggingCategory& category, const char* what, const QString& 
             return;
         State& s = state();
         {
-            const QString key = QString::fromUtf8(category.categoryName()) + QLatin1Char('|')
-                                + QString::fromUtf8(what) + QLatin1Char('|') + message;
+            const QString key = QString::fromUtf8(category.categoryName()) + QLatin1Char('|') +
+                                QString::fromUtf8(what) + QLatin1Char('|') + message;
             const auto now = Clock::now();
             std::lock_guard lock(s.mutex);
             const auto it = s.last_dropped.constFind(key);

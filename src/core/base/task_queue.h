@@ -28,10 +28,11 @@ public:
     void run(Work work, Done done)
     {
         m_jobs.push_back([this, work = std::move(work), done = std::move(done)]() mutable {
-            ui_post::run_then(m_inbox.mailbox(), std::move(work), [this, done = std::move(done)](auto&&... result) mutable {
-                done(std::forward<decltype(result)>(result)...);
-                next();
-            });
+            ui_post::run_then(m_inbox.mailbox(), std::move(work),
+                              [this, done = std::move(done)](auto&&... result) mutable {
+                                  done(std::forward<decltype(result)>(result)...);
+                                  next();
+                              });
         });
         if (!m_busy)
             next();

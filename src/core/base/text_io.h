@@ -13,8 +13,8 @@ namespace hy::text_io {
 QString native_eol();
 
 enum class Access {
-    Default,   // the umask's permissions (or those of the file being replaced)
-    OwnerOnly, // 0600 before any byte is written: for files that hold a secret
+    Default,    // the umask's permissions (or those of the file being replaced)
+    OwnerOnly,  // 0600 before any byte is written: for files that hold a secret
     Executable, // 0755 before the file appears under its name: for programs the application runs
 };
 

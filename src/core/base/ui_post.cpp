@@ -66,7 +66,9 @@ void run_detached(std::function<void()> work)
     QThread* thread = nullptr;
     try {
         thread = QThread::create([gate, work, guarded] {
-            { const std::lock_guard started(*gate); }
+            {
+                const std::lock_guard started(*gate);
+            }
             guarded(work);
         });
     } catch (...) {
@@ -82,7 +84,7 @@ void run_detached(std::function<void()> work)
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         thread->start();
         if (thread->isRunning() || thread->isFinished())
-            return; // `starting` opens the gate
+            return;    // `starting` opens the gate
         delete thread; // the system made no thread
     }
     starting.unlock();

@@ -1,7 +1,7 @@
 #include "core/health/crash_explain.h"
 
-#include "core/base/log.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/base/text_io.h"
 
 #include <QDateTime>
@@ -63,7 +63,7 @@ QStringList matching(const QStringList& lines, const QRegularExpression& re)
 QRegularExpression re(const char* pattern, bool ignore_case = false)
 {
     return QRegularExpression(QString::fromLatin1(pattern), ignore_case ? QRegularExpression::CaseInsensitiveOption
-                                                                      : QRegularExpression::NoPatternOption);
+                                                                        : QRegularExpression::NoPatternOption);
 }
 
 std::optional<Explanation> java_too_old(const QStringList& lines)
@@ -132,8 +132,8 @@ std::optional<Explanation> eula(const QStringList& lines)
 
 std::optional<Explanation> memory(const QStringList& lines)
 {
-    static const QRegularExpression reserve =
-        re(R"(Could not reserve enough space for (?:\d+KB )?object heap|Initial heap size set to a larger value than the maximum heap size|There is insufficient memory for the Java Runtime Environment to continue)");
+    static const QRegularExpression reserve = re(
+        R"(Could not reserve enough space for (?:\d+KB )?object heap|Initial heap size set to a larger value than the maximum heap size|There is insufficient memory for the Java Runtime Environment to continue)");
     static const QRegularExpression oom = re(R"(java\.lang\.OutOfMemoryError)");
     if (QStringList hits = matching(lines, reserve); !hits.isEmpty()) {
         Explanation x;
@@ -161,10 +161,10 @@ std::optional<Explanation> client_only(const QStringList& lines)
 {
     // Forge and NeoForge refuse the class ("for invalid dist DEDICATED_SERVER"), Fabric
     // and Quilt name the environment, and a plain loader fails to find it.
-    static const QRegularExpression client = re(
-        R"(Attempted to load class net/minecraft/client/\S+ for invalid dist DEDICATED_SERVER|)"
-        R"(Cannot load class net\.minecraft\.client\.\S+ in environment type SERVER|)"
-        R"((?:NoClassDefFoundError|ClassNotFoundException): net[/.]minecraft[/.]client[/.])");
+    static const QRegularExpression client =
+        re(R"(Attempted to load class net/minecraft/client/\S+ for invalid dist DEDICATED_SERVER|)"
+           R"(Cannot load class net\.minecraft\.client\.\S+ in environment type SERVER|)"
+           R"((?:NoClassDefFoundError|ClassNotFoundException): net[/.]minecraft[/.]client[/.])");
     QStringList hits = matching(lines, client);
     if (hits.isEmpty())
         return std::nullopt;
@@ -268,7 +268,7 @@ std::optional<int> java_for_class_version(int class_version)
     if (class_version < 45)
         return std::nullopt;
     if (class_version < 49)
-        return 1; // 1.0 to 1.4 all count as the first
+        return 1;              // 1.0 to 1.4 all count as the first
     return class_version - 44; // 49 is Java 5, 52 Java 8, 65 Java 21
 }
 

@@ -16,8 +16,8 @@ enum class Cause {
     JavaTooOld,
     PortInUse,
     EulaNotAccepted,
-    OutOfMemory,       // the heap ran out while the server ran
-    HeapNotReserved,   // Java could not reserve the heap it was given
+    OutOfMemory,     // the heap ran out while the server ran
+    HeapNotReserved, // Java could not reserve the heap it was given
     ClientOnlyMod,
     MissingDependency, // a mod needs another mod or a newer loader
     LevelDatUnreadable,

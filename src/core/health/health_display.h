@@ -10,9 +10,9 @@
 namespace hy::health_display {
 
 struct Shown {
-    QString sign;  // "●" online, "○" offline, "✖" crashed, "⚠" not responding
-    QString words; // "ONLINE", "OFFLINE", "Crashed", "Not responding" (translated)
-    QString state; // the theme's "state": "online" or "offline", whatever the health
+    QString sign;   // "●" online, "○" offline, "✖" crashed, "⚠" not responding
+    QString words;  // "ONLINE", "OFFLINE", "Crashed", "Not responding" (translated)
+    QString state;  // the theme's "state": "online" or "offline", whatever the health
     QString health; // the theme's "health" of the state: "crashed", "hung", or empty
     // Why it is not running is worth a line of its own (the card's, the page's panel):
     // a crash, a hang, or a start that failed; its theme "health" is `reason_health`.

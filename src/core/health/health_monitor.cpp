@@ -1,14 +1,14 @@
 #include "core/health/health_monitor.h"
 
-#include "core/base/log.h"
 #include "core/base/error.h"
-#include "core/server/health_settings.h"
 #include "core/base/i18n.h"
-#include "core/run/launch.h"
-#include "core/rcon/mc_control.h"
+#include "core/base/log.h"
 #include "core/net/net.h"
-#include "core/server/server_manager.h"
+#include "core/rcon/mc_control.h"
+#include "core/run/launch.h"
 #include "core/run/server_start.h"
+#include "core/server/health_settings.h"
+#include "core/server/server_manager.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -131,9 +131,7 @@ void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr&
     }
     w.handled = true;
     switch (o.kind) {
-    case runtime::EndKind::Crashed:
-        _crashed(id, w, o);
-        break;
+    case runtime::EndKind::Crashed: _crashed(id, w, o); break;
     case runtime::EndKind::Stopped:
         if (o.reason == runtime::StopReason::Hang)
             break; // the hang's own handling decides what follows
@@ -144,8 +142,7 @@ void HealthMonitor::_look_at(const QString& id, const runtime::RunningServerPtr&
         w.health = Health{};
         Q_EMIT changed(id);
         break;
-    case runtime::EndKind::Running:
-        break;
+    case runtime::EndKind::Running: break;
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/base/ui_post.h"
 #include "core/health/crash_explain.h"
 #include "core/health/hang_watch.h"
 #include "core/health/restart_policy.h"
 #include "core/run/runtime.h"
 #include "core/run/server_poll.h"
 #include "core/run/server_stop.h"
-#include "core/base/ui_post.h"
 
 #include <QHash>
 #include <QObject>
@@ -36,7 +36,7 @@ enum class State {
 
 struct Health {
     State state = State::Fine;
-    qint64 at_ms = 0; // wall clock: when it crashed, or when it stopped answering
+    qint64 at_ms = 0;                              // wall clock: when it crashed, or when it stopped answering
     std::optional<crash_explain::Explanation> why; // comes a moment after the crash
     std::optional<int> exit_code;
     std::optional<qint64> restart_at_ms; // wall clock of a restart that is waiting
@@ -45,7 +45,7 @@ struct Health {
     // a start that failed, explained but not restarted, since the next start would
     // fail the same way.
     bool failed_start = false;
-    bool restarted = false;              // running again after what `why` tells
+    bool restarted = false; // running again after what `why` tells
     int crashes_in_window = 0;
 };
 

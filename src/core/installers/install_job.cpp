@@ -1,8 +1,8 @@
 #include "core/installers/install_job.h"
 
-#include "core/base/log.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/installers/modpack_zip.h"
 #include "core/installers/vanilla.h"
 

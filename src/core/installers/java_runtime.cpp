@@ -1,14 +1,14 @@
 #include "core/installers/java_runtime.h"
 
+#include "core/archive/staged_extract.h"
 #include "core/base/disk_space.h"
 #include "core/base/endpoints.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
-#include "core/net/http.h"
 #include "core/base/i18n.h"
 #include "core/installers/download.h"
+#include "core/net/http.h"
 #include "core/server/server_folder.h"
-#include "core/archive/staged_extract.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -54,8 +54,10 @@ std::optional<QString> parse_sha256(const QByteArray& body)
 
 QString archive_path(const QString& server_dir, int major, const platform::PlatformProfile& profile)
 {
-    return QDir(server_dir).filePath(
-        QStringLiteral("runtime/temurin-jre%1.%2").arg(major).arg(QString::fromStdString(profile.runtime_archive_ext)));
+    return QDir(server_dir)
+        .filePath(QStringLiteral("runtime/temurin-jre%1.%2")
+                      .arg(major)
+                      .arg(QString::fromStdString(profile.runtime_archive_ext)));
 }
 
 QString require_java_exe(const QString& server_dir, const platform::PlatformProfile& profile)
@@ -105,8 +107,8 @@ QString extract_runtime(const QString& server_dir, int major, const platform::Pl
     // Unpacked beside runtime/java and moved in when whole, so that a failed extraction
     // leaves no half runtime that a later presence test would take for a whole one.
     try {
-        const QString staging = staged_extract::extract_aside(archive_path(server_dir, major, profile),
-                                                              QFileInfo(dir).absolutePath());
+        const QString staging =
+            staged_extract::extract_aside(archive_path(server_dir, major, profile), QFileInfo(dir).absolutePath());
         staged_extract::move_contents(staging, dir);
     } catch (const disk_space::Shortage& s) {
         throw Error(s.installer_message());
@@ -124,9 +126,12 @@ QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progre
     {
         http::Client client; // this download's own client, closed when it is done
         const QString downloading = i18n::tr("java_runtime", "Descargando Java");
-        download_verified(client, server_dir, major,
-                          [&](double p) { progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, downloading}); },
-                          profile);
+        download_verified(
+            client, server_dir, major,
+            [&](double p) {
+                progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, downloading});
+            },
+            profile);
     }
     progress_cb({QStringLiteral("java"), 0.46, i18n::tr("java_runtime", "Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
@@ -145,9 +150,12 @@ QString provision_for_vanilla(http::Client& client, const QString& server_dir, i
         return require_java_exe(server_dir, profile);
     }
     const QString downloading = i18n::tr("java_runtime", "Descargando Java portable");
-    download_verified(client, server_dir, major,
-                      [&](double p) { progress_cb({QStringLiteral("java"), 0.08 + 0.22 * p, downloading}); },
-                      profile);
+    download_verified(
+        client, server_dir, major,
+        [&](double p) {
+            progress_cb({QStringLiteral("java"), 0.08 + 0.22 * p, downloading});
+        },
+        profile);
     progress_cb({QStringLiteral("java"), 0.32, i18n::tr("java_runtime", "Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }

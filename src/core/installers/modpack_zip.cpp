@@ -1,21 +1,20 @@
 #include "core/installers/modpack_zip.h"
 
-#include "core/base/disk_space.h"
 #include "core/archive/archive.h"
+#include "core/archive/staged_extract.h"
+#include "core/base/disk_space.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
 #include "core/base/i18n.h"
+#include "core/base/text_io.h"
 #include "core/installers/java_runtime.h"
-#include "core/server/server_folder.h"
-#include "core/archive/staged_extract.h"
 #include "core/installers/pack_layout.h"
 #include "core/server/pack_scripts.h"
-#include "core/base/text_io.h"
+#include "core/server/server_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 
 namespace hy::installers::modpack_zip {
 
@@ -81,8 +80,8 @@ std::optional<int> _recommended_java_version(const QString& variables_text)
 }
 
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
-                                       int ram_gb,
-                                       const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
+                                       int ram_gb, const ProgressFn& progress_cb,
+                                       const platform::PlatformProfile& profile)
 {
     const Reporter report(progress_cb);
     const QDir dir(server_dir);
@@ -120,12 +119,14 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     const QString properties = dir.filePath(QStringLiteral("server.properties"));
     const std::optional<QString> existing =
         QFileInfo(properties).isFile() ? std::optional<QString>(text_io::read_text_lossy(properties)) : std::nullopt;
-    server_folder::_write_text(properties, _merge_properties(existing, allow_non_premium, password), profile, text_io::Access::OwnerOnly);
+    server_folder::_write_text(properties, _merge_properties(existing, allow_non_premium, password), profile,
+                               text_io::Access::OwnerOnly);
 
     if (has_variables) {
         report(QStringLiteral("config"), 0.7, i18n::tr("modpack_zip", "Aplicando variables.txt (RAM/Java)"));
         const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(variables));
-        server_folder::_write_text(variables, server_folder::apply_variables_patch(text, ram_gb, java_exe, profile), profile);
+        server_folder::_write_text(variables, server_folder::apply_variables_patch(text, ram_gb, java_exe, profile),
+                                   profile);
     }
 
     report(QStringLiteral("done"), 1.0, i18n::tr("modpack_zip", "Instalación de modpack completada"));

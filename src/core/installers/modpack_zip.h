@@ -24,8 +24,7 @@ namespace hy::installers::modpack_zip {
 // full disk leaves none of it there; one that would not fit is refused before
 // writing); what later steps wrote stays.
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
-                                       int ram_gb,
-                                       const ProgressFn& progress_cb,
+                                       int ram_gb, const ProgressFn& progress_cb,
                                        const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 // The pack's server.properties (none when it has none) rewritten with RCON on, the

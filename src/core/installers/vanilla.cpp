@@ -3,13 +3,13 @@
 #include "core/base/endpoints.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
-#include "core/net/http.h"
 #include "core/base/i18n.h"
-#include "core/installers/download.h"
-#include "core/installers/java_runtime.h"
-#include "core/server/server_folder.h"
 #include "core/base/json_io.h"
 #include "core/base/shell_quote.h"
+#include "core/installers/download.h"
+#include "core/installers/java_runtime.h"
+#include "core/net/http.h"
+#include "core/server/server_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,8 @@ Version resolve_version(const Json& manifest, const std::optional<QString>& requ
 {
     const bool asked = requested && !requested->isEmpty();
     Version v;
-    v.id = asked ? *requested : json_io::text(json_io::has(manifest, "latest") ? manifest["latest"] : Json(), "release");
+    v.id =
+        asked ? *requested : json_io::text(json_io::has(manifest, "latest") ? manifest["latest"] : Json(), "release");
     const Json versions = json_io::has(manifest, "versions") ? manifest["versions"] : Json();
     bool found = false;
     if (versions.is_array()) {
@@ -64,8 +65,8 @@ void verify_server_jar(const QString& path, const Json& server)
     const QString sha1 = json_io::text(server, "sha1").trimmed().toLower();
     if (sha1.size() != 40)
         reject_download(path, i18n::tr("vanilla", "La versión no publica la suma SHA-1 de server.jar; lo he borrado"));
-    if (json_io::has(server, "size") && server["size"].is_number_integer()
-        && QFileInfo(path).size() != server["size"].get<std::int64_t>()) {
+    if (json_io::has(server, "size") && server["size"].is_number_integer() &&
+        QFileInfo(path).size() != server["size"].get<std::int64_t>()) {
         reject_download(path, i18n::tr("vanilla", "server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado")
                                   .arg(server["size"].get<std::int64_t>()));
     }
@@ -94,9 +95,9 @@ void write_script(const QString& path, const QString& text, const platform::Plat
 {
     server_folder::_write_text(path, text, profile);
     if (!profile.is_windows()) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                        | QFileDevice::ExeOther);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                        QFileDevice::ExeOther);
     }
 }
 
@@ -116,8 +117,8 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
 }
 
 InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_non_premium,
-                              const std::optional<QString>& mc_version,
-                              const ProgressFn& progress_cb, const platform::PlatformProfile& profile)
+                              const std::optional<QString>& mc_version, const ProgressFn& progress_cb,
+                              const platform::PlatformProfile& profile)
 {
     const Reporter report(progress_cb);
     const QDir dir(server_dir);
@@ -155,7 +156,8 @@ InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_
     const QString password = server_folder::_rand_pw();
     server_folder::write_rcon_password(server_dir, password, profile);
     server_folder::_write_text(dir.filePath(QStringLiteral("server.properties")),
-                server_properties(version.id, password, allow_non_premium), profile, text_io::Access::OwnerOnly);
+                               server_properties(version.id, password, allow_non_premium), profile,
+                               text_io::Access::OwnerOnly);
 
     report(QStringLiteral("scripts"), 0.82, i18n::tr("vanilla", "Creando scripts"));
     write_script(dir.filePath(QString::fromStdString(profile.start_script)), _start_script(java_exe, ram_gb, profile),

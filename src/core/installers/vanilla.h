@@ -19,8 +19,7 @@ namespace hy::installers::vanilla {
 // profile. Returns mc_version, java_exe and server_jar. Every failure throws
 // hy::Error with its message; what was written so far stays in the folder.
 InstallResult install_vanilla(const QString& server_dir, int ram_gb, bool allow_non_premium,
-                              const std::optional<QString>& mc_version,
-                              const ProgressFn& progress_cb,
+                              const std::optional<QString>& mc_version, const ProgressFn& progress_cb,
                               const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
 // The start script's text (with "\n" breaks) for a Java path and a memory limit.

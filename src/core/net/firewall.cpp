@@ -221,7 +221,8 @@ Eval nft_chain(const NftChain& chain, const QHash<QString, NftChain>& chains, in
         } else if (verdict == QLatin1String("return")) {
             o = Outcome::Return;
         } else if (v + 1 < w.size()) {
-            const auto it = chains.constFind(chain.family + QLatin1Char(' ') + chain.table + QLatin1Char(' ') + w[v + 1]);
+            const auto it =
+                chains.constFind(chain.family + QLatin1Char(' ') + chain.table + QLatin1Char(' ') + w[v + 1]);
             if (it == chains.constEnd()) {
                 sub_accept = sub_drop = true;
             } else {
@@ -299,7 +300,8 @@ Verdict parse_netsh(const QString& state_output, const QString& rules_output, in
             return false;
         const QString program = r.value(QStringLiteral("Program"), QStringLiteral("Any"));
         if (program != QLatin1String("Any") &&
-            (java_norm.isEmpty() || QString(program).replace(QLatin1Char('/'), QLatin1Char('\\')).toLower() != java_norm))
+            (java_norm.isEmpty() ||
+             QString(program).replace(QLatin1Char('/'), QLatin1Char('\\')).toLower() != java_norm))
             return false;
         return true;
     };

@@ -1,7 +1,7 @@
 // Reading the firewall on Linux: ufw when it is installed and active, else firewalld
 // when it runs, else the nftables ruleset that both of them build on.
-#include "core/net/firewall.h"
 #include "core/base/i18n.h"
+#include "core/net/firewall.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

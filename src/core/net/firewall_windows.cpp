@@ -1,7 +1,7 @@
 // Reading the firewall on Windows: Windows Defender Firewall's state for the active
 // profile and its inbound rules, as netsh prints them.
-#include "core/net/firewall.h"
 #include "core/base/i18n.h"
+#include "core/net/firewall.h"
 
 #include <QProcess>
 

@@ -64,17 +64,12 @@ bool is_status_error(QNetworkReply::NetworkError e)
     case QNetworkReply::InternalServerError:
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-        return true;
-    default:
-        return false;
+    case QNetworkReply::UnknownServerError: return true;
+    default: return false;
     }
 }
 
-int status_of(const QNetworkReply& reply)
-{
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
+int status_of(const QNetworkReply& reply) { return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
 qint64 content_length_of(const QNetworkReply& reply)
 {
@@ -86,7 +81,8 @@ qint64 content_length_of(const QNetworkReply& reply)
 [[noreturn]] void fail_status(const QString& url, const QNetworkReply& reply)
 {
     const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
-    QString text = i18n::tr("http", "Cannot fetch %1: the server answered HTTP %2").arg(url, QString::number(status_of(reply)));
+    QString text =
+        i18n::tr("http", "Cannot fetch %1: the server answered HTTP %2").arg(url, QString::number(status_of(reply)));
     if (!reason.isEmpty())
         text += QLatin1Char(' ') + reason;
     throw Error(text);
@@ -183,8 +179,8 @@ struct Client::Impl {
     struct Options {
         Redirects redirects = Redirects::Follow;
         Status status = Status::Check;
-        bool whole_deadline = false;     // the client's time-out also bounds the whole exchange
-        bool raw_encoding = false;       // ask for gzip and get the encoded bytes (see download)
+        bool whole_deadline = false; // the client's time-out also bounds the whole exchange
+        bool raw_encoding = false;   // ask for gzip and get the encoded bytes (see download)
     };
 
     // Redirects are followed here, one request per hop, rather than by QtNetwork: a
@@ -205,10 +201,11 @@ struct Client::Impl {
             if (!next)
                 return outcome;
             if (outcome.redirects.size() >= MAX_REDIRECTS)
-                throw Error(i18n::tr("http", "Cannot fetch %1: more than %2 redirects").arg(url, QString::number(MAX_REDIRECTS)));
+                throw Error(i18n::tr("http", "Cannot fetch %1: more than %2 redirects")
+                                .arg(url, QString::number(MAX_REDIRECTS)));
             const QString scheme = next->scheme().toLower();
-            if ((scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-                || (current.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https"))) {
+            if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+                (current.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https"))) {
                 throw Error(i18n::tr("http", "Cannot fetch %1: refused a redirect to %2").arg(url, next->toString()));
             }
             outcome.redirects.append(*next);
@@ -226,10 +223,10 @@ struct Client::Impl {
         QNetworkRequest request(address);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(static_cast<int>(timeout.count()));
-        request.setHeader(QNetworkRequest::UserAgentHeader,
-                          QStringLiteral("Hearthyard/%1").arg(QCoreApplication::applicationVersion().isEmpty()
-                                                                  ? QStringLiteral("0.1")
-                                                                  : QCoreApplication::applicationVersion()));
+        request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Hearthyard/%1")
+                                                                .arg(QCoreApplication::applicationVersion().isEmpty()
+                                                                         ? QStringLiteral("0.1")
+                                                                         : QCoreApplication::applicationVersion()));
         if (options.raw_encoding)
             request.setRawHeader("Accept-Encoding", "gzip"); // QtNetwork then leaves the body encoded
 
@@ -303,9 +300,8 @@ struct Client::Impl {
         qint64 received = 0;
         std::optional<qint64> too_slow; // the rate that failed, bytes per second
         const qint64 window_ms = std::max<qint64>(1, floor.window.count());
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 bytes, qint64) {
-            received = bytes;
-        });
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
+                         [&](qint64 bytes, qint64) { received = bytes; });
         QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
             if (!clock.isValid()) {
                 clock.start();
@@ -359,14 +355,14 @@ struct Client::Impl {
         return std::nullopt;
     }
 
-    QByteArray whole_body(const QString& url, Redirects redirects, Status status, bool whole_deadline,
-                          qint64 max_bytes)
+    QByteArray whole_body(const QString& url, Redirects redirects, Status status, bool whole_deadline, qint64 max_bytes)
     {
         QByteArray body;
         perform(url, Options{redirects, status, whole_deadline}, [&](QNetworkReply& reply, bool at_end) {
             body += reply.readAll();
             if (body.size() > max_bytes)
-                throw Error(i18n::tr("http", "Cannot fetch %1: the answer is larger than %2 bytes").arg(url, QString::number(max_bytes)));
+                throw Error(i18n::tr("http", "Cannot fetch %1: the answer is larger than %2 bytes")
+                                .arg(url, QString::number(max_bytes)));
             // The announced length counts the body as sent; a decoded body has another.
             if (at_end && reply.rawHeader("content-encoding").trimmed().isEmpty())
                 check_complete(url, body.size(), content_length_of(reply));
@@ -433,8 +429,8 @@ DownloadResult Client::download(const QString& url, const QString& path, const C
     QByteArray encoded(64 * 1024, Qt::Uninitialized);
     qint64 raw_received = 0;
 
-    const auto outcome =
-        m_d->perform(url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
+    const auto outcome = m_d->perform(
+        url, Impl::Options{Redirects::Follow, Status::Check, false, true}, [&](QNetworkReply& reply, bool at_end) {
             if (!file.isOpen()) {
                 // Unbuffered so that a short write (full disk) is seen at once.
                 if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

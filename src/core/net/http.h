@@ -34,9 +34,9 @@ namespace hy::http {
 
 using namespace std::chrono_literals;
 
-inline constexpr std::chrono::milliseconds DEFAULT_TIMEOUT = 180s;   // manifests, downloads
-inline constexpr std::chrono::milliseconds BODY_TIMEOUT = 120s;      // whole-body GETs
-inline constexpr std::chrono::milliseconds SHORT_TEXT_TIMEOUT = 8s;  // address echoes
+inline constexpr std::chrono::milliseconds DEFAULT_TIMEOUT = 180s;  // manifests, downloads
+inline constexpr std::chrono::milliseconds BODY_TIMEOUT = 120s;     // whole-body GETs
+inline constexpr std::chrono::milliseconds SHORT_TEXT_TIMEOUT = 8s; // address echoes
 inline constexpr qint64 CHUNK_SIZE = 524288;
 inline constexpr qint64 DEFAULT_BODY_LIMIT = 256LL * 1024 * 1024;
 inline constexpr qint64 JSON_LIMIT = 64LL * 1024 * 1024;
@@ -98,9 +98,9 @@ private:
 };
 
 // One-shot forms, each with its kind's time-out.
-json_io::Json fetch_json(const QString& url);          // get_json, 180 s
+json_io::Json fetch_json(const QString& url);                                     // get_json, 180 s
 QByteArray fetch_body(const QString& url, qint64 max_bytes = DEFAULT_BODY_LIMIT); // get_body, 120 s
-json_io::Json fetch_release_json(const QString& url);  // get_json_checked, 120 s
-QString fetch_short_text(const QString& url);          // get_text, 8 s
+json_io::Json fetch_release_json(const QString& url);                             // get_json_checked, 120 s
+QString fetch_short_text(const QString& url);                                     // get_text, 8 s
 
 } // namespace hy::http

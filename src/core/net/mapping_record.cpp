@@ -3,7 +3,6 @@
 #include "core/net/port_mapping.h"
 #include "core/server/server_manager.h"
 
-
 namespace hy::mapping_record {
 
 namespace {
@@ -39,10 +38,7 @@ QString forwarded_for(const json_io::Json& entry)
     return r.enabled ? r.lan_addr : r.forward_lan_addr;
 }
 
-QString description(const json_io::Json& entry)
-{
-    return QStringLiteral("Hearthyard ") + json_io::text(entry, "name");
-}
+QString description(const json_io::Json& entry) { return QStringLiteral("Hearthyard ") + json_io::text(entry, "name"); }
 
 void save(const json_io::Json& from)
 {

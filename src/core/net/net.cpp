@@ -1,7 +1,7 @@
 #include "core/net/net.h"
 
-#include "core/base/log.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 
 #include <QStringList>
 
@@ -74,8 +74,8 @@ QString listener_line(const Listener& l)
 
 QString port_in_use_text(int port, const std::vector<Listener>& listeners)
 {
-    QStringList lines{i18n::tr("net", "I cannot start because port %1 is already in use.").arg(port),
-                      QString(), i18n::tr("net", "Listening processes:")};
+    QStringList lines{i18n::tr("net", "I cannot start because port %1 is already in use.").arg(port), QString(),
+                      i18n::tr("net", "Listening processes:")};
     for (const auto& l : listeners)
         lines.append(QStringLiteral("- ") + listener_line(l));
     lines << QString() << i18n::tr("net", "Solution: stop the other server or change the port.");

@@ -3,10 +3,10 @@
 #include "core/base/endpoints.h"
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
-#include "core/net/http.h"
 #include "core/base/i18n.h"
-#include "core/run/processes.h"
 #include "core/base/text_io.h"
+#include "core/net/http.h"
+#include "core/run/processes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -45,8 +45,8 @@ QString published_sha256(http::Client& client, const QString& asset)
                 continue;
             const QString digest = json_io::text(entry, "digest").trimmed();
             const QString prefix = QStringLiteral("sha256:");
-            const QString hex = digest.startsWith(prefix, Qt::CaseInsensitive) ? digest.mid(prefix.size()).toLower()
-                                                                                : QString();
+            const QString hex =
+                digest.startsWith(prefix, Qt::CaseInsensitive) ? digest.mid(prefix.size()).toLower() : QString();
             if (!is_sha256_hex(hex)) {
                 throw Error(i18n::tr("playit", "Cannot check the Playit agent: the release at %1 publishes no SHA-256 "
                                                "digest for %2. Nothing was downloaded.")
@@ -107,7 +107,8 @@ QString log_path(const QString& server_dir)
 std::optional<QString> claim_link(const QString& log)
 {
     static const QRegularExpression escapes(QStringLiteral(R"(\x1b\[[0-9;?]*[A-Za-z])"));
-    static const QRegularExpression link(QStringLiteral(R"(https://[A-Za-z0-9.-]+(?::[0-9]+)?/(?:[^\s/]+/)*claim/[^\s"'<>]+)"));
+    static const QRegularExpression link(
+        QStringLiteral(R"(https://[A-Za-z0-9.-]+(?::[0-9]+)?/(?:[^\s/]+/)*claim/[^\s"'<>]+)"));
     QString text = log;
     text.remove(escapes);
     std::optional<QString> last;

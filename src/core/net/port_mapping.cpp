@@ -130,14 +130,15 @@ int natpmp_exchange_code(natpmp_t* p, natpmpresp_t* response, int wait_ms)
         timeval tv{};
         if (getnatpmprequesttimeout(p, &tv) < 0)
             return NATPMP_ERR_NOPENDINGREQ;
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return NATPMP_TRYAGAIN;
         // libnatpmp's socket does not block: look for the answer every few
         // milliseconds until the retry time, then let it resend.
         const long long want = static_cast<long long>(tv.tv_sec) * 1000000LL + static_cast<long long>(tv.tv_usec);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(std::min<long long>(want, left.count()));
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::microseconds(std::min<long long>(want, left.count()));
         int r = readnatpmpresponseorretry(p, response);
         while (r == NATPMP_TRYAGAIN && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -203,8 +204,8 @@ std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
 bool natpmp_request(const Gateway& g, int port, int lifetime, natpmpresp_t* r)
 {
     NatPmp n(g.gateway_address);
-    if (!n.open || sendnewportmappingrequest(&n.p, NATPMP_PROTOCOL_TCP, uint16_t(port), uint16_t(port),
-                                             uint32_t(lifetime)) < 0)
+    if (!n.open ||
+        sendnewportmappingrequest(&n.p, NATPMP_PROTOCOL_TCP, uint16_t(port), uint16_t(port), uint32_t(lifetime)) < 0)
         return false;
     return natpmp_exchange_code(&n.p, r, 2000) >= 0;
 }

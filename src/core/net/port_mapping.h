@@ -19,12 +19,12 @@ enum class Protocol { Upnp, NatPmp };
 // kept between calls.
 struct Gateway {
     Protocol protocol = Protocol::Upnp;
-    QString control_url;  // UPnP: the WAN connection service's control address
-    QString service_type; // UPnP: that service's type
-    QString gateway_address; // NAT-PMP: the gateway's IPv4 address
-    QString lan_address;  // this computer's address as the gateway sees it; may be empty
+    QString control_url;      // UPnP: the WAN connection service's control address
+    QString service_type;     // UPnP: that service's type
+    QString gateway_address;  // NAT-PMP: the gateway's IPv4 address
+    QString lan_address;      // this computer's address as the gateway sees it; may be empty
     QString external_address; // the router's own address on the internet side; empty when not told
-    bool connected = true; // the router says its internet side is up
+    bool connected = true;    // the router says its internet side is up
     // The router answers but says it holds no public address of its own: UPnP's
     // "not connected" without an external address, NAT-PMP's "network failure". A
     // router behind the provider's shared address (or another router) answers so.

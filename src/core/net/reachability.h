@@ -29,28 +29,28 @@ struct Check {
 
 // What the router's external address says about the provider's network.
 enum class NatVerdict {
-    Direct,    // the router holds the public address: forwarding can work
+    Direct,      // the router holds the public address: forwarding can work
     SharedCgnat, // the router's address is in 100.64.0.0/10: the provider shares the public address
-    DoubleNat, // the router's address is private, or differs from the public address
-    Unknown,   // one of the two addresses is unknown
+    DoubleNat,   // the router's address is private, or differs from the public address
+    Unknown,     // one of the two addresses is unknown
 };
 // `router_has_none`: the router says it holds no public address at all.
 NatVerdict nat_verdict(const QString& router_external, const QString& public_address, bool router_has_none = false);
 
 struct ServerFacts {
-    bool running = false;        // the server's own Java process runs
-    bool listening = false;      // something listens on the game port
+    bool running = false;            // the server's own Java process runs
+    bool listening = false;          // something listens on the game port
     bool listener_is_server = false; // that something is the server's process
-    QString other_listener;      // the name of another program holding the port
-    bool loopback_only = false;  // every listening socket is on a loopback address
+    QString other_listener;          // the name of another program holding the port
+    bool loopback_only = false;      // every listening socket is on a loopback address
     bool socket_table_read = true;
 };
 
 struct Facts {
     int port = 25565;
     ServerFacts server;
-    QString lan_address;        // "127.0.0.1" when it could not be learned
-    QString forwarded_for;      // the LAN address the last forward was made for; empty: none made
+    QString lan_address;   // "127.0.0.1" when it could not be learned
+    QString forwarded_for; // the LAN address the last forward was made for; empty: none made
     firewall::Verdict firewall;
     bool router_looked = false; // discovery was tried
     std::optional<port_mapping::Gateway> gateway;

@@ -11,18 +11,18 @@
 namespace hy::platform {
 
 struct PlatformProfile {
-    std::string os;                          // "windows" or "linux"
-    std::string eol;                         // line break of text files the application writes
-    std::string java_exe;                    // Java executable below a runtime's bin/
-    std::string runtime_os;                  // operating system in the runtime download address
-    std::string runtime_arch;                // architecture in the runtime download address
-    std::string runtime_archive_ext;         // "zip" or "tar.gz"
-    std::vector<std::string> pack_scripts;   // a pack's start scripts, in the order they are tried
-    std::vector<std::string> script_runner;  // the interpreter (and its options) that runs them
-    std::string start_script;                // the vanilla installer's start script
-    std::string stop_script;                 // the vanilla installer's stop script
-    std::string playit_asset;                // release asset of the Playit agent
-    std::string playit_file;                 // the agent's file name below tools/
+    std::string os;                         // "windows" or "linux"
+    std::string eol;                        // line break of text files the application writes
+    std::string java_exe;                   // Java executable below a runtime's bin/
+    std::string runtime_os;                 // operating system in the runtime download address
+    std::string runtime_arch;               // architecture in the runtime download address
+    std::string runtime_archive_ext;        // "zip" or "tar.gz"
+    std::vector<std::string> pack_scripts;  // a pack's start scripts, in the order they are tried
+    std::vector<std::string> script_runner; // the interpreter (and its options) that runs them
+    std::string start_script;               // the vanilla installer's start script
+    std::string stop_script;                // the vanilla installer's stop script
+    std::string playit_asset;               // release asset of the Playit agent
+    std::string playit_file;                // the agent's file name below tools/
     // The vanilla installer's scripts, lines separated by "\n" (written with `eol`).
     // In the start script {java} stands for the runtime's Java path (quoted for the
     // script's language by the writer), {xms} and {xmx} for the heap sizes in GB.
@@ -31,9 +31,18 @@ struct PlatformProfile {
 
     static PlatformProfile windows()
     {
-        return {"windows", "\r\n", "java.exe", "windows", "x64", "zip",
-                {"start.bat", "start_server.bat", "run.bat"}, {"cmd.exe", "/c"},
-                "start_server.bat", "stop_server.bat", "playit-windows-x86_64.exe", "playit.exe",
+        return {"windows",
+                "\r\n",
+                "java.exe",
+                "windows",
+                "x64",
+                "zip",
+                {"start.bat", "start_server.bat", "run.bat"},
+                {"cmd.exe", "/c"},
+                "start_server.bat",
+                "stop_server.bat",
+                "playit-windows-x86_64.exe",
+                "playit.exe",
                 "@echo off\n"
                 "cd /d %~dp0\n"
                 "set JAVA_EXE={java}\n"
@@ -58,9 +67,18 @@ struct PlatformProfile {
 #else
         const char* arch = "x64";
 #endif
-        return {"linux", "\n", "java", "linux", arch, "tar.gz",
-                {"start.sh", "start_server.sh", "run.sh"}, {"/bin/bash"},
-                "start_server.sh", "stop_server.sh", "playit-linux-amd64", "playit",
+        return {"linux",
+                "\n",
+                "java",
+                "linux",
+                arch,
+                "tar.gz",
+                {"start.sh", "start_server.sh", "run.sh"},
+                {"/bin/bash"},
+                "start_server.sh",
+                "stop_server.sh",
+                "playit-linux-amd64",
+                "playit",
                 "#!/bin/sh\n"
                 "cd \"$(dirname \"$0\")\"\n"
                 "JAVA_EXE=\"{java}\"\n"

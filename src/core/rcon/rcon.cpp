@@ -64,7 +64,8 @@ std::int32_t get_le32(const char* p)
 
 class Session {
 public:
-    Session(const QString& host, int port, const Timeouts& t) : m_t(t), m_peer(QStringLiteral("%1:%2").arg(host).arg(port))
+    Session(const QString& host, int port, const Timeouts& t)
+        : m_t(t), m_peer(QStringLiteral("%1:%2").arg(host).arg(port))
     {
         if (port <= 0 || port > 65535)
             throw RconError(Kind::Unreachable, i18n::tr("rcon", "RCON: invalid port %1").arg(port));
@@ -82,8 +83,8 @@ public:
     {
         if (payload.size() > MAX_OUTGOING_PAYLOAD)
             throw RconError(Kind::Other, i18n::tr("rcon", "RCON: the command is too long (%1 bytes, at most %2)")
-                            .arg(payload.size())
-                            .arg(MAX_OUTGOING_PAYLOAD));
+                                             .arg(payload.size())
+                                             .arg(MAX_OUTGOING_PAYLOAD));
         QByteArray packet;
         put_le32(packet, static_cast<std::int32_t>(payload.size() + 10));
         put_le32(packet, id);
@@ -140,7 +141,8 @@ private:
     // Each wait is bounded by the read time-out and by what is left of the whole.
     std::chrono::milliseconds wait_limit() const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             throw RconError(Kind::TimedOut, i18n::tr("rcon", "RCON: %1 took too long to answer").arg(m_peer));
         return std::min(m_t.read, left);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rcon/exchange_timeouts.h"
 #include "core/base/error.h"
+#include "core/rcon/exchange_timeouts.h"
 
 #include <QString>
 

@@ -36,7 +36,7 @@ const QStringList& refusal_phrases()
 
 Verdict read(const QString& reply)
 {
-    static const QRegularExpression formatting(QStringLiteral("\u00a7."));        // colour and style codes
+    static const QRegularExpression formatting(QStringLiteral("\u00a7.")); // colour and style codes
     static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
     QString line = reply;
     line.remove(formatting);

@@ -68,7 +68,8 @@ public:
     // Each wait is bounded by the read time-out and by what is left of the whole.
     std::chrono::milliseconds wait_limit() const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             throw Error(i18n::tr("status_ping", "Status ping: %1 took too long to answer").arg(m_peer));
         return std::min(m_timeout, left);

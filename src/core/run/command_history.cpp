@@ -21,7 +21,10 @@ QStringList newest(QStringList entries)
 
 } // namespace
 
-QString history_path(const QString& server_dir) { return QDir(server_dir).filePath(QStringLiteral("console_history.txt")); }
+QString history_path(const QString& server_dir)
+{
+    return QDir(server_dir).filePath(QStringLiteral("console_history.txt"));
+}
 
 QStringList load(const QString& path)
 {

@@ -66,7 +66,8 @@ void LineSplitter::feed_raw(const char* data, qsizetype size, Lines& out)
             add_partial(p, brk - p);
             m_completed.swap(m_partial);
             m_partial.clear();
-            out.emplace_back(m_completed.data(), static_cast<size_t>(capped(m_completed.data(), qsizetype(m_completed.size()))));
+            out.emplace_back(m_completed.data(),
+                             static_cast<size_t>(capped(m_completed.data(), qsizetype(m_completed.size()))));
         }
         p = brk + 1;
         if (*brk == '\r') {
@@ -83,7 +84,8 @@ void LineSplitter::finish_raw(Lines& out)
     if (!m_partial.empty()) {
         m_completed.swap(m_partial);
         m_partial.clear();
-        out.emplace_back(m_completed.data(), static_cast<size_t>(capped(m_completed.data(), qsizetype(m_completed.size()))));
+        out.emplace_back(m_completed.data(),
+                         static_cast<size_t>(capped(m_completed.data(), qsizetype(m_completed.size()))));
     }
     m_after_cr = false;
 }
@@ -104,8 +106,7 @@ void LineSplitter::finish(QStringList& out)
         out.append(decode(l));
 }
 
-LineRing::LineRing(qsizetype capacity)
-    : m_capacity(std::max<qsizetype>(1, capacity)), m_id(g_next_ring_id.fetch_add(1))
+LineRing::LineRing(qsizetype capacity) : m_capacity(std::max<qsizetype>(1, capacity)), m_id(g_next_ring_id.fetch_add(1))
 {
 }
 

@@ -1,7 +1,7 @@
 #include "core/run/console_command.h"
 
-#include "core/base/log.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/run/launch.h"
 #include "core/server/server_properties.h"
 
@@ -41,10 +41,8 @@ QString failure_text(rcon::RconError::Kind kind, int rcon_port)
     case Kind::WrongPassword:
         return i18n::tr("console_command", "Wrong RCON password: rcon_password.txt does not match rcon.password in "
                                            "server.properties.");
-    case Kind::TimedOut:
-        return i18n::tr("console_command", "No answer from the server within the time-out.");
-    case Kind::Other:
-        break;
+    case Kind::TimedOut: return i18n::tr("console_command", "No answer from the server within the time-out.");
+    case Kind::Other: break;
     }
     return i18n::tr("console_command", "The command could not be sent.");
 }

@@ -1,10 +1,10 @@
 #include "core/run/launch.h"
 
-#include "core/server/memory_limit.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
-#include "core/server/server_folder.h"
+#include "core/server/memory_limit.h"
 #include "core/server/pack_scripts.h"
+#include "core/server/server_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +30,10 @@ bool is_java_info_run(const std::vector<std::string>& args)
     return true;
 }
 
-QString folder_key(const QString& server_dir) { return QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower(); }
+QString folder_key(const QString& server_dir)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower();
+}
 
 } // namespace
 

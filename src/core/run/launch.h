@@ -39,7 +39,8 @@ using platform::PlatformProfile;
 // The command that starts a vanilla server: Java (the portable runtime's, else "java"
 // from the search path), the heap flags, -jar, the full path of server.jar, nogui.
 // Throws hy::Error when server.jar is missing.
-QStringList _vanilla_command(const QString& server_dir, int ram_gb, const PlatformProfile& profile = PlatformProfile::host());
+QStringList _vanilla_command(const QString& server_dir, int ram_gb,
+                             const PlatformProfile& profile = PlatformProfile::host());
 
 // The command that runs the first of the pack's start scripts that exists, through
 // the profile's interpreter. Throws hy::Error naming the scripts when there is none.

@@ -26,7 +26,7 @@ struct Button {
 enum class Action { None, Start, Stop };
 
 struct PowerControl {
-    Button button; // "Start", green, enabled until the first poll result
+    Button button;         // "Start", green, enabled until the first poll result
     bool starting = false; // a start's grace period runs
     bool stopping = false; // the stop worker runs
     // Polls are numbered as they start. Once a stop has ended, only a poll started

@@ -1,8 +1,8 @@
 #include "core/run/runtime.h"
 
-#include "core/base/log.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/run/launch.h"
 
 #include <chrono>
@@ -63,7 +63,8 @@ void end_launcher_child(platform::ChildProcess& child)
 
 } // namespace
 
-RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString& kind, const QString& server_dir, int ram_gb)
+RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString& kind, const QString& server_dir,
+                                        int ram_gb)
 {
     const bool vanilla = kind == QLatin1String("vanilla");
     if (!vanilla && kind != QLatin1String("modpack") && kind != QLatin1String("bmc5"))
@@ -71,8 +72,8 @@ RunningServerPtr RuntimeRegistry::start(const QString& server_id, const QString&
     if (auto row = get(server_id); row && is_running(server_id))
         return row;
 
-    processes::ChildHandle child = vanilla ? launch::start_vanilla_server(server_dir, ram_gb)
-                                           : launch::start_modpack_server(server_dir, ram_gb);
+    processes::ChildHandle child =
+        vanilla ? launch::start_vanilla_server(server_dir, ram_gb) : launch::start_modpack_server(server_dir, ram_gb);
     auto row = std::make_shared<RunningServer>(server_id, server_dir, kind, child);
     try {
         std::thread([row] { read_console(row); }).detach();
@@ -111,8 +112,8 @@ Outcome outcome(RunningServer& row)
         const QStringList lines = row.log.copy();
         bool stopping = false;
         for (qsizetype i = lines.size() - 1; i >= 0 && i >= lines.size() - 40; --i) {
-            if (lines[i].contains(QLatin1String("crash report has been saved"))
-                || lines[i].contains(QLatin1String("Encountered an unexpected exception")))
+            if (lines[i].contains(QLatin1String("crash report has been saved")) ||
+                lines[i].contains(QLatin1String("Encountered an unexpected exception")))
                 break;
             if (lines[i].contains(QLatin1String("]: Stopping server"))) {
                 stopping = true;

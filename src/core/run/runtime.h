@@ -118,7 +118,6 @@ public:
     std::vector<std::pair<QString, RunningServerPtr>> snapshot() const;
 
 private:
-
     mutable std::mutex m_mutex;
     std::vector<std::pair<QString, RunningServerPtr>> m_running;
 };

@@ -1,8 +1,8 @@
 #include "core/run/server_poll.h"
 
 #include "core/base/log.h"
-#include "core/run/launch.h"
 #include "core/rcon/mc_control.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 
 #include <chrono>

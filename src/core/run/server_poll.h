@@ -19,14 +19,14 @@ namespace hy::server_poll {
 
 // What one poll found. Missing values stay empty: every step swallows its failures.
 struct StatusSnapshot {
-    std::optional<bool> proc;    // a Java process runs from the server folder
-    std::optional<double> cpu;   // its CPU use, percent of the whole computer
+    std::optional<bool> proc;     // a Java process runs from the server folder
+    std::optional<double> cpu;    // its CPU use, percent of the whole computer
     std::optional<double> ram_mb; // its resident memory in MB (bytes / 1024 / 1024)
     std::optional<qint64> pid;
-    std::optional<int> online;   // players online, from the status ping
-    std::optional<int> maxp;     // maximum players, from the status ping
-    QStringList names;           // players online, by RCON or else the ping's sample
-    QStringList log;             // copy of the registry's captured lines, oldest first
+    std::optional<int> online; // players online, from the status ping
+    std::optional<int> maxp;   // maximum players, from the status ping
+    QStringList names;         // players online, by RCON or else the ping's sample
+    QStringList log;           // copy of the registry's captured lines, oldest first
     // This run's launcher child of the server (Java itself for a vanilla server, the
     // start script for a pack): its process id, and its exit code once it has ended.
     // Both empty when this run did not start the server.

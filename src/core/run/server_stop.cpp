@@ -1,9 +1,9 @@
 #include "core/run/server_stop.h"
 
 #include "core/base/log.h"
-#include "core/server/server_folder.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/runtime.h"
+#include "core/server/server_folder.h"
 #include "core/server/server_manager.h"
 
 #include <thread>
@@ -52,7 +52,8 @@ Asked ask(const StopTarget& t) noexcept
     try {
         asked.before = running_proc(t.server_dir);
         if (t.rcon_password) {
-            mc_control::rcon_command(QStringLiteral("127.0.0.1"), t.rcon_port, *t.rcon_password, QStringLiteral("stop"));
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), t.rcon_port, *t.rcon_password,
+                                     QStringLiteral("stop"));
             asked.took = true;
         }
     } catch (...) {

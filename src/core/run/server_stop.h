@@ -35,14 +35,13 @@ struct StopTiming {
     double terminate_timeout_s = 15.0; // terminate_proc's wait before it kills
 };
 
-
 // The target of a catalogue server: the entry's rcon_port (25575 when it or the
 // catalogue cannot be read) and the folder's password. Never throws.
 StopTarget target_of(const QString& server_id, const QString& server_dir) noexcept;
 
 // The "stop" command sent, or not.
 struct Asked {
-    bool took = false; // the server accepted the command
+    bool took = false;                           // the server accepted the command
     std::optional<launch::ProcessHandle> before; // its Java process when it was asked
 };
 

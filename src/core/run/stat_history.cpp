@@ -7,12 +7,9 @@ namespace hy::stat_history {
 std::optional<double> value_of(const Sample& s, Series series)
 {
     switch (series) {
-    case Series::Cpu:
-        return s.cpu;
-    case Series::Ram:
-        return s.ram_mb;
-    case Series::Players:
-        return s.players;
+    case Series::Cpu: return s.cpu;
+    case Series::Ram: return s.ram_mb;
+    case Series::Players: return s.players;
     }
     return std::nullopt;
 }

@@ -15,8 +15,8 @@ namespace hy::stat_history {
 enum class Series { Cpu, Ram, Players };
 
 struct Sample {
-    qint64 t_ms = 0; // when the poll's result arrived, milliseconds since the epoch
-    std::optional<double> cpu;    // percent of the whole computer
+    qint64 t_ms = 0;           // when the poll's result arrived, milliseconds since the epoch
+    std::optional<double> cpu; // percent of the whole computer
     std::optional<double> ram_mb;
     std::optional<double> players;
 };

@@ -9,9 +9,9 @@
 namespace hy::config {
 
 using app_folder::APP_DIR; // <home>/.hearthyard
-QString SERVERS_DIR();  // APP_DIR/servers: one folder per server, named by its id
-QString DELETED_DIR();  // APP_DIR/deleted: folders of deleted servers
-QString DB_PATH();      // APP_DIR/servers.json: the catalogue
+QString SERVERS_DIR();     // APP_DIR/servers: one folder per server, named by its id
+QString DELETED_DIR();     // APP_DIR/deleted: folders of deleted servers
+QString DB_PATH();         // APP_DIR/servers.json: the catalogue
 
 void ensure_dirs();
 

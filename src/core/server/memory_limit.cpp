@@ -13,8 +13,9 @@ int for_launch(const json_io::Json& entry)
         return DEFAULT_GB;
     const json_io::Json& v = entry["ram_gb"];
     if (v.is_number_integer())
-        return v.is_number_unsigned() ? clamp_gb(static_cast<long long>(std::min<std::uint64_t>(v.get<std::uint64_t>(), MAX_GB)))
-                                      : clamp_gb(v.get<std::int64_t>());
+        return v.is_number_unsigned()
+                   ? clamp_gb(static_cast<long long>(std::min<std::uint64_t>(v.get<std::uint64_t>(), MAX_GB)))
+                   : clamp_gb(v.get<std::int64_t>());
     if (v.is_number_float()) {
         const double d = v.get<double>();
         if (!std::isfinite(d))

@@ -1,8 +1,8 @@
 #include "core/server/pack_restart.h"
 
-#include "core/server/health_settings.h"
-#include "core/platform/platform_profile.h"
 #include "core/base/text_io.h"
+#include "core/platform/platform_profile.h"
+#include "core/server/health_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
-#include "core/server/memory_limit.h"
 #include "core/rcon/mc_control.h"
 #include "core/rcon/rcon_reply.h"
+#include "core/server/memory_limit.h"
 #include "core/server/server_folder.h"
 #include "core/server/server_properties.h"
 #include "core/server/whitelist_file.h"
@@ -19,7 +19,7 @@ namespace {
 using Box = Outcome::Box;
 using server_manager::ServerEntry;
 
-Outcome error_box(const std::exception &e)
+Outcome error_box(const std::exception& e)
 {
     return {Box::Critical, i18n::tr("server_config", "Error"), error_text(e)};
 }
@@ -31,8 +31,7 @@ void set_prop(const QString& server_dir, const QString& key, const QString& valu
 
 QString rcon(const ServerEntry& entry, const QString& password, const QString& command)
 {
-    return mc_control::rcon_command(QStringLiteral("127.0.0.1"), server_manager::rcon_port(entry), password,
-                                    command);
+    return mc_control::rcon_command(QStringLiteral("127.0.0.1"), server_manager::rcon_port(entry), password, command);
 }
 
 // The server's answer to a change: `done` with the reply's line under it, unless the
@@ -81,8 +80,8 @@ Outcome set_cracked(ServerEntry& entry, bool on, bool& stored)
 bool whitelist_enabled(const QString& server_dir)
 {
     try {
-        return server_properties::read_prop_bool(server_properties::props_path(server_dir), QStringLiteral("white-list"),
-                                                 false);
+        return server_properties::read_prop_bool(server_properties::props_path(server_dir),
+                                                 QStringLiteral("white-list"), false);
     } catch (const std::exception&) {
         log::dropped(log::server(), "reading white-list in server.properties");
         return false; // unreadable: as if the key were missing
@@ -114,8 +113,8 @@ Outcome save_ram(ServerEntry& entry, const QString& typed)
     }
     entry = std::move(changed);
     return {Box::Information, i18n::tr("server_config", "RAM"),
-            i18n::tr("server_config", "✅ RAM saved: %1 GB").arg(*gb) + QLatin1Char('\n')
-                + i18n::tr("server_config", "Applies on next start.")};
+            i18n::tr("server_config", "✅ RAM saved: %1 GB").arg(*gb) + QLatin1Char('\n') +
+                i18n::tr("server_config", "Applies on next start.")};
 }
 
 Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
@@ -127,7 +126,8 @@ Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
     if (const auto password = server_folder::read_rcon_password(dir)) {
         std::optional<QString> reply;
         try {
-            reply = rcon(entry, *password, (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
+            reply = rcon(entry, *password,
+                         (add ? QStringLiteral("whitelist add ") : QStringLiteral("whitelist remove ")) + name);
             rcon(entry, *password, QStringLiteral("whitelist reload"));
         } catch (const std::exception&) {
             // Not running, or RCON refused: the file is edited instead, silently.
@@ -145,8 +145,8 @@ Outcome whitelist_edit(const ServerEntry& entry, const QString& typed, bool add)
     switch (result.outcome) {
     case whitelist_file::Outcome::Updated:
         return {Box::Information, i18n::tr("server_config", "Whitelist"),
-                i18n::tr("server_config", "✅ whitelist.json updated") + QLatin1Char('\n')
-                    + i18n::tr("server_config", "Restart the server if it was running.")};
+                i18n::tr("server_config", "✅ whitelist.json updated") + QLatin1Char('\n') +
+                    i18n::tr("server_config", "Restart the server if it was running.")};
     case whitelist_file::Outcome::Unreadable: // its entries would be lost by a rewrite
     case whitelist_file::Outcome::NotWritten:
         // The message names the file and why nothing changed.

@@ -1,14 +1,14 @@
 #include "core/server/server_folder.h"
 
 #include "core/base/log.h"
-#include "core/server/memory_limit.h"
 #include "core/base/shell_quote.h"
+#include "core/server/memory_limit.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -138,10 +138,11 @@ QString apply_variables_patch(const QString& text, int ram_gb, const std::option
     static const QRegularExpression skip = multiline(R"(^SKIP_JAVA_CHECK=.*$)");
 
     const int initial = initial_heap_gb(ram_gb);
-    QString out = replace_literal(text, java_args,
-                                  QStringLiteral("JAVA_ARGS=\"-Xmx%1G -Xms%2G\"").arg(ram_gb).arg(initial));
+    QString out =
+        replace_literal(text, java_args, QStringLiteral("JAVA_ARGS=\"-Xmx%1G -Xms%2G\"").arg(ram_gb).arg(initial));
     if (java_exe)
-        out = replace_literal(out, java, QStringLiteral("JAVA=\"%1\"").arg(_java_value_for_variables(*java_exe, profile)));
+        out = replace_literal(out, java,
+                              QStringLiteral("JAVA=\"%1\"").arg(_java_value_for_variables(*java_exe, profile)));
     out = replace_literal(out, wait, QStringLiteral("WAIT_FOR_USER_INPUT=false"));
     out = replace_literal(out, skip, QStringLiteral("SKIP_JAVA_CHECK=true"));
     return out;
@@ -153,7 +154,8 @@ void patch_variables_txt(const QString& server_dir, int ram_gb, const platform::
     if (!QFileInfo::exists(path))
         return;
     const QString text = text_io::normalize_line_breaks(text_io::read_text_lossy(path));
-    const QString patched = apply_variables_patch(text, memory_limit::clamp_gb(ram_gb), find_java_exe(server_dir, profile), profile);
+    const QString patched =
+        apply_variables_patch(text, memory_limit::clamp_gb(ram_gb), find_java_exe(server_dir, profile), profile);
     text_io::write_text(path, patched, text_io::Access::Default, QString::fromStdString(profile.eol));
 }
 

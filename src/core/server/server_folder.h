@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/platform_profile.h"
 #include "core/base/text_io.h"
+#include "core/platform/platform_profile.h"
 
 #include <QString>
 #include <QStringList>

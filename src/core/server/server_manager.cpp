@@ -1,10 +1,10 @@
 #include "core/server/server_manager.h"
 
+#include "core/base/error.h"
+#include "core/base/fs_utils.h"
+#include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/server/config.h"
-#include "core/base/error.h"
-#include "core/base/i18n.h"
-#include "core/base/fs_utils.h"
 #include "core/server/health_settings.h"
 
 #include <QDir>
@@ -18,10 +18,7 @@ using json_io::Json;
 
 namespace {
 
-Json servers_of(const Json& db)
-{
-    return db.contains("servers") ? db["servers"] : Json::array();
-}
+Json servers_of(const Json& db) { return db.contains("servers") ? db["servers"] : Json::array(); }
 
 bool has_id(const Json& entry, const QString& id)
 {
@@ -46,8 +43,9 @@ void modify_db(Change&& change)
     lock.setStaleLockTime(LOCK_STALE_MS);
     if (!lock.tryLock(LOCK_WAIT_MS)) {
         if (lock.error() == QLockFile::LockFailedError)
-            throw Error(i18n::tr("server_manager", "%1: another program has been changing the file for more than 10 seconds")
-                            .arg(config::DB_PATH()));
+            throw Error(
+                i18n::tr("server_manager", "%1: another program has been changing the file for more than 10 seconds")
+                    .arg(config::DB_PATH()));
         throw Error(i18n::tr("server_manager", "%1.lock: the lock file cannot be made").arg(config::DB_PATH()));
     }
     Json db = config::load_db();
@@ -101,18 +99,10 @@ ServerEntry create_server_entry(const QString& name, const QString& kind)
     const QString id = QUuid::createUuid().toString(QUuid::Id128).left(10);
     const QString path = QDir::toNativeSeparators(QDir(config::SERVERS_DIR()).absoluteFilePath(id));
     Json entry = {
-        {"id", json_io::utf8(id)},
-        {"name", json_io::utf8(name)},
-        {"kind", json_io::utf8(kind)},
-        {"path", json_io::utf8(path)},
-        {"port", DEFAULT_PORT},
-        {"rcon_port", DEFAULT_RCON_PORT},
-        {"has_playit", false},
-        {"public_addr", nullptr},
-        {"exposure", "playit"},
-        {"allow_non_premium", true},
-        {"ram_gb", DEFAULT_RAM_GB},
-        {"emoji", "🟩"},
+        {"id", json_io::utf8(id)},     {"name", json_io::utf8(name)}, {"kind", json_io::utf8(kind)},
+        {"path", json_io::utf8(path)}, {"port", DEFAULT_PORT},        {"rcon_port", DEFAULT_RCON_PORT},
+        {"has_playit", false},         {"public_addr", nullptr},      {"exposure", "playit"},
+        {"allow_non_premium", true},   {"ram_gb", DEFAULT_RAM_GB},    {"emoji", "🟩"},
     };
     // The folder is made only once the catalogue has been read, so that a catalogue
     // that cannot be read leaves nothing behind.

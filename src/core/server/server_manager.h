@@ -66,7 +66,7 @@ struct NewServer {
     QString exposure; // "playit" or "portforward"
     bool allow_non_premium = true;
     int ram_gb = DEFAULT_RAM_GB; // 2 to 24
-    QString emoji;    // trimmed; the default emoji when blank
+    QString emoji;               // trimmed; the default emoji when blank
 };
 
 // create_server_entry(), then the entry rewritten with the choices made. `recorded`

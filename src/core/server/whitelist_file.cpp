@@ -60,7 +60,10 @@ Json read_list(const QString& path)
 
 } // namespace
 
-QString whitelist_path(const QString& server_dir) { return QDir(server_dir).filePath(QStringLiteral("whitelist.json")); }
+QString whitelist_path(const QString& server_dir)
+{
+    return QDir(server_dir).filePath(QStringLiteral("whitelist.json"));
+}
 
 Json _apply_edit(Json list, const QString& name, bool add)
 {

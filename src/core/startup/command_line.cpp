@@ -11,16 +11,16 @@ QString version_text() { return QStringLiteral("Hearthyard " HY_VERSION "\n"); }
 
 QString help_text()
 {
-    return i18n::tr("command_line",
-        "Usage: hearthyard [OPTION]\n"
-        "Create, run and look after Minecraft Java Edition servers on this computer.\n"
-        "\n"
-        "  -h, --help     show this help and exit\n"
-        "  -v, --version  show the version and exit\n"
-        "\n"
-        "Starting Hearthyard while it runs shows the window already open.\n"
-        "Its servers and their list are kept in ~/.hearthyard.\n"
-        "Its log, to attach to a bug report, is %1\n").arg(QDir::toNativeSeparators(log::log_path()));
+    return i18n::tr("command_line", "Usage: hearthyard [OPTION]\n"
+                                    "Create, run and look after Minecraft Java Edition servers on this computer.\n"
+                                    "\n"
+                                    "  -h, --help     show this help and exit\n"
+                                    "  -v, --version  show the version and exit\n"
+                                    "\n"
+                                    "Starting Hearthyard while it runs shows the window already open.\n"
+                                    "Its servers and their list are kept in ~/.hearthyard.\n"
+                                    "Its log, to attach to a bug report, is %1\n")
+        .arg(QDir::toNativeSeparators(log::log_path()));
 }
 
 Decision decide(const QStringList& args)

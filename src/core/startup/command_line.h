@@ -8,8 +8,8 @@
 namespace hy::command_line {
 
 struct Decision {
-    bool run = true;    // start the application
-    QString output;     // otherwise: what to print on standard output before exiting 0
+    bool run = true; // start the application
+    QString output;  // otherwise: what to print on standard output before exiting 0
 };
 
 // Decides from the whole argument list (program name first). Read before the Qt

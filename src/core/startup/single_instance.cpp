@@ -23,8 +23,8 @@ constexpr int ANSWER_MS = 3000;
 QString SingleInstance::name_for_current_user()
 {
     const QByteArray key = QDir(app_folder::APP_DIR()).absolutePath().toUtf8();
-    return QStringLiteral("hearthyard-")
-        + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(20));
+    return QStringLiteral("hearthyard-") +
+           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(20));
 }
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), m_name(std::move(name)) {}

@@ -14,9 +14,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Role {
-        First,    // this process is the running copy: it listens for later starts
-        Handed,   // another copy runs and has been asked to show its window
-        Alone,    // the socket cannot be used: this copy runs without the guard
+        First,  // this process is the running copy: it listens for later starts
+        Handed, // another copy runs and has been asked to show its window
+        Alone,  // the socket cannot be used: this copy runs without the guard
     };
 
     // The socket's name for the current user's application folder (it follows HOME,

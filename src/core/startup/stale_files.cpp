@@ -1,9 +1,9 @@
 #include "core/startup/stale_files.h"
 
+#include "core/archive/staged_extract.h"
+#include "core/base/fs_utils.h"
 #include "core/base/log.h"
 #include "core/server/config.h"
-#include "core/base/fs_utils.h"
-#include "core/archive/staged_extract.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,9 +18,9 @@ namespace hy::stale_files {
 namespace {
 
 // The files the application writes atomically in a server folder, by folder.
-const char* const SERVER_FILES[] = {"server.properties", "whitelist.json", "eula.txt",       "rcon_password.txt",
-                                    "variables.txt",     "start_server.sh", "start_server.bat", "stop_server.sh",
-                                    "stop_server.bat"};
+const char* const SERVER_FILES[] = {"server.properties", "whitelist.json", "eula.txt",
+                                    "rcon_password.txt", "variables.txt",  "start_server.sh",
+                                    "start_server.bat",  "stop_server.sh", "stop_server.bat"};
 const char* const TOOLS_FILES[] = {"playit", "playit.exe"};
 
 struct Sweep {
@@ -55,8 +55,9 @@ struct Sweep {
 
     void extractions(const QString& dir)
     {
-        const QFileInfoList folders = QDir(dir).entryInfoList(
-            {QLatin1String(staged_extract::PREFIX) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QFileInfoList folders =
+            QDir(dir).entryInfoList({QLatin1String(staged_extract::PREFIX) + QLatin1Char('*')},
+                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QFileInfo& f : folders) {
             if (!f.isSymLink() && is_stale(f))
                 remove(f);
@@ -76,8 +77,8 @@ QStringList names(const auto& list)
 
 bool is_save_temporary(const QString& file_name, const QString& own_name)
 {
-    if (file_name.size() != own_name.size() + 7 || !file_name.startsWith(own_name)
-        || file_name.at(own_name.size()) != QLatin1Char('.'))
+    if (file_name.size() != own_name.size() + 7 || !file_name.startsWith(own_name) ||
+        file_name.at(own_name.size()) != QLatin1Char('.'))
         return false;
     bool upper = false, lower = false;
     for (const QChar c : QStringView(file_name).mid(own_name.size() + 1)) {

@@ -1,13 +1,13 @@
 #include "core/startup/start_with_app.h"
 
-#include "core/base/log.h"
 #include "core/base/error.h"
-#include "core/server/health_settings.h"
 #include "core/base/i18n.h"
-#include "core/run/launch.h"
+#include "core/base/log.h"
 #include "core/net/net.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/run/server_start.h"
+#include "core/server/health_settings.h"
 
 #include <QDateTime>
 #include <QTimer>

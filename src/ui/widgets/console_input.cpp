@@ -1,8 +1,8 @@
 #include "ui/widgets/console_input.h"
 
+#include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/run/console_command.h"
-#include "core/base/i18n.h"
 
 #include <QKeyEvent>
 
@@ -20,9 +20,7 @@ void ConsoleInput::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        _submit();
-        return;
+    case Qt::Key_Enter: _submit(); return;
     case Qt::Key_Up:
         if (const auto text = m_history.older(this->text()))
             setText(*text);
@@ -31,8 +29,7 @@ void ConsoleInput::keyPressEvent(QKeyEvent* event)
         if (const auto text = m_history.newer())
             setText(*text);
         return;
-    default:
-        QLineEdit::keyPressEvent(event);
+    default: QLineEdit::keyPressEvent(event);
     }
 }
 

@@ -128,7 +128,8 @@ void FindBar::_search(bool keep_place)
             c = doc->find(needle, c);
         }
     }
-    theme::set_state(m_field, "found", needle.isEmpty() || !m_matches.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"));
+    theme::set_state(m_field, "found",
+                     needle.isEmpty() || !m_matches.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"));
 
     if (m_matches.isEmpty()) {
         m_count->setText(needle.isEmpty() ? QString() : i18n::tr("find_bar", "No matches"));

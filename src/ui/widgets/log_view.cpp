@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QTextOption>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace hy::ui {
 
@@ -55,13 +55,10 @@ bool right_to_left(const QString& line)
 {
     for (const QChar c : line) {
         switch (QChar::direction(c.unicode())) {
-        case QChar::DirL:
-            return false;
+        case QChar::DirL: return false;
         case QChar::DirR:
-        case QChar::DirAL:
-            return true;
-        default:
-            break;
+        case QChar::DirAL: return true;
+        default: break;
         }
     }
     return false;
@@ -105,8 +102,7 @@ void insert_plain(QTextCursor& cursor, const QString& line, const QColor& colour
 
 } // namespace
 
-LogView::LogView(QWidget* parent)
-    : QTextEdit(parent)
+LogView::LogView(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QTextEdit::NoWrap);

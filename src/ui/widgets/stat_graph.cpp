@@ -40,8 +40,13 @@ double nice_top(double peak)
 
 StatGraph::StatGraph(const StatHistory* history, stat_history::Series series, const QString& title, Format format,
                      const QColor& colour, double floor, QWidget* parent)
-    : QWidget(parent), m_history(history), m_series(series), m_title(title), m_format(std::move(format)),
-      m_colour(colour), m_floor(floor)
+    : QWidget(parent),
+      m_history(history),
+      m_series(series),
+      m_title(title),
+      m_format(std::move(format)),
+      m_colour(colour),
+      m_floor(floor)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,7 +59,8 @@ QString StatGraph::caption() const
 {
     const auto now = m_history->current(m_series);
     const auto peak = m_history->peak(m_series);
-    return i18n::tr("stat_graph", "%1   %2   peak %3").arg(m_title, now ? m_format(*now) : dash(), peak ? m_format(*peak) : dash());
+    return i18n::tr("stat_graph", "%1   %2   peak %3")
+        .arg(m_title, now ? m_format(*now) : dash(), peak ? m_format(*peak) : dash());
 }
 
 QRectF StatGraph::_plot_area() const

@@ -17,15 +17,15 @@
 #include <QtTest>
 
 #include <clocale>
-#include <optional>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace hy;
-using test::failure_of;
 using hy::test::ArchiveEntry;
 using hy::test::ArchiveFormat;
+using test::failure_of;
 
 Q_DECLARE_METATYPE(QList<ArchiveEntry>)
 Q_DECLARE_METATYPE(ArchiveFormat)
@@ -60,13 +60,14 @@ Tree detailed_snapshot(const QString& root)
 {
     Tree tree = snapshot(root);
     for (auto it = tree.begin(); it != tree.end(); ++it) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(QFile::encodeName(root + QLatin1Char('/') + it.key()).constData(), &st) != 0)
             qFatal("cannot stat %s", qPrintable(it.key()));
         const bool archive_time = st.st_mtim.tv_sec == 1700000000;
         QByteArray meta = QByteArray::number(st.st_mode, 8) + ' ';
         meta += S_ISDIR(st.st_mode) && !archive_time ? QByteArray("now")
-                                                     : QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+                                                     : QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+                                                           QByteArray::number(qint64(st.st_mtim.tv_nsec));
         it.value() = meta + ' ' + it.value();
     }
     return tree;
@@ -79,9 +80,14 @@ ArchiveEntry plain(const QByteArray& name, const QByteArray& data, int mode = 06
 {
     return {ArchiveEntry::File, name, data, {}, mode};
 }
-ArchiveEntry soft(const QByteArray& name, const QByteArray& target) { return {ArchiveEntry::Symlink, name, {}, target, 0777}; }
-ArchiveEntry hard(const QByteArray& name, const QByteArray& target) { return {ArchiveEntry::Hardlink, name, {}, target, 0644}; }
-
+ArchiveEntry soft(const QByteArray& name, const QByteArray& target)
+{
+    return {ArchiveEntry::Symlink, name, {}, target, 0777};
+}
+ArchiveEntry hard(const QByteArray& name, const QByteArray& target)
+{
+    return {ArchiveEntry::Hardlink, name, {}, target, 0644};
+}
 
 } // namespace
 
@@ -104,21 +110,33 @@ private Q_SLOTS:
             const char* f = format == ArchiveFormat::Zip ? "zip" : "tar.gz";
             QTest::addRow("%s: dot-dot, absolute, drive and backslash names", f)
                 << format
-                << QList<ArchiveEntry>{plain("../up.txt", "1"), plain(abs, "2"), plain("C:/Windows/drive.txt", "3"),
-                                       plain("..\\..\\back\\slash.txt", "4"), plain("a/./b/../../c.txt", "5"),
-                                       plain("D:rel.txt", "6"), plain("../", "")}
+                << QList<ArchiveEntry>{plain("../up.txt", "1"),
+                                       plain(abs, "2"),
+                                       plain("C:/Windows/drive.txt", "3"),
+                                       plain("..\\..\\back\\slash.txt", "4"),
+                                       plain("a/./b/../../c.txt", "5"),
+                                       plain("D:rel.txt", "6"),
+                                       plain("../", "")}
                 << false
-                << Tree{{QStringLiteral("up.txt"), "1"}, {QString::fromLatin1(abs_inside).section(QLatin1Char('/'), 0, 0), "/"},
-                        {QString::fromLatin1(abs_inside), "2"}, {QStringLiteral("Windows"), "/"},
-                        {QStringLiteral("Windows/drive.txt"), "3"}, {QStringLiteral("back"), "/"},
-                        {QStringLiteral("back/slash.txt"), "4"}, {QStringLiteral("a"), "/"}, {QStringLiteral("a/b"), "/"},
-                        {QStringLiteral("a/b/c.txt"), "5"}, {QStringLiteral("rel.txt"), "6"}};
+                << Tree{{QStringLiteral("up.txt"), "1"},
+                        {QString::fromLatin1(abs_inside).section(QLatin1Char('/'), 0, 0), "/"},
+                        {QString::fromLatin1(abs_inside), "2"},
+                        {QStringLiteral("Windows"), "/"},
+                        {QStringLiteral("Windows/drive.txt"), "3"},
+                        {QStringLiteral("back"), "/"},
+                        {QStringLiteral("back/slash.txt"), "4"},
+                        {QStringLiteral("a"), "/"},
+                        {QStringLiteral("a/b"), "/"},
+                        {QStringLiteral("a/b/c.txt"), "5"},
+                        {QStringLiteral("rel.txt"), "6"}};
             QTest::addRow("%s: links pointing out are not kept, nothing is written through them", f)
                 << format
                 << QList<ArchiveEntry>{soft("out", "../../.."), soft("abs", "/tmp"), plain("out/x.txt", "x"),
                                        soft("in", "sub/../x.txt"), plain("x.txt", "y")}
                 << false
-                << Tree{{QStringLiteral("out"), "/"}, {QStringLiteral("out/x.txt"), "x"}, {QStringLiteral("in"), "-> "},
+                << Tree{{QStringLiteral("out"), "/"},
+                        {QStringLiteral("out/x.txt"), "x"},
+                        {QStringLiteral("in"), "-> "},
                         {QStringLiteral("x.txt"), "y"}};
             QTest::addRow("%s: a link leading out through another link is removed", f)
                 << format << QList<ArchiveEntry>{soft("dot", "."), soft("sneaky", "dot/../outside.txt")} << false
@@ -164,7 +182,8 @@ private Q_SLOTS:
                 ++it;
         }
         QCOMPARE(after, before);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/hy-archive-abs-%1.txt").arg(QCoreApplication::applicationPid())));
+        QVERIFY(
+            !QFileInfo::exists(QStringLiteral("/tmp/hy-archive-abs-%1.txt").arg(QCoreApplication::applicationPid())));
         QCOMPARE(QFileInfo(sandbox.filePath(QStringLiteral("outside.txt"))).size(), qint64(8));
 
         Tree got = snapshot(target);
@@ -179,10 +198,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString archive = dir.filePath(QStringLiteral("m.tar.gz"));
-        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::TarGz,
-                                                              {plain("bin/java", "#!", 06755), plain("conf", "c", 0400)}));
+        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::TarGz, {plain("bin/java", "#!", 06755),
+                                                                                     plain("conf", "c", 0400)}));
         archive::extract(archive, dir.filePath(QStringLiteral("x")));
-        struct stat st{};
+        struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("x/bin/java"))).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07000), 0);
         QCOMPARE(int(st.st_mode & 0100), 0100);
@@ -200,7 +219,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("outside_dir"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside_dir")), dir.filePath(QStringLiteral("t/linked_dir"))));
         const QString archive = dir.filePath(QStringLiteral("o.zip"));
-        hy::test::write_file(archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("old.txt", "new"), plain("conf", "mine")}));
+        hy::test::write_file(
+            archive, hy::test::build_archive(ArchiveFormat::Zip, {plain("old.txt", "new"), plain("conf", "mine")}));
 
         archive::extract(archive, target);
         QCOMPARE(hy::test::read_file(dir.filePath(QStringLiteral("t/old.txt"))), QByteArray("new"));
@@ -234,7 +254,8 @@ private Q_SLOTS:
     void unreadable_archives_fail_with_the_archive_named_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray good = hy::test::build_archive(ArchiveFormat::TarGz, {plain("a.txt", QByteArray(200000, 'a'))});
+        const QByteArray good =
+            hy::test::build_archive(ArchiveFormat::TarGz, {plain("a.txt", QByteArray(200000, 'a'))});
         QTest::addRow("not an archive") << QByteArray("this is not an archive at all, not even close");
         QTest::addRow("cut short") << good.left(good.size() / 2);
     }
@@ -268,7 +289,8 @@ private Q_SLOTS:
         const QString entry = QString::fromLatin1(hy::test::DAMAGED_ENTRY);
 
         const QString message = failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); });
-        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract %1 from %2: ").arg(entry, path)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract %1 from %2: ").arg(entry, path)),
+                 qPrintable(message));
         const QString listed = failure_of([&] { archive::list_entries(path); });
         QVERIFY2(listed.contains(entry) && listed.contains(path), qPrintable(listed));
     }
@@ -297,7 +319,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("bomb.zip"));
         hy::test::write_file(path, hy::test::handmade_zip({{"bomb.bin", {}, 256 << 20, true, {}, 1000}}));
         const QString message = failure_of([&] { archive::extract(path, dir.filePath(QStringLiteral("x"))); });
-        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract bomb.bin from %1: ").arg(path)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot extract bomb.bin from %1: ").arg(path)),
+                 qPrintable(message));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("x/bomb.bin"))).size() <= 1000);
     }
 
@@ -348,9 +371,11 @@ private Q_SLOTS:
         for (const auto& d : hy::test::damaged_zips())
             QTest::addRow("%s", d.label) << d.bytes << qint64(0) << Tree{};
         QTest::addRow("data past its declared size")
-            << hy::test::handmade_zip({{"a.txt", "a"}, {"bomb.bin", {}, 64 << 20, true, {}, 1000}, {"z.txt", "z"}}) << qint64(0) << Tree{};
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"bomb.bin", {}, 64 << 20, true, {}, 1000}, {"z.txt", "z"}})
+            << qint64(0) << Tree{};
         QTest::addRow("a bad CRC at the end of a file of several pieces")
-            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", noise, 0, true, 0x12345678u}, {"z.txt", "z"}}) << qint64(0) << Tree{};
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", noise, 0, true, 0x12345678u}, {"z.txt", "z"}})
+            << qint64(0) << Tree{};
         // Large files are read by several readers (on machines with the cores for them),
         // each a range of the entries; the first failure in archive order still wins.
         QList<ArchiveEntry> large;
@@ -367,7 +392,8 @@ private Q_SLOTS:
         QTest::addRow("large files, two of them damaged")
             << hy::test::handmade_zip(large_damaged) << qint64(0) << Tree{};
         QTest::addRow("a write failing half-way")
-            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", {}, 4 << 20}, {"z.txt", "z"}}) << qint64(1 << 20) << Tree{};
+            << hy::test::handmade_zip({{"a.txt", "a"}, {"big.bin", {}, 4 << 20}, {"z.txt", "z"}}) << qint64(1 << 20)
+            << Tree{};
     }
 
     void threads_change_nothing()
@@ -416,9 +442,10 @@ private Q_SLOTS:
 
         QStringList names = archive::list_entries(zip);
         names.sort();
-        QCOMPARE(names, (QStringList{QStringLiteral("DIM-1/"), QStringLiteral("DIM-1/region/"), QStringLiteral("DIM-1/region/r.mca"),
-                                     QStringLiteral("backups/"), QStringLiteral("empty/"), QStringLiteral("level.dat"),
-                                     QStringLiteral("region/"), QStringLiteral("region/r.0.0.mca")}));
+        QCOMPARE(names, (QStringList{QStringLiteral("DIM-1/"), QStringLiteral("DIM-1/region/"),
+                                     QStringLiteral("DIM-1/region/r.mca"), QStringLiteral("backups/"),
+                                     QStringLiteral("empty/"), QStringLiteral("level.dat"), QStringLiteral("region/"),
+                                     QStringLiteral("region/r.0.0.mca")}));
         QVERIFY(QFileInfo(zip).size() < 100000); // deflated
         archive::extract(zip, dir.filePath(QStringLiteral("restored")));
         Tree original = snapshot(src);
@@ -475,11 +502,12 @@ private Q_SLOTS:
             QVERIFY2(e.flag & 0x800, qPrintable(e.name)); // names marked as UTF-8
             by_name.insert(e.name, e);
         }
-        QCOMPARE(by_name.keys(), (QStringList{QStringLiteral("datapacks/"), QStringLiteral("d\u00e9j\u00e0/"),
-                                              QStringLiteral("d\u00e9j\u00e0/\u540d\u524d.txt"), QStringLiteral("empty.lock"),
-                                              QStringLiteral("level.dat"), QStringLiteral("link"), QStringLiteral("region/"),
-                                              QStringLiteral("region/r.0.0.mca"), QStringLiteral("stats/"),
-                                              QStringLiteral("stats/names.json")}));
+        QCOMPARE(by_name.keys(),
+                 (QStringList{QStringLiteral("datapacks/"), QStringLiteral("d\u00e9j\u00e0/"),
+                              QStringLiteral("d\u00e9j\u00e0/\u540d\u524d.txt"), QStringLiteral("empty.lock"),
+                              QStringLiteral("level.dat"), QStringLiteral("link"), QStringLiteral("region/"),
+                              QStringLiteral("region/r.0.0.mca"), QStringLiteral("stats/"),
+                              QStringLiteral("stats/names.json")}));
         for (auto it = files.begin(); it != files.end(); ++it) {
             QCOMPARE(by_name[it.key()].method, 8);
             QCOMPARE(by_name[it.key()].data, it.value());

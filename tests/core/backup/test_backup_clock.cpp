@@ -28,7 +28,9 @@ class TestBackupClock : public QObject {
             backup_store::State state;
             state.last_turn = QDateTime::currentDateTime().addSecs(-7200);
             backup_store::write_state(f.dir, state);
-            json_io::Json e = {{"id", json_io::utf8(id)}, {"path", json_io::utf8(f.dir)}, {"port", f.game_port},
+            json_io::Json e = {{"id", json_io::utf8(id)},
+                               {"path", json_io::utf8(f.dir)},
+                               {"port", f.game_port},
                                {"rcon_port", f.rcon_port}};
             backup_schedule::Schedule s;
             s.mode = id == u"on"_s ? backup_schedule::Schedule::Every : backup_schedule::Schedule::Off;
@@ -48,8 +50,9 @@ private Q_SLOTS:
         QStringList results;
         {
             backup_clock::BackupClock clock;
-            connect(&clock, &backup_clock::BackupClock::turn_result, this,
-                    [&](const backup_job::TurnResult& r) { results.append(r.server_id + u' ' + QString::number(r.kind)); });
+            connect(&clock, &backup_clock::BackupClock::turn_result, this, [&](const backup_job::TurnResult& r) {
+                results.append(r.server_id + u' ' + QString::number(r.kind));
+            });
             QVERIFY(test::wait_until([&] { return !results.isEmpty(); }));
             QCOMPARE(results, QStringList{u"on %1"_s.arg(int(backup_job::TurnResult::Created))});
             QCOMPARE(backup_store::list_archives(dirs[0]).size(), 1);

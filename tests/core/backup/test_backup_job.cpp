@@ -3,10 +3,10 @@
 // reason for the page and the card.
 
 #include "core/backup/backup_job.h"
-#include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"
 #include "core/backup/world_tools.h"
 #include "core/base/ui_post.h"
+#include "core/server/server_folder.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 

@@ -60,16 +60,15 @@ void TestBackupRetention::to_remove_data()
     QTest::addRow("nothing to do") << QStringList{u"S-1h"_s, u"S-2h"_s} << 24 << 0LL << QStringList{};
     // Four scheduled of today, keep 2: the older two of today go (today's newest is
     // also the day's keeper, so nothing extra survives).
-    QTest::addRow("count")
-        << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-4h"_s} << 2 << 0LL << QStringList{u"S-4h"_s, u"S-3h"_s};
+    QTest::addRow("count") << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-4h"_s} << 2 << 0LL
+                           << QStringList{u"S-4h"_s, u"S-3h"_s};
     // Beyond the count, the newest of each of the last 7 days stays; of two on one
     // day the older goes.
-    QTest::addRow("daily")
-        << QStringList{u"S-1h"_s, u"S-26h"_s, u"S-30h"_s, u"S-50h"_s} << 1 << 0LL << QStringList{u"S-30h"_s};
+    QTest::addRow("daily") << QStringList{u"S-1h"_s, u"S-26h"_s, u"S-30h"_s, u"S-50h"_s} << 1 << 0LL
+                           << QStringList{u"S-30h"_s};
     // Older than a week: one per 7-day span for 4 weeks, nothing older.
-    QTest::addRow("weekly")
-        << QStringList{u"S-1h"_s, u"S-8d"_s, u"S-9d"_s, u"S-16d"_s, u"S-40d"_s} << 1 << 0LL
-        << QStringList{u"S-40d"_s, u"S-9d"_s};
+    QTest::addRow("weekly") << QStringList{u"S-1h"_s, u"S-8d"_s, u"S-9d"_s, u"S-16d"_s, u"S-40d"_s} << 1 << 0LL
+                            << QStringList{u"S-40d"_s, u"S-9d"_s};
     QTest::addRow("manual and safety never chosen")
         << QStringList{u"M-90d"_s, u"F-60d"_s, u"S-1h"_s, u"S-2h"_s} << 1 << 0LL << QStringList{u"S-2h"_s};
     // 5 × 10 MB against 25 MB: the oldest scheduled go until it fits.

@@ -62,40 +62,40 @@ void TestBackupSchedule::decide_data()
                                     << t("2026-02-01T00:00:00Z") << Action::Wait << QDateTime() << false;
     QTest::addRow("first look only starts the wait")
         << every(2) << none << true << t("2026-01-01T10:00:00Z") << Action::Wait << t("2026-01-01T12:00:00Z") << true;
-    QTest::addRow("hourly before the hour") << every(1) << std::optional(t("2026-01-01T10:00:00Z")) << true
-                                            << t("2026-01-01T10:59:59Z") << Action::Wait
-                                            << t("2026-01-01T11:00:00Z") << false;
+    QTest::addRow("hourly before the hour")
+        << every(1) << std::optional(t("2026-01-01T10:00:00Z")) << true << t("2026-01-01T10:59:59Z") << Action::Wait
+        << t("2026-01-01T11:00:00Z") << false;
     QTest::addRow("hourly at the hour") << every(1) << std::optional(t("2026-01-01T10:00:00Z")) << true
                                         << t("2026-01-01T11:00:00Z") << Action::Run << t("2026-01-01T11:00:00Z")
                                         << false;
-    QTest::addRow("12 h across midnight") << every(12) << std::optional(t("2026-01-01T20:00:00Z")) << true
-                                          << t("2026-01-02T08:00:01Z") << Action::Run
-                                          << t("2026-01-02T08:00:00Z") << false;
-    QTest::addRow("24 h waits a whole day") << every(24) << std::optional(t("2026-01-01T20:00:00Z")) << true
-                                            << t("2026-01-02T19:59:00Z") << Action::Wait
-                                            << t("2026-01-02T20:00:00Z") << false;
+    QTest::addRow("12 h across midnight")
+        << every(12) << std::optional(t("2026-01-01T20:00:00Z")) << true << t("2026-01-02T08:00:01Z") << Action::Run
+        << t("2026-01-02T08:00:00Z") << false;
+    QTest::addRow("24 h waits a whole day")
+        << every(24) << std::optional(t("2026-01-01T20:00:00Z")) << true << t("2026-01-02T19:59:00Z") << Action::Wait
+        << t("2026-01-02T20:00:00Z") << false;
     // Closed for a day and a half with an hourly schedule: one run, not 36.
-    QTest::addRow("missed turns run once") << every(1) << std::optional(t("2026-01-01T10:00:00Z")) << true
-                                           << t("2026-01-02T22:30:00Z") << Action::Run
-                                           << t("2026-01-01T11:00:00Z") << false;
+    QTest::addRow("missed turns run once")
+        << every(1) << std::optional(t("2026-01-01T10:00:00Z")) << true << t("2026-01-02T22:30:00Z") << Action::Run
+        << t("2026-01-01T11:00:00Z") << false;
     QTest::addRow("clock set back restarts the wait")
         << every(6) << std::optional(t("2026-01-05T10:00:00Z")) << true << t("2026-01-01T09:00:00Z") << Action::Wait
         << t("2026-01-01T15:00:00Z") << true;
-    QTest::addRow("idle interval is skipped") << every(3, true) << std::optional(t("2026-01-01T10:00:00Z")) << false
-                                              << t("2026-01-01T13:05:00Z") << Action::SkipIdle
-                                              << t("2026-01-01T13:00:00Z") << false;
-    QTest::addRow("played interval runs") << every(3, true) << std::optional(t("2026-01-01T10:00:00Z")) << true
-                                          << t("2026-01-01T13:05:00Z") << Action::Run << t("2026-01-01T13:00:00Z")
-                                          << false;
-    QTest::addRow("idle but not due just waits") << every(3, true) << std::optional(t("2026-01-01T10:00:00Z"))
-                                                 << false << t("2026-01-01T12:00:00Z") << Action::Wait
-                                                 << t("2026-01-01T13:00:00Z") << false;
+    QTest::addRow("idle interval is skipped")
+        << every(3, true) << std::optional(t("2026-01-01T10:00:00Z")) << false << t("2026-01-01T13:05:00Z")
+        << Action::SkipIdle << t("2026-01-01T13:00:00Z") << false;
+    QTest::addRow("played interval runs")
+        << every(3, true) << std::optional(t("2026-01-01T10:00:00Z")) << true << t("2026-01-01T13:05:00Z")
+        << Action::Run << t("2026-01-01T13:00:00Z") << false;
+    QTest::addRow("idle but not due just waits")
+        << every(3, true) << std::optional(t("2026-01-01T10:00:00Z")) << false << t("2026-01-01T12:00:00Z")
+        << Action::Wait << t("2026-01-01T13:00:00Z") << false;
     QTest::addRow("daily later today") << daily(QTime(23, 30)) << std::optional(t("2026-01-01T01:00:00Z")) << true
-                                       << t("2026-01-01T12:00:00Z") << Action::Wait
-                                       << t("2026-01-01T23:30:00Z") << false;
-    QTest::addRow("daily after midnight") << daily(QTime(0, 30)) << std::optional(t("2026-01-01T23:00:00Z")) << true
-                                          << t("2026-01-02T00:31:00Z") << Action::Run
-                                          << t("2026-01-02T00:30:00Z") << false;
+                                       << t("2026-01-01T12:00:00Z") << Action::Wait << t("2026-01-01T23:30:00Z")
+                                       << false;
+    QTest::addRow("daily after midnight")
+        << daily(QTime(0, 30)) << std::optional(t("2026-01-01T23:00:00Z")) << true << t("2026-01-02T00:31:00Z")
+        << Action::Run << t("2026-01-02T00:30:00Z") << false;
     QTest::addRow("daily ran today waits for tomorrow")
         << daily(QTime(3, 0)) << std::optional(t("2026-01-01T03:00:05Z")) << true << t("2026-01-01T23:59:00Z")
         << Action::Wait << t("2026-01-02T03:00:00Z") << false;

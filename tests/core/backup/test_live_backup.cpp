@@ -3,12 +3,12 @@
 // the archive being the one the flush wrote.
 
 #include "core/backup/backup_job.h"
-#include "core/server/server_folder.h"
 #include "core/backup/backup_store.h"
-#include "core/base/error.h"
 #include "core/backup/live_backup.h"
+#include "core/base/error.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
+#include "core/server/server_folder.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "support/zip_contents.h"
@@ -152,18 +152,21 @@ private Q_SLOTS:
         QString message;
         try {
             backup_store::write_checked(world, archive, [&](const std::function<void()>& pack) {
-                live_backup::run(target_of(r, with_console), [&] {
-                    seen_at_archive = commands_in(r.log);
-                    if (step == Step::Quit)
-                        quit = true; // the request comes while the archive is written
-                    if (step == Step::DiskFull) {
-                        const FileSizeLimit limit(64 * 1024);
-                        pack();
-                    } else {
-                        pack();
-                    }
-                    packed = true;
-                }, options);
+                live_backup::run(
+                    target_of(r, with_console),
+                    [&] {
+                        seen_at_archive = commands_in(r.log);
+                        if (step == Step::Quit)
+                            quit = true; // the request comes while the archive is written
+                        if (step == Step::DiskFull) {
+                            const FileSizeLimit limit(64 * 1024);
+                            pack();
+                        } else {
+                            pack();
+                        }
+                        packed = true;
+                    },
+                    options);
             });
         } catch (const live_backup::Cancelled&) {
             message = u"cancelled"_s;

@@ -1,9 +1,9 @@
 // World tools of a server folder: the size line, the backup list, backups, restores,
 // regeneration, and the running test behind every refusal.
 
+#include "core/backup/world_tools.h"
 #include "core/base/error.h"
 #include "core/server/server_folder.h"
-#include "core/backup/world_tools.h"
 #include "fakes/handmade_zip.h"
 #include "support/small_fs.h"
 #include "support/test_support.h"
@@ -118,7 +118,8 @@ private Q_SLOTS:
             paths << item.path;
         }
         const auto label = [&](int hours, const QString& name) {
-            return base.addSecs(-3600 * hours).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  \u2014  ") + name;
+            return base.addSecs(-3600 * hours).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                   QStringLiteral("  \u2014  ") + name;
         };
         QCOMPARE(labels, (QStringList{label(1, names[1]), label(5, names[0]), label(30, names[2])}));
         QCOMPARE(paths, (QStringList{dir.filePath(QStringLiteral("backups/") + names[1]),
@@ -133,7 +134,9 @@ private Q_SLOTS:
         make_world(dir.path());
         const auto result = world_tools::backup_world(dir.path());
         QCOMPARE(result.kind, world_tools::BackupResult::Created);
-        QVERIFY2(QRegularExpression(QStringLiteral("/backups/world-backup-\\d{8}-\\d{6}\\.zip$")).match(result.path).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("/backups/world-backup-\\d{8}-\\d{6}\\.zip$"))
+                     .match(result.path)
+                     .hasMatch(),
                  qPrintable(result.path));
 
         const auto entries = test::read_zip(result.path);
@@ -141,10 +144,14 @@ private Q_SLOTS:
         QMap<QString, int> methods;
         for (const auto& e : *entries)
             methods[e.name] = e.method;
-        QCOMPARE(methods, (QMap<QString, int>{{QStringLiteral("DIM-1/"), 0}, {QStringLiteral("DIM-1/region/"), 0},
-                                              {QStringLiteral("DIM-1/region/r.0.0.mca"), 8}, {QStringLiteral("datapacks/"), 0},
-                                              {QStringLiteral("level.dat"), 8}, {QStringLiteral("playerdata/"), 0},
-                                              {QStringLiteral("playerdata/0f00.dat"), 8}, {QStringLiteral("region/"), 0},
+        QCOMPARE(methods, (QMap<QString, int>{{QStringLiteral("DIM-1/"), 0},
+                                              {QStringLiteral("DIM-1/region/"), 0},
+                                              {QStringLiteral("DIM-1/region/r.0.0.mca"), 8},
+                                              {QStringLiteral("datapacks/"), 0},
+                                              {QStringLiteral("level.dat"), 8},
+                                              {QStringLiteral("playerdata/"), 0},
+                                              {QStringLiteral("playerdata/0f00.dat"), 8},
+                                              {QStringLiteral("region/"), 0},
                                               {QStringLiteral("region/r.0.0.mca"), 8}}));
         QCOMPARE(world_tools::backup_items(dir.path())[0].path, result.path);
     }
@@ -188,7 +195,8 @@ private Q_SLOTS:
         const QStringList deleted = deleted_names(dir.path());
         if (world_exists) {
             QCOMPARE(deleted.size(), 1);
-            QVERIFY2(QRegularExpression(QStringLiteral("^world_\\d{8}-\\d{6}$")).match(deleted[0]).hasMatch(), qPrintable(deleted[0]));
+            QVERIFY2(QRegularExpression(QStringLiteral("^world_\\d{8}-\\d{6}$")).match(deleted[0]).hasMatch(),
+                     qPrintable(deleted[0]));
             QCOMPARE(snapshot(server_folder::deleted_dir(dir.path()) + QLatin1Char('/') + deleted[0]), replaced);
         } else {
             QVERIFY(deleted.isEmpty());
@@ -223,15 +231,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("archive");
         QTest::addColumn<qint64>("file_size_limit"); // 0: none
         QTest::addColumn<bool>("small_disk");
-        QTest::addColumn<QString>("message");        // what the message holds
+        QTest::addColumn<QString>("message"); // what the message holds
         const QString damaged = QString::fromLatin1(test::DAMAGED_ENTRY);
         for (const auto& d : test::damaged_zips())
             QTest::addRow("%s", d.label) << d.bytes << qint64(0) << false << damaged;
         const QByteArray big = test::handmade_zip({{"level.dat", "new level"}, {"region/r.9.9.mca", {}, 4 << 20}});
-        QTest::addRow("a write failing half-way") << big << qint64(1 << 20) << false << QStringLiteral("File too large");
+        QTest::addRow("a write failing half-way")
+            << big << qint64(1 << 20) << false << QStringLiteral("File too large");
         const QByteArray bomb = test::handmade_zip({{"level.dat", "new level"}, {"region/r.9.9.mca", {}, 512 << 20}});
-        QTest::addRow("larger than the disk") << bomb << qint64(0) << true
-                                              << QStringLiteral("Not enough free space: needs 0.56 GB, 0.0");
+        QTest::addRow("larger than the disk")
+            << bomb << qint64(0) << true << QStringLiteral("Not enough free space: needs 0.56 GB, 0.0");
     }
 
     void failed_restore_keeps_the_world()
@@ -247,7 +256,8 @@ private Q_SLOTS:
                 QSKIP(qPrintable(disk->why()));
         }
         QTemporaryDir dir;
-        const QString server = small_disk ? disk->path() + QStringLiteral("/server") : dir.filePath(QStringLiteral("server"));
+        const QString server =
+            small_disk ? disk->path() + QStringLiteral("/server") : dir.filePath(QStringLiteral("server"));
         make_world(server);
         const QString world = server_folder::world_paths(server).overworld;
         const Tree before = snapshot(world);
@@ -263,17 +273,20 @@ private Q_SLOTS:
         }
         QVERIFY2(why.contains(message), qPrintable(why));
         QCOMPARE(snapshot(world), before);
-        QCOMPARE(QDir(server).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("world")});
+        QCOMPARE(QDir(server).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("world")});
     }
 
     void regenerate_data()
     {
         QTest::addColumn<QString>("dimension");
-        QTest::addColumn<QString>("moved");   // below world/
+        QTest::addColumn<QString>("moved"); // below world/
         QTest::addColumn<QString>("label");
-        QTest::addRow("overworld") << QStringLiteral("overworld") << QStringLiteral("region") << QStringLiteral("overworld");
+        QTest::addRow("overworld") << QStringLiteral("overworld") << QStringLiteral("region")
+                                   << QStringLiteral("overworld");
         QTest::addRow("nether") << QStringLiteral("nether") << QStringLiteral("DIM-1") << QStringLiteral("nether");
-        QTest::addRow("anything else is the nether") << QStringLiteral("end") << QStringLiteral("DIM-1") << QStringLiteral("nether");
+        QTest::addRow("anything else is the nether")
+            << QStringLiteral("end") << QStringLiteral("DIM-1") << QStringLiteral("nether");
     }
 
     void regenerate()
@@ -318,9 +331,11 @@ private Q_SLOTS:
         QVERIFY(!world_tools::server_is_running(server));
         {
             test::Child other(test::sleeper_copy(QStringLiteral("notjvm")), {server});
-            test::Child elsewhere(test::sleeper_copy(QStringLiteral("java")), {dir.filePath(QStringLiteral("servers/zzz"))});
+            test::Child elsewhere(test::sleeper_copy(QStringLiteral("java")),
+                                  {dir.filePath(QStringLiteral("servers/zzz"))});
             QVERIFY(!world_tools::server_is_running(server));
-            test::Child java(test::sleeper_copy(QStringLiteral("java")), {QStringLiteral("-jar"), server + QStringLiteral("/server.jar")});
+            test::Child java(test::sleeper_copy(QStringLiteral("java")),
+                             {QStringLiteral("-jar"), server + QStringLiteral("/server.jar")});
             QVERIFY(world_tools::server_is_running(server));
             java.end();
             QVERIFY(!world_tools::server_is_running(server));

@@ -21,14 +21,17 @@ private Q_SLOTS:
 
     void overrides_and_defaults()
     {
-        QCOMPARE(endpoints::jre_url(25, platform::PlatformProfile::windows()),
-                 QStringLiteral("http://127.0.0.1:1234/api/v3/binary/latest/25/ga/windows/x64/jre/hotspot/normal/eclipse?project=jdk"));
+        QCOMPARE(
+            endpoints::jre_url(25, platform::PlatformProfile::windows()),
+            QStringLiteral(
+                "http://127.0.0.1:1234/api/v3/binary/latest/25/ga/windows/x64/jre/hotspot/normal/eclipse?project=jdk"));
         QCOMPARE(endpoints::playit_exe_url(platform::PlatformProfile::linux()),
                  QStringLiteral("http://127.0.0.1:1234/assets/playit-linux-amd64"));
         QCOMPARE(endpoints::public_ip_services(),
                  (QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:2/ip")}));
         // An empty variable keeps the default.
-        QCOMPARE(endpoints::manifest_url(), QStringLiteral("https://piston-meta.mojang.com/mc/game/version_manifest.json"));
+        QCOMPARE(endpoints::manifest_url(),
+                 QStringLiteral("https://piston-meta.mojang.com/mc/game/version_manifest.json"));
         // Read once: later changes do not count.
         qputenv("HEARTHYARD_ADOPTIUM_API", "http://127.0.0.1:9");
         QVERIFY(endpoints::adoptium_api().startsWith(QStringLiteral("http://127.0.0.1:1234")));

@@ -90,9 +90,10 @@ private Q_SLOTS:
     {
         QTemporaryDir tmp;
         QTemporaryDir shm(QStringLiteral("/dev/shm/hy-test-XXXXXX"));
-        struct stat a{}, b{};
-        if (!shm.isValid() || stat(QFile::encodeName(tmp.path()).constData(), &a) != 0
-            || stat(QFile::encodeName(shm.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        struct stat a {
+        }, b{};
+        if (!shm.isValid() || stat(QFile::encodeName(tmp.path()).constData(), &a) != 0 ||
+            stat(QFile::encodeName(shm.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
             QSKIP("no second file system to move across");
         const QString src = tmp.filePath(QStringLiteral("world"));
         test::write_file(src + QStringLiteral("/region/r.0.0.mca"), "data");

@@ -2,11 +2,11 @@
 // window's language, and how the setting is kept in settings.json beside the other
 // settings there.
 
-#include "core/server/config.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/language.h"
 #include "core/base/settings.h"
+#include "core/server/config.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -30,7 +30,8 @@ private Q_SLOTS:
         QTest::addRow("system, es-ES") << system << QStringList{QStringLiteral("es-ES")} << QStringLiteral("es");
         QTest::addRow("system, es_MX") << system << QStringList{QStringLiteral("es_MX")} << QStringLiteral("es");
         QTest::addRow("system, bare es") << system << QStringList{QStringLiteral("es")} << QStringLiteral("es");
-        QTest::addRow("system, upper case ES") << system << QStringList{QStringLiteral("ES-es")} << QStringLiteral("es");
+        QTest::addRow("system, upper case ES")
+            << system << QStringList{QStringLiteral("ES-es")} << QStringLiteral("es");
         QTest::addRow("system, fr-FR before es-ES")
             << system << QStringList{QStringLiteral("fr-FR"), QStringLiteral("es-ES")} << QStringLiteral("es");
         QTest::addRow("system, en-US before es-ES")
@@ -66,8 +67,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addRow("no file") << QByteArray() << QStringLiteral("system");
         QTest::addRow("en") << QByteArray(R"({"language": "en"})") << QStringLiteral("en");
-        QTest::addRow("es among others")
-            << QByteArray(R"({"theme": "dark", "language": "es", "x": [1]})") << QStringLiteral("es");
+        QTest::addRow("es among others") << QByteArray(R"({"theme": "dark", "language": "es", "x": [1]})")
+                                         << QStringLiteral("es");
         QTest::addRow("system") << QByteArray(R"({"language": "system"})") << QStringLiteral("system");
         QTest::addRow("a language not offered") << QByteArray(R"({"language": "fr"})") << QStringLiteral("system");
         QTest::addRow("not a text") << QByteArray(R"({"language": 7})") << QStringLiteral("system");
@@ -101,13 +102,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QJsonObject>("others"); // members besides "language" afterwards
         QTest::addRow("first start") << QByteArray() << QStringLiteral("es") << QJsonObject{};
-        QTest::addRow("others kept")
-            << QByteArray(R"({"theme": "dark", "language": "en", "window": {"w": 900}})") << QStringLiteral("es")
-            << QJsonObject{{QStringLiteral("theme"), QStringLiteral("dark")},
-                           {QStringLiteral("window"), QJsonObject{{QStringLiteral("w"), 900}}}};
-        QTest::addRow("back to system")
-            << QByteArray(R"({"language": "es", "n": 1})") << QStringLiteral("system")
-            << QJsonObject{{QStringLiteral("n"), 1}};
+        QTest::addRow("others kept") << QByteArray(R"({"theme": "dark", "language": "en", "window": {"w": 900}})")
+                                     << QStringLiteral("es")
+                                     << QJsonObject{
+                                            {QStringLiteral("theme"), QStringLiteral("dark")},
+                                            {QStringLiteral("window"), QJsonObject{{QStringLiteral("w"), 900}}}};
+        QTest::addRow("back to system") << QByteArray(R"({"language": "es", "n": 1})") << QStringLiteral("system")
+                                        << QJsonObject{{QStringLiteral("n"), 1}};
         QTest::addRow("garbage replaced") << QByteArray("not json") << QStringLiteral("en") << QJsonObject{};
         QTest::addRow("array replaced") << QByteArray("[1, 2]") << QStringLiteral("en") << QJsonObject{};
     }
@@ -135,8 +136,8 @@ private Q_SLOTS:
         QFile f(settings::settings_path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
-        QVERIFY2(text.indexOf("\"b\"") < text.indexOf("\"language\"")
-                     && text.indexOf("\"language\"") < text.indexOf("\"a\""),
+        QVERIFY2(text.indexOf("\"b\"") < text.indexOf("\"language\"") &&
+                     text.indexOf("\"language\"") < text.indexOf("\"a\""),
                  text.constData());
     }
 

@@ -58,21 +58,22 @@ private Q_SLOTS:
         QTest::addRow("64 levels") << nested(64) << QString();
         QTest::addRow("65 levels") << nested(65) << QStringLiteral("nested deeper than 64 levels");
         QTest::addRow("a million levels") << nested(1000000) << QStringLiteral("nested deeper than 64 levels");
-        QTest::addRow("16 MB of empty lists") << repeated("[", "[]", 16 << 18, "]")
-                                              << QStringLiteral("the parsed value would take more than 8 times");
-        QTest::addRow("an object of 1025 members") << object_of(1025)
-                                                   << QStringLiteral("an object has more than 1024 members");
+        QTest::addRow("16 MB of empty lists")
+            << repeated("[", "[]", 16 << 18, "]") << QStringLiteral("the parsed value would take more than 8 times");
+        QTest::addRow("an object of 1025 members")
+            << object_of(1025) << QStringLiteral("an object has more than 1024 members");
         QTest::addRow("an object of 1024 members") << object_of(1024) << QString();
         QTest::addRow("a 10 MB text") << "[\"" + QByteArray(10 << 20, 'a') + "\"]" << QString();
         QTest::addRow("a whitelist of 20000 players")
             << numbered("{\"uuid\":\"0f0f0f0f-0000-4000-8000-%\",\"name\":\"P%\"}", 20000) << QString();
         QTest::addRow("a manifest of 900 versions")
-            << "{\"latest\":{\"release\":\"1.21\"},\"versions\":"
-                   + numbered("{\"id\":\"1.%\",\"type\":\"release\",\"url\":\"https://example.invalid/v1/packages/"
-                              "0123456789abcdef0123456789abcdef01234567/1.%.json\",\"time\":\"2024-06-13T08:32:38+00:00\","
-                              "\"releaseTime\":\"2024-06-13T08:24:03+00:00\"}",
-                              900)
-                   + "}"
+            << "{\"latest\":{\"release\":\"1.21\"},\"versions\":" +
+                   numbered(
+                       "{\"id\":\"1.%\",\"type\":\"release\",\"url\":\"https://example.invalid/v1/packages/"
+                       "0123456789abcdef0123456789abcdef01234567/1.%.json\",\"time\":\"2024-06-13T08:32:38+00:00\","
+                       "\"releaseTime\":\"2024-06-13T08:24:03+00:00\"}",
+                       900) +
+                   "}"
             << QString();
     }
 

@@ -21,11 +21,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addRow("ascii") << QByteArray("motd=Hi") << QStringLiteral("motd=Hi");
         QTest::addRow("utf-8 kept") << QByteArray("motd=Überwelt 🧱") << QStringLiteral("motd=Überwelt 🧱");
-        QTest::addRow("latin-1 byte dropped") << QByteArray("motd=\xfc" "ber") << QStringLiteral("motd=ber");
+        QTest::addRow("latin-1 byte dropped") << QByteArray("motd=\xfc"
+                                                            "ber")
+                                              << QStringLiteral("motd=ber");
         QTest::addRow("truncated sequence dropped") << QByteArray("a\xe2\x82") << QStringLiteral("a");
         QTest::addRow("overlong dropped") << QByteArray("a\xc0\xafz") << QStringLiteral("az");
         QTest::addRow("surrogate dropped") << QByteArray("a\xed\xa0\x80z") << QStringLiteral("az");
-        QTest::addRow("lead then ascii") << QByteArray("\xe2" "ab") << QStringLiteral("ab");
+        QTest::addRow("lead then ascii") << QByteArray("\xe2"
+                                                       "ab")
+                                         << QStringLiteral("ab");
     }
 
     void decode_utf8_lossy()
@@ -42,8 +46,9 @@ private Q_SLOTS:
         QTest::addRow("lf") << QStringLiteral("a\nb\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
         QTest::addRow("crlf") << QStringLiteral("a\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
         QTest::addRow("lone cr") << QStringLiteral("a\rb\r") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::addRow("empty lines kept") << QStringLiteral("a\n\r\n\nb")
-                                          << QStringList{QStringLiteral("a"), QString(), QString(), QStringLiteral("b")};
+        QTest::addRow("empty lines kept")
+            << QStringLiteral("a\n\r\n\nb")
+            << QStringList{QStringLiteral("a"), QString(), QString(), QStringLiteral("b")};
         QTest::addRow("empty") << QString() << QStringList{};
     }
 
@@ -69,7 +74,7 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("rcon_password.txt"));
         text_io::write_text(path, QStringLiteral("secret"), text_io::Access::OwnerOnly);
-        struct stat st{};
+        struct stat st {};
         QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
         // Replacing the file keeps it owner-only.
@@ -83,7 +88,8 @@ private Q_SLOTS:
     {
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("p.txt"));
-        test::write_file(path, "ab\xc3\xa9" "cd\xff");
+        test::write_file(path, "ab\xc3\xa9"
+                               "cd\xff");
         QCOMPARE(text_io::read_ascii(path), QStringLiteral("abcd"));
     }
 };

@@ -75,8 +75,7 @@ private Q_SLOTS:
             std::vector<std::thread> workers;
             for (int w = 0; w < 4; ++w) {
                 workers.emplace_back([box = consumer->inbox.mailbox(), c = consumer.get(), &go] {
-                    while (!go.load()) {
-                    }
+                    while (!go.load()) {}
                     for (int i = 0; i < 200; ++i)
                         box->post([c] { ++c->value; });
                 });
@@ -108,7 +107,8 @@ private Q_SLOTS:
                 answered_on = QThread::currentThread();
                 answer = r;
             });
-        ui_post::run_then(inbox.mailbox(), [] {}, [&] { void_done = true; });
+        ui_post::run_then(
+            inbox.mailbox(), [] {}, [&] { void_done = true; });
         QCOMPARE(answer, 0); // never inside the call
         QVERIFY(test::wait_until([&] { return answer == 42 && void_done; }, 5000));
         QVERIFY(worked_on != nullptr);

@@ -58,14 +58,16 @@ private Q_SLOTS:
                      "only recognizes class file versions up to 65.0")
             << false << true << Cause::JavaTooOld << "This server needs Java 25.";
         QTest::addRow("java 16 mod on java 8")
-            << lines("[main/ERROR] [cpw.mods.modlauncher.Launcher/MODLAUNCHER]: java.lang.UnsupportedClassVersionError: "
-                     "com/example/Mod has been compiled by a more recent version of the Java Runtime (class file "
-                     "version 60.0), this version of the Java Runtime only recognizes class file versions up to 52.0")
+            << lines(
+                   "[main/ERROR] [cpw.mods.modlauncher.Launcher/MODLAUNCHER]: java.lang.UnsupportedClassVersionError: "
+                   "com/example/Mod has been compiled by a more recent version of the Java Runtime (class file "
+                   "version 60.0), this version of the Java Runtime only recognizes class file versions up to 52.0")
             << true << true << Cause::JavaTooOld << "This server needs Java 16.";
         QTest::addRow("port taken")
             << lines("[12:00:01] [Server thread/INFO]: Starting Minecraft server on *:25565\n"
                      "[12:00:01] [Server thread/WARN]: **** FAILED TO BIND TO PORT!\n"
-                     "[12:00:01] [Server thread/WARN]: The exception was: io.netty.channel.unix.Errors$NativeIoException: "
+                     "[12:00:01] [Server thread/WARN]: The exception was: "
+                     "io.netty.channel.unix.Errors$NativeIoException: "
                      "bind(..) failed: Address already in use\n"
                      "[12:00:01] [Server thread/WARN]: Perhaps a server is already running on that port?")
             << false << true << Cause::PortInUse << "port is already in use";
@@ -82,11 +84,10 @@ private Q_SLOTS:
             << lines("Error occurred during initialization of VM\n"
                      "Could not reserve enough space for 25165824KB object heap")
             << false << true << Cause::HeapNotReserved << "could not get the memory";
-        QTest::addRow("heap ran out")
-            << lines("[14:02:11] [Server thread/ERROR]: Encountered an unexpected exception\n"
-                     "java.lang.OutOfMemoryError: Java heap space\n"
-                     "\tat java.base/java.util.Arrays.copyOf(Arrays.java:3537)")
-            << false << true << Cause::OutOfMemory << "ran out of memory";
+        QTest::addRow("heap ran out") << lines("[14:02:11] [Server thread/ERROR]: Encountered an unexpected exception\n"
+                                               "java.lang.OutOfMemoryError: Java heap space\n"
+                                               "\tat java.base/java.util.Arrays.copyOf(Arrays.java:3537)")
+                                      << false << true << Cause::OutOfMemory << "ran out of memory";
         QTest::addRow("client-only mod, forge")
             << lines("[main/ERROR] [net.minecraftforge.fml.loading.RuntimeDistCleaner/DISTXFORM]: Attempted to load "
                      "class net/minecraft/client/gui/screens/Screen for invalid dist DEDICATED_SERVER\n"
@@ -116,11 +117,10 @@ private Q_SLOTS:
                      "\t - Mod 'Sodium' (sodium) 0.5.8 requires version 0.15.0 or later of fabricloader, which is "
                      "missing!")
             << true << true << Cause::MissingDependency << "newer version of the mod loader";
-        QTest::addRow("level.dat unreadable")
-            << lines("[12:00:02] [main/ERROR]: Failed to load level data\n"
-                     "[12:00:02] [main/ERROR]: Exception reading ./world/level.dat\n"
-                     "java.util.zip.ZipException: Not in GZIP format")
-            << false << true << Cause::LevelDatUnreadable << "level.dat";
+        QTest::addRow("level.dat unreadable") << lines("[12:00:02] [main/ERROR]: Failed to load level data\n"
+                                                       "[12:00:02] [main/ERROR]: Exception reading ./world/level.dat\n"
+                                                       "java.util.zip.ZipException: Not in GZIP format")
+                                              << false << true << Cause::LevelDatUnreadable << "level.dat";
         QTest::addRow("pack script without java")
             << lines("Checking Java version...\nread: 1: Press enter to continue\nERROR: Unable to download the "
                      "installer.")
@@ -134,21 +134,23 @@ private Q_SLOTS:
 
         // Near-misses: lines that look alike and must not decide the cause.
         QTest::addRow("chat about memory and eula")
-            << lines("[12:00:05] [Server thread/INFO]: <Steve> java.lang.OutOfMemoryError lol\n"
-                     "[12:00:06] [Server thread/INFO]: <Alex> You need to agree to the EULA in order to run the server\n"
-                     "[12:00:07] [Server thread/INFO]: <Alex> FAILED TO BIND TO PORT!")
+            << lines(
+                   "[12:00:05] [Server thread/INFO]: <Steve> java.lang.OutOfMemoryError lol\n"
+                   "[12:00:06] [Server thread/INFO]: <Alex> You need to agree to the EULA in order to run the server\n"
+                   "[12:00:07] [Server thread/INFO]: <Alex> FAILED TO BIND TO PORT!")
             << false << true << Cause::Unknown << "without being asked";
         QTest::addRow("level.dat saved, not failed")
-            << lines("[12:00:05] [Server thread/INFO]: Saving chunks for level 'ServerLevel[world]'/minecraft:overworld\n"
-                     "[12:00:05] [Server thread/INFO]: Saved level.dat")
+            << lines(
+                   "[12:00:05] [Server thread/INFO]: Saving chunks for level 'ServerLevel[world]'/minecraft:overworld\n"
+                   "[12:00:05] [Server thread/INFO]: Saved level.dat")
             << false << true << Cause::Unknown << "without being asked";
         QTest::addRow("client package of a mod, not of the game")
             << lines("[main/INFO]: Loading class com.example.client.ClientHooks\n"
                      "[main/ERROR]: java.lang.ClassNotFoundException: com.example.client.ClientHooks")
             << true << true << Cause::Unknown << "without being asked";
         QTest::addRow("pack whose java ran")
-            << lines("Starting server...\n[12:00:00] [main/INFO]: Loading mods\nServer exited.")
-            << true << true << Cause::Unknown << "without being asked";
+            << lines("Starting server...\n[12:00:00] [main/INFO]: Loading mods\nServer exited.") << true << true
+            << Cause::Unknown << "without being asked";
     }
 
     void signatures()
@@ -196,7 +198,8 @@ private Q_SLOTS:
         e.port_holders = {QStringLiteral("PID 4242 (java)")};
         const auto x = crash_explain::explain(e);
         QCOMPARE(int(x.cause), int(Cause::PortInUse));
-        QVERIFY2(x.details.join(QLatin1Char('\n')).contains(QLatin1String("PID 4242 (java)")), qPrintable(x.details.join(QLatin1Char('|'))));
+        QVERIFY2(x.details.join(QLatin1Char('\n')).contains(QLatin1String("PID 4242 (java)")),
+                 qPrintable(x.details.join(QLatin1Char('|'))));
     }
 
     void memory_and_world_make_their_offers()
@@ -246,7 +249,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("crash-reports/crash-2026-12-21_05.00.00-server.txt"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("---- Minecraft Crash Report ----\n// Who set us up the TNT?\n\nDescription: Exception in server tick loop\n\n");
+        f.write("---- Minecraft Crash Report ----\n// Who set us up the TNT?\n\nDescription: Exception in server tick "
+                "loop\n\n");
         f.flush();
         std::atomic<bool> done{false};
         std::thread writer([&] {
@@ -280,7 +284,8 @@ private Q_SLOTS:
     void files_older_than_the_start_are_left_out()
     {
         QTemporaryDir dir;
-        test::write_file(dir.filePath(QStringLiteral("logs/latest.log")), "java.lang.OutOfMemoryError: Java heap space\n");
+        test::write_file(dir.filePath(QStringLiteral("logs/latest.log")),
+                         "java.lang.OutOfMemoryError: Java heap space\n");
         test::write_file(dir.filePath(QStringLiteral("crash-reports/crash-old-server.txt")),
                          "Description: Exception reading level.dat\n");
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);

@@ -32,12 +32,12 @@ private Q_SLOTS:
         QTest::addRow("did not start") << crashed << true << false << u"○ OFFLINE"_s << u"offline"_s << none
                                        << u"crashed"_s;
         // A restart brought it back before the monitor took the crash back.
-        QTest::addRow("crashed, running again") << crashed << false << true << u"● ONLINE"_s << u"online"_s << none
-                                                << none;
+        QTest::addRow("crashed, running again")
+            << crashed << false << true << u"● ONLINE"_s << u"online"_s << none << none;
         QTest::addRow("not responding") << hung << false << true << u"⚠ Not responding"_s << u"online"_s << u"hung"_s
                                         << u"hung"_s;
-        QTest::addRow("not responding, process gone") << hung << false << false << u"⚠ Not responding"_s
-                                                      << u"offline"_s << u"hung"_s << u"hung"_s;
+        QTest::addRow("not responding, process gone")
+            << hung << false << false << u"⚠ Not responding"_s << u"offline"_s << u"hung"_s << u"hung"_s;
     }
 
     void shown()

@@ -3,11 +3,11 @@
 // the user asked for left alone. Against the fake game server's fault modes.
 
 #include "core/health/health_monitor.h"
-#include "core/server/health_settings.h"
 #include "core/run/runtime.h"
-#include "core/server/server_manager.h"
 #include "core/run/server_start.h"
 #include "core/run/server_stop.h"
+#include "core/server/health_settings.h"
+#include "core/server/server_manager.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
@@ -43,7 +43,8 @@ class TestHealthMonitor : public QObject {
         return server_start::start(*server_manager::get_server(id)).row;
     }
 
-    bool wait_for(const QString& id, const std::function<bool(const health_monitor::Health&)>& condition, int ms = 15000)
+    bool wait_for(const QString& id, const std::function<bool(const health_monitor::Health&)>& condition,
+                  int ms = 15000)
     {
         return test::wait_until([&] { return condition(m_monitor->health(id)); }, ms);
     }
@@ -90,7 +91,8 @@ private Q_SLOTS:
                  qPrintable(h.why->details.join(QLatin1Char('\n'))));
         QVERIFY(h.restart_at_ms.has_value());
 
-        QVERIFY(wait_for(id, [](const auto& later) { return later.gave_up; }, 30000));
+        QVERIFY(wait_for(
+            id, [](const auto& later) { return later.gave_up; }, 30000));
         QVERIFY(runtime::REGISTRY.get(id) != first); // it was started again in between
         QCOMPARE(HealthMonitor::restart_text(m_monitor->health(id), 0),
                  QStringLiteral("Crashed 3 times in 10 minutes — not restarting"));
@@ -109,7 +111,8 @@ private Q_SLOTS:
         const QString id = m_ids.first();
         const auto first = start(id);
         QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::Crashed; }));
-        QVERIFY(test::wait_until([&] { return runtime::REGISTRY.get(id) != first && runtime::REGISTRY.is_running(id); }));
+        QVERIFY(
+            test::wait_until([&] { return runtime::REGISTRY.get(id) != first && runtime::REGISTRY.is_running(id); }));
         QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::Fine && h.restarted; }));
     }
 
@@ -125,7 +128,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, restart_on);
         QFETCH(bool, user_stop);
-        test::ScopedEnv env({user_stop ? QStringLiteral("HY_FAKE_EXIT_AFTER=") : QStringLiteral("HY_FAKE_EXIT_AFTER=0.3")});
+        test::ScopedEnv env(
+            {user_stop ? QStringLiteral("HY_FAKE_EXIT_AFTER=") : QStringLiteral("HY_FAKE_EXIT_AFTER=0.3")});
         const auto srv = add_server(restart_on);
         const QString id = m_ids.first();
         const auto row = start(id);

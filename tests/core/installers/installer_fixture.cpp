@@ -39,7 +39,7 @@ QStringList download_lines(const QString& step, double base, double span, const 
 
 int mode_of(const QString& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);

@@ -2,12 +2,12 @@
 // a vanilla server and a server pack. The console reaches the ring, the server answers
 // "list" (and the status ping), and it stops.
 
+#include "core/base/text_io.h"
 #include "core/installers/modpack_zip.h"
 #include "core/installers/vanilla.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/launch.h"
 #include "core/run/runtime.h"
-#include "core/base/text_io.h"
 #include "core/run/server_stop.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
@@ -30,7 +30,8 @@ class TestInstallAndRun : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        test::apply_env(test::serve_outside_world(m_fake, test::fake_server_program(), test::sleeper_copy(QStringLiteral("agent"))));
+        test::apply_env(test::serve_outside_world(m_fake, test::fake_server_program(),
+                                                  test::sleeper_copy(QStringLiteral("agent"))));
     }
 
     void installed_server_runs_answers_and_stops()
@@ -50,12 +51,14 @@ private Q_SLOTS:
         QCOMPARE(password.size(), 24);
 
         const auto row = runtime::REGISTRY.start(QStringLiteral("0123456789"), QStringLiteral("vanilla"), dir, 2);
-        QVERIFY(test::wait_until([&] { return row->log.copy().join(QLatin1Char('\n')).contains(QStringLiteral("Done (")); }));
+        QVERIFY(test::wait_until(
+            [&] { return row->log.copy().join(QLatin1Char('\n')).contains(QStringLiteral("Done (")); }));
         QVERIFY(test::wait_until([&] { return test::port_answers(rcon); }));
 
         const auto proc = launch::find_server_proc(dir);
         QVERIFY(proc && proc->is_running());
-        const QString list = mc_control::rcon_command(QStringLiteral("127.0.0.1"), rcon, password, QStringLiteral("list"));
+        const QString list =
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), rcon, password, QStringLiteral("list"));
         QVERIFY2(list.contains(QStringLiteral("players online:")), qPrintable(list));
         const auto status = mc_control::query_status(QStringLiteral("127.0.0.1"), game);
         QCOMPARE(status.online, std::optional<int>(0));
@@ -79,17 +82,19 @@ private Q_SLOTS:
         const auto file = [&](const QByteArray& name, const QByteArray& data, int mode = 0644) {
             return test::ArchiveEntry{test::ArchiveEntry::File, top + name, data, {}, mode};
         };
-        const QByteArray start = "#!/usr/bin/env bash\r\n"
-                                 "source ./variables.txt\r\n"
-                                 "if [[ \"${WAIT_FOR_USER_INPUT}\" == \"true\" ]]; then read -r -p \"Press enter\" _; exit 3; fi\r\n"
-                                 "echo \"Pack script for ${MINECRAFT_VERSION} with ${JAVA_ARGS}\"\r\n"
-                                 "exec \"${JAVA}\" ${JAVA_ARGS} -jar \"$PWD/server.jar\" nogui\r\n";
+        const QByteArray start =
+            "#!/usr/bin/env bash\r\n"
+            "source ./variables.txt\r\n"
+            "if [[ \"${WAIT_FOR_USER_INPUT}\" == \"true\" ]]; then read -r -p \"Press enter\" _; exit 3; fi\r\n"
+            "echo \"Pack script for ${MINECRAFT_VERSION} with ${JAVA_ARGS}\"\r\n"
+            "exec \"${JAVA}\" ${JAVA_ARGS} -jar \"$PWD/server.jar\" nogui\r\n";
         const QByteArray zip = test::build_archive(
             test::ArchiveFormat::Zip,
             {test::ArchiveEntry{test::ArchiveEntry::Dir, top, {}, {}, 0755}, file("start.sh", start, 0755),
              file("variables.txt", "MINECRAFT_VERSION=1.20.1\r\nJAVA_ARGS=\"-Xmx4G -Xms4G\"\r\nJAVA=\"java\"\r\n"
                                    "WAIT_FOR_USER_INPUT=true\r\nSKIP_JAVA_CHECK=false\r\nRESTART=false\r\n"),
-             file("server.properties", QStringLiteral("server-port=%1\r\nrcon.port=%2\r\nmotd=Pack\r\n").arg(game).arg(rcon).toUtf8()),
+             file("server.properties",
+                  QStringLiteral("server-port=%1\r\nrcon.port=%2\r\nmotd=Pack\r\n").arg(game).arg(rcon).toUtf8()),
              file("server.jar", "jar"), file("mods/a.jar", "mod")});
         const QString zip_path = tmp.filePath(QStringLiteral("MyPack-1.0.0-server.zip"));
         test::write_file(zip_path, zip);
@@ -104,7 +109,8 @@ private Q_SLOTS:
         QVERIFY(console().contains(QStringLiteral("Pack script for 1.20.1 with -Xmx2G -Xms2G")));
         QVERIFY(!console().contains(QStringLiteral("\r")));
         QVERIFY(test::wait_until([&] { return test::port_answers(rcon); }));
-        const QString list = mc_control::rcon_command(QStringLiteral("127.0.0.1"), rcon, password, QStringLiteral("list"));
+        const QString list =
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), rcon, password, QStringLiteral("list"));
         QVERIFY2(list.contains(QStringLiteral("players online:")), qPrintable(list));
         QVERIFY(launch::find_server_proc(dir));
 

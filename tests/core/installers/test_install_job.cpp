@@ -31,14 +31,18 @@ Run run_job(const InstallParams& params, bool stop = false)
 {
     Run run;
     InstallerThread job(params);
-    QObject::connect(&job, &InstallerThread::progress, &job, [&](const Progress& p) {
-        run.reports << u"%1 %2"_s.arg(p.step).arg(p.fraction);
-    }, Qt::QueuedConnection);
-    QObject::connect(&job, &InstallerThread::finished_ok, &job, [&] { ++run.finished; }, Qt::QueuedConnection);
-    QObject::connect(&job, &InstallerThread::failed, &job, [&](const QString& m) {
-        ++run.failures;
-        run.failure = m;
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        &job, &InstallerThread::progress, &job,
+        [&](const Progress& p) { run.reports << u"%1 %2"_s.arg(p.step).arg(p.fraction); }, Qt::QueuedConnection);
+    QObject::connect(
+        &job, &InstallerThread::finished_ok, &job, [&] { ++run.finished; }, Qt::QueuedConnection);
+    QObject::connect(
+        &job, &InstallerThread::failed, &job,
+        [&](const QString& m) {
+            ++run.failures;
+            run.failure = m;
+        },
+        Qt::QueuedConnection);
     if (stop)
         job.request_stop();
     job.start();
@@ -96,11 +100,12 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("zip"); // invalid: none given
         QTest::addColumn<QStringList>("reports");
         QTest::addColumn<QString>("failure"); // the start of it
-        QTest::addRow("modpack, no ZIP") << u"modpack"_s << QVariant() << QStringList() << u"Missing zip_path for modpack"_s;
+        QTest::addRow("modpack, no ZIP") << u"modpack"_s << QVariant() << QStringList()
+                                         << u"Missing zip_path for modpack"_s;
         QTest::addRow("modpack, empty ZIP path")
             << u"modpack"_s << QVariant(QString()) << QStringList() << u"Missing zip_path for modpack"_s;
-        QTest::addRow("any other kind is a pack") << u"bmc5"_s << QVariant() << QStringList()
-                                                  << u"Missing zip_path for modpack"_s;
+        QTest::addRow("any other kind is a pack")
+            << u"bmc5"_s << QVariant() << QStringList() << u"Missing zip_path for modpack"_s;
         QTest::addRow("a ZIP that is not there")
             << u"modpack"_s << QVariant(u"/nonexistent/pack.zip"_s) << QStringList() << u"ZIP no encontrado: "_s;
         // The vanilla installer runs: its first step, then the manifest cannot be had.

@@ -3,10 +3,10 @@
 // written with both profiles, the layouts packs come in and their Windows scripts.
 
 #include "core/base/error.h"
-#include "core/net/http.h"
 #include "core/installers/modpack_zip.h"
-#include "core/server/server_folder.h"
+#include "core/net/http.h"
 #include "core/run/launch.h"
+#include "core/server/server_folder.h"
 #include "fakes/archive_builder.h"
 #include "fakes/handmade_zip.h"
 #include "fakes/http_fake.h"
@@ -36,14 +36,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ArchiveEntry pack_file(const QByteArray& name, const QByteArray& data) { return {ArchiveEntry::File, name, data, {}, 0644}; }
+ArchiveEntry pack_file(const QByteArray& name, const QByteArray& data)
+{
+    return {ArchiveEntry::File, name, data, {}, 0644};
+}
 
 const QByteArray VARIABLES = "MINECRAFT_VERSION=1.20.1\r\n"
                              "JAVA_ARGS=\"-Xmx4G -Xms4G -XX:+UseG1GC\"\r\n"
                              "JAVA=\"java\"\r\n"
                              "WAIT_FOR_USER_INPUT=true\r\n"
                              "SKIP_JAVA_CHECK=false\r\n";
-
 
 } // namespace
 
@@ -54,7 +56,10 @@ class TestModpackZip : public QObject {
     QTemporaryDir m_root;
     int m_count = 0;
 
-    QString new_dir(const char* what) { return m_root.filePath(QStringLiteral("%1%2").arg(QLatin1String(what)).arg(++m_count)); }
+    QString new_dir(const char* what)
+    {
+        return m_root.filePath(QStringLiteral("%1%2").arg(QLatin1String(what)).arg(++m_count));
+    }
 
     QString make_pack(const QList<ArchiveEntry>& entries)
     {
@@ -96,11 +101,13 @@ private Q_SLOTS:
         QTest::addRow("linux, variables.txt") << "linux" << true << QByteArray() << length << false;
         QTest::addRow("windows, variables.txt") << "windows" << true << QByteArray() << length << false;
         QTest::addRow("no variables.txt: no 0.7 report") << "linux" << false << QByteArray() << length << false;
-        QTest::addRow("runtime without length") << "linux" << true << QByteArray() << int(HttpFake::Framing::Chunked) << false;
+        QTest::addRow("runtime without length")
+            << "linux" << true << QByteArray() << int(HttpFake::Framing::Chunked) << false;
         QTest::addRow("runtime longer than announced") << "linux" << true << QByteArray() << length << true;
-        QTest::addRow("pack recommends Java 17") << "linux" << true << QByteArray("RECOMMENDED_JAVA_VERSION=17\r\n") << length << false;
-        QTest::addRow("pack recommends Java 8, windows") << "windows" << true << QByteArray("RECOMMENDED_JAVA_VERSION=\"8\"\r\n")
-                                                         << length << false;
+        QTest::addRow("pack recommends Java 17")
+            << "linux" << true << QByteArray("RECOMMENDED_JAVA_VERSION=17\r\n") << length << false;
+        QTest::addRow("pack recommends Java 8, windows")
+            << "windows" << true << QByteArray("RECOMMENDED_JAVA_VERSION=\"8\"\r\n") << length << false;
     }
 
     void report_sequence()
@@ -111,7 +118,12 @@ private Q_SLOTS:
         QFETCH(int, framing);
         QFETCH(bool, gzip);
         const auto p = test::profile_named(profile);
-        const int major = recommended.isEmpty() ? 21 : QString::fromLatin1(recommended).section(QLatin1Char('='), 1).remove(QLatin1Char('"')).trimmed().toInt();
+        const int major = recommended.isEmpty() ? 21
+                                                : QString::fromLatin1(recommended)
+                                                      .section(QLatin1Char('='), 1)
+                                                      .remove(QLatin1Char('"'))
+                                                      .trimmed()
+                                                      .toInt();
 
         test::RuntimeShape shape;
         if (gzip) { // compressible, so that the decoded body is several times the announced one
@@ -132,24 +144,32 @@ private Q_SLOTS:
         QStringList reports;
         const InstallResult result = install(dir, zip, reports, p);
 
-        QStringList expected{report_line(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack")),
-                             report_line(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major))};
-        expected << test::download_lines(QStringLiteral("java"), 0.2, 0.25, QStringLiteral("Descargando Java"), runtime.size(),
-                                         routes.announced);
+        QStringList expected{
+            report_line(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack")),
+            report_line(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major))};
+        expected << test::download_lines(QStringLiteral("java"), 0.2, 0.25, QStringLiteral("Descargando Java"),
+                                         runtime.size(), routes.announced);
         expected << report_line(QStringLiteral("java"), 0.46, QStringLiteral("Extrayendo Java"))
                  << report_line(QStringLiteral("config"), 0.55, QStringLiteral("Configurando EULA/RCON"));
         if (with_variables)
-            expected << report_line(QStringLiteral("config"), 0.7, QStringLiteral("Aplicando variables.txt (RAM/Java)"));
+            expected << report_line(QStringLiteral("config"), 0.7,
+                                    QStringLiteral("Aplicando variables.txt (RAM/Java)"));
         expected << report_line(QStringLiteral("done"), 1.0, QStringLiteral("Instalación de modpack completada"));
         QCOMPARE(reports, expected);
         if (gzip)
-            QVERIFY(reports.at(reports.size() - (with_variables ? 5 : 4)).split(QStringLiteral(" | ")).at(1).toDouble() > 0.45);
+            QVERIFY(
+                reports.at(reports.size() - (with_variables ? 5 : 4)).split(QStringLiteral(" | ")).at(1).toDouble() >
+                0.45);
 
         const QString java = QDir::toNativeSeparators(
             QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/%2").arg(dir, QString::fromStdString(p.java_exe)));
-        QCOMPARE(result, (InstallResult{{QStringLiteral("zip"), QDir::toNativeSeparators(zip)}, {QStringLiteral("java"), java}}));
+        QCOMPARE(result, (InstallResult{{QStringLiteral("zip"), QDir::toNativeSeparators(zip)},
+                                        {QStringLiteral("java"), java}}));
         QCOMPARE(test::read_file(dir + QStringLiteral("/mods/a.jar")), QByteArray("jar"));
-        QCOMPARE(test::read_file(QStringLiteral("%1/runtime/temurin-jre%2.%3").arg(dir).arg(major).arg(QString::fromStdString(p.runtime_archive_ext))),
+        QCOMPARE(test::read_file(QStringLiteral("%1/runtime/temurin-jre%2.%3")
+                                     .arg(dir)
+                                     .arg(major)
+                                     .arg(QString::fromStdString(p.runtime_archive_ext))),
                  runtime);
         QCOMPARE(QFileInfo::exists(dir + QStringLiteral("/variables.txt")), with_variables);
     }
@@ -158,12 +178,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message"); // a prefix when it ends with "…"
-        QTest::addRow("ZIP not found") << "missing zip" << "ZIP no encontrado: …";
-        QTest::addRow("ZIP unreadable") << "bad zip" << "Cannot read the archive …";
-        QTest::addRow("runtime error status") << "runtime 404" << "Cannot fetch …";
+        QTest::addRow("ZIP not found") << "missing zip"
+                                       << "ZIP no encontrado: …";
+        QTest::addRow("ZIP unreadable") << "bad zip"
+                                        << "Cannot read the archive …";
+        QTest::addRow("runtime error status") << "runtime 404"
+                                              << "Cannot fetch …";
         QTest::addRow("runtime archive does not match")
-            << "runtime wrong sum" << "temurin-jre21.tar.gz no coincide con su suma SHA-256 publicada; lo he borrado";
-        QTest::addRow("no java after extraction") << "runtime without java" << "No encontré java dentro de runtime/java";
+            << "runtime wrong sum"
+            << "temurin-jre21.tar.gz no coincide con su suma SHA-256 publicada; lo he borrado";
+        QTest::addRow("no java after extraction") << "runtime without java"
+                                                  << "No encontré java dentro de runtime/java";
     }
 
     void failures()
@@ -214,13 +239,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("pack");
         QTest::addColumn<qint64>("file_size_limit"); // 0: none
         QTest::addColumn<bool>("small_disk");
-        QTest::addColumn<QString>("message");        // what the message holds
+        QTest::addColumn<QString>("message"); // what the message holds
         const QString damaged = QString::fromLatin1(test::DAMAGED_ENTRY);
         for (const auto& d : test::damaged_zips())
             QTest::addRow("%s", d.label) << d.bytes << qint64(0) << false << damaged;
         QTest::addRow("a write failing half-way")
-            << test::handmade_zip({{"start.sh", "#!/bin/sh\n"}, {"mods/big.jar", {}, 4 << 20}}) << qint64(1 << 20) << false
-            << QStringLiteral("Cannot extract mods/big.jar from ");
+            << test::handmade_zip({{"start.sh", "#!/bin/sh\n"}, {"mods/big.jar", {}, 4 << 20}}) << qint64(1 << 20)
+            << false << QStringLiteral("Cannot extract mods/big.jar from ");
         QTest::addRow("larger than the disk")
             << test::handmade_zip({{"start.sh", "#!/bin/sh\n"}, {"mods/big.jar", {}, 512 << 20}}) << qint64(0) << true
             << QStringLiteral("No hay espacio libre suficiente: hacen falta 0.56 GB y quedan 0.0");
@@ -292,26 +317,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("existing"); // "<none>" for a pack without the file
         QTest::addColumn<bool>("allow_non_premium");
         QTest::addColumn<QString>("merged");
-        const QString tail = QStringLiteral("enable-rcon=true\nrcon.port=25575\nrcon.password=PW\nserver-port=25565\nenable-command-block=true\n");
+        const QString tail = QStringLiteral(
+            "enable-rcon=true\nrcon.port=25575\nrcon.password=PW\nserver-port=25565\nenable-command-block=true\n");
 
         QTest::addRow("no file: six lines") << "<none>" << true << QStringLiteral("online-mode=false\n") + tail;
         QTest::addRow("empty file: six lines") << "" << false << QStringLiteral("online-mode=true\n") + tail;
         QTest::addRow("blanks trimmed, comments and lines without = dropped")
-            << "#Minecraft server properties\n  motd = My Pack  \n\n   \n  # note\nnonsense\n" << false
-            << QStringLiteral("motd=My Pack\nonline-mode=true\n") + tail;
+            << "#Minecraft server properties\n  motd = My Pack  \n\n   \n  # note\nnonsense\n"
+            << false << QStringLiteral("motd=My Pack\nonline-mode=true\n") + tail;
         QTest::addRow("present keys keep their place and value where only missing ones are set")
-            << "rcon.port=25580\nenable-command-block=false\nserver-port=25570\nonline-mode=true\nrcon.password=old\n" << true
-            << "rcon.port=25580\nenable-command-block=false\nserver-port=25570\nonline-mode=false\nrcon.password=PW\nenable-rcon=true\n";
+            << "rcon.port=25580\nenable-command-block=false\nserver-port=25570\nonline-mode=true\nrcon.password=old\n"
+            << true
+            << "rcon.port=25580\nenable-command-block=false\nserver-port=25570\nonline-mode=false\nrcon.password="
+               "PW\nenable-rcon=true\n";
         QTest::addRow("a key named twice: first place, last value")
-            << "difficulty=easy\nmotd=a\ndifficulty=hard\n" << false
-            << QStringLiteral("difficulty=hard\nmotd=a\nonline-mode=true\n") + tail;
+            << "difficulty=easy\nmotd=a\ndifficulty=hard\n"
+            << false << QStringLiteral("difficulty=hard\nmotd=a\nonline-mode=true\n") + tail;
         QTest::addRow("split at the first =, backslashes copied as text")
-            << "motd=\\u00A7aHi=there\\n\ngenerator-settings={\"a\"\\:1}\n" << false
+            << "motd=\\u00A7aHi=there\\n\ngenerator-settings={\"a\"\\:1}\n"
+            << false
             << QStringLiteral("motd=\\u00A7aHi=there\\n\ngenerator-settings={\"a\"\\:1}\nonline-mode=true\n") + tail;
-        QTest::addRow("any line-break form") << "a=1\r\nb=2\rc=3" << false
-                                             << QStringLiteral("a=1\nb=2\nc=3\nonline-mode=true\n") + tail;
-        QTest::addRow("a value that begins with # is kept") << "motd=#1 server\n" << false
-                                                            << QStringLiteral("motd=#1 server\nonline-mode=true\n") + tail;
+        QTest::addRow("any line-break form")
+            << "a=1\r\nb=2\rc=3" << false << QStringLiteral("a=1\nb=2\nc=3\nonline-mode=true\n") + tail;
+        QTest::addRow("a value that begins with # is kept")
+            << "motd=#1 server\n"
+            << false << QStringLiteral("motd=#1 server\nonline-mode=true\n") + tail;
     }
 
     void properties_merge()
@@ -361,16 +391,19 @@ private Q_SLOTS:
         const QString dir = new_dir("server");
         QStringList reports;
         const InstallResult result = install(dir, zip, reports, p, 10, true);
-        const auto file = [&](const char* name) { return test::read_file(dir + QLatin1Char('/') + QLatin1String(name)); };
+        const auto file = [&](const char* name) {
+            return test::read_file(dir + QLatin1Char('/') + QLatin1String(name));
+        };
         const auto text = [&](QString s) { return s.replace(QLatin1Char('\n'), eol).toUtf8(); };
 
         QCOMPARE(file("eula.txt"), text(QStringLiteral("# https://aka.ms/MinecraftEULA\neula=true\n")));
         const QByteArray pw = file("rcon_password.txt");
         QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{24}$")).match(QString::fromLatin1(pw)).hasMatch());
-        QCOMPARE(file("server.properties"),
-                 text(QStringLiteral("motd=Pack\nrcon.port=25580\nonline-mode=false\nenable-rcon=true\nrcon.password=%1\n"
-                                     "server-port=25565\nenable-command-block=true\n")
-                          .arg(QString::fromLatin1(pw))));
+        QCOMPARE(
+            file("server.properties"),
+            text(QStringLiteral("motd=Pack\nrcon.port=25580\nonline-mode=false\nenable-rcon=true\nrcon.password=%1\n"
+                                "server-port=25565\nenable-command-block=true\n")
+                     .arg(QString::fromLatin1(pw))));
         QCOMPARE(test::mode_of(dir + QStringLiteral("/rcon_password.txt")), 0600);
         QCOMPARE(test::mode_of(dir + QStringLiteral("/server.properties")), 0600);
         QCOMPARE(file("variables.txt"),
@@ -384,9 +417,9 @@ private Q_SLOTS:
     // Each server folder has a parent of its own, which must hold nothing else after.
     void pack_layouts_data()
     {
-        QTest::addColumn<QByteArray>("prefix");     // of every pack file in the archive
-        QTest::addColumn<QByteArray>("extra");      // a further top-level file, if any
-        QTest::addColumn<QString>("landed");        // where the pack's files are found
+        QTest::addColumn<QByteArray>("prefix"); // of every pack file in the archive
+        QTest::addColumn<QByteArray>("extra");  // a further top-level file, if any
+        QTest::addColumn<QString>("landed");    // where the pack's files are found
         QTest::addRow("flat") << QByteArray() << QByteArray() << "";
         QTest::addRow("one top folder") << QByteArray("MyPack-1.0.0-server/") << QByteArray() << "";
         QTest::addRow("one top folder with backslashes") << QByteArray("MyPack\\") << QByteArray() << "";
@@ -420,11 +453,13 @@ private Q_SLOTS:
 
         QCOMPARE(QDir(box).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"server"_s});
         const QString canonical = QFileInfo(dir).canonicalFilePath();
-        QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo f(it.next());
             if (f.isSymLink())
-                QVERIFY2(QFileInfo(f.symLinkTarget()).absoluteFilePath().startsWith(canonical + u'/'), qPrintable(f.filePath()));
+                QVERIFY2(QFileInfo(f.symLinkTarget()).absoluteFilePath().startsWith(canonical + u'/'),
+                         qPrintable(f.filePath()));
         }
 
         const auto file = [&](const QString& name) { return test::read_file(dir + u'/' + name); };
@@ -438,10 +473,12 @@ private Q_SLOTS:
         if (flat) {
             QCOMPARE(file(u"variables.txt"_s),
                      u"MINECRAFT_VERSION=1.20.1\nJAVA_ARGS=\"-Xmx8G -Xms4G\"\nJAVA=\"%1\"\n"
-                     u"WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n"_s.arg(result.at(1).second).toUtf8());
+                     u"WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n"_s.arg(result.at(1).second)
+                         .toUtf8());
             QCOMPARE(file(u"server.properties"_s),
                      u"motd=Pack\nrcon.port=25590\nonline-mode=true\nenable-rcon=true\nrcon.password=%1\n"
-                     u"server-port=25565\nenable-command-block=true\n"_s.arg(pw).toUtf8());
+                     u"server-port=25565\nenable-command-block=true\n"_s.arg(pw)
+                         .toUtf8());
             QCOMPARE(launch::_modpack_command(dir, p), (QStringList{u"/bin/bash"_s, dir + u"/start.sh"_s}));
         } else {
             // Left as it stands: the pack's own files untouched, a new top-level

@@ -2,8 +2,8 @@
 // presence test, the files written with both profiles, and a start script that runs.
 
 #include "core/base/error.h"
-#include "core/net/http.h"
 #include "core/installers/vanilla.h"
+#include "core/net/http.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/runtime_routes.h"
@@ -69,12 +69,13 @@ class TestVanilla : public QObject {
 
     nlohmann::json doc_for(const Game& g) const
     {
-        nlohmann::json doc = {{"id", g.id.toStdString()},
-                              {"downloads",
-                               {{"server",
-                                 {{"sha1", QCryptographicHash::hash(g.jar, QCryptographicHash::Sha1).toHex().toStdString()},
-                                  {"size", g.jar.size()},
-                                  {"url", m_fake.url(JAR).toStdString()}}}}}};
+        nlohmann::json doc = {
+            {"id", g.id.toStdString()},
+            {"downloads",
+             {{"server",
+               {{"sha1", QCryptographicHash::hash(g.jar, QCryptographicHash::Sha1).toHex().toStdString()},
+                {"size", g.jar.size()},
+                {"url", m_fake.url(JAR).toStdString()}}}}}};
         if (g.java_major)
             doc["javaVersion"] = {{"component", "java-runtime"}, {"majorVersion", g.java_major}};
         return doc;
@@ -94,12 +95,14 @@ class TestVanilla : public QObject {
         return g.framing == HttpFake::Framing::Length ? g.jar.size() : 0;
     }
 
-    static QStringList expected_reports(const Game& g, qint64 jar_announced, qint64 runtime_size, qint64 runtime_announced)
+    static QStringList expected_reports(const Game& g, qint64 jar_announced, qint64 runtime_size,
+                                        qint64 runtime_announced)
     {
         const int major = g.java_major ? g.java_major : 21;
-        QStringList r{report_line(QStringLiteral("manifest"), 0.02, QStringLiteral("Descargando manifest de versiones")),
-                      report_line(QStringLiteral("version"), 0.05, QStringLiteral("Resolviendo versión ") + g.id),
-                      report_line(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major))};
+        QStringList r{
+            report_line(QStringLiteral("manifest"), 0.02, QStringLiteral("Descargando manifest de versiones")),
+            report_line(QStringLiteral("version"), 0.05, QStringLiteral("Resolviendo versión ") + g.id),
+            report_line(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE %1)").arg(major))};
         r << test::download_lines(QStringLiteral("java"), 0.08, 0.22, QStringLiteral("Descargando Java portable"),
                                   runtime_size, runtime_announced);
         r << report_line(QStringLiteral("java"), 0.32, QStringLiteral("Extrayendo Java"))
@@ -119,7 +122,6 @@ class TestVanilla : public QObject {
             dir, ram_gb, allow_non_premium, version,
             [&](const Progress& p) { reports << report_line(p.step, p.fraction, p.detail); }, profile);
     }
-
 
 private Q_SLOTS:
     void initTestCase()
@@ -177,7 +179,8 @@ private Q_SLOTS:
             QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/%2").arg(dir, QString::fromStdString(p.java_exe)));
         QCOMPARE(result, (InstallResult{{QStringLiteral("mc_version"), g.id},
                                         {QStringLiteral("java_exe"), java},
-                                        {QStringLiteral("server_jar"), QDir::toNativeSeparators(dir + QStringLiteral("/server.jar"))}}));
+                                        {QStringLiteral("server_jar"),
+                                         QDir::toNativeSeparators(dir + QStringLiteral("/server.jar"))}}));
         QCOMPARE(test::read_file(dir + QStringLiteral("/server.jar")), g.jar);
         // The archive stays next to the extracted runtime, named after the version.
         QCOMPARE(test::read_file(QStringLiteral("%1/runtime/temurin-jre%2.%3")
@@ -196,56 +199,94 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("absent");
 
         const QString jre = m_fake.url(QStringLiteral("/v3/binary/latest/21/ga/linux/x64/jre/hotspot/normal/eclipse"));
-        const QString sums = m_fake.url(QStringLiteral("/releases/download/jdk-21/OpenJDK21U-jre_x64_linux_hotspot_21.0.5_11.tar.gz.sha256.txt"));
+        const QString sums = m_fake.url(
+            QStringLiteral("/releases/download/jdk-21/OpenJDK21U-jre_x64_linux_hotspot_21.0.5_11.tar.gz.sha256.txt"));
         const QStringList no_runtime{QStringLiteral("runtime/temurin-jre21.tar.gz"), QStringLiteral("runtime/java")};
         const QStringList no_jar{QStringLiteral("server.jar"), QStringLiteral("eula.txt")};
 
         QTest::addRow("requested id differs in letter case")
-            << "linux" << "" << "1.21.4-RC1" << "Versión 1.21.4-RC1 no encontrada en manifest" << QStringList{};
-        QTest::addRow("entry without an address") << "linux" << "entry without url" << "" << "No pude resolver la URL de la versión"
-                                                  << QStringList{};
+            << "linux"
+            << ""
+            << "1.21.4-RC1"
+            << "Versión 1.21.4-RC1 no encontrada en manifest" << QStringList{};
+        QTest::addRow("entry without an address") << "linux"
+                                                  << "entry without url"
+                                                  << ""
+                                                  << "No pude resolver la URL de la versión" << QStringList{};
         QTest::addRow("error status, JSON body, latest not listed")
-            << "linux" << "manifest 500 without match" << "" << "No pude resolver la URL de la versión" << QStringList{};
-        QTest::addRow("manifest not JSON") << "linux" << "manifest not json" << ""
-                                           << m_fake.url(MANIFEST) + QStringLiteral(": …") << QStringList{};
-        QTest::addRow("no server download") << "linux" << "no server download" << ""
+            << "linux"
+            << "manifest 500 without match"
+            << ""
+            << "No pude resolver la URL de la versión" << QStringList{};
+        QTest::addRow("manifest not JSON") << "linux"
+                                           << "manifest not json"
+                                           << "" << m_fake.url(MANIFEST) + QStringLiteral(": …") << QStringList{};
+        QTest::addRow("no server download") << "linux"
+                                            << "no server download"
+                                            << ""
                                             << "Esta versión no tiene download de server.jar" << no_runtime;
-        QTest::addRow("server download without address") << "linux" << "server without url" << ""
-                                                         << "Esta versión no tiene download de server.jar" << no_runtime;
-        QTest::addRow("runtime error status") << "linux" << "runtime 404" << ""
-                                              << QStringLiteral("Cannot fetch %1?project=jdk: the server answered HTTP 404 Not Found").arg(jre)
-                                              << no_runtime;
+        QTest::addRow("server download without address")
+            << "linux"
+            << "server without url"
+            << ""
+            << "Esta versión no tiene download de server.jar" << no_runtime;
+        QTest::addRow("runtime error status")
+            << "linux"
+            << "runtime 404"
+            << "" << QStringLiteral("Cannot fetch %1?project=jdk: the server answered HTTP 404 Not Found").arg(jre)
+            << no_runtime;
         QTest::addRow("runtime archive does not match")
-            << "linux" << "runtime wrong sum" << ""
+            << "linux"
+            << "runtime wrong sum"
+            << ""
             << "temurin-jre21.tar.gz no coincide con su suma SHA-256 publicada; lo he borrado" << no_runtime;
         QTest::addRow("runtime checksum not published")
-            << "linux" << "runtime no sum" << ""
-            << QStringLiteral("No pude obtener la suma SHA-256 publicada para temurin-jre21.tar.gz (Cannot fetch %1: the "
-                              "server answered HTTP 404 Not Found); lo he borrado")
+            << "linux"
+            << "runtime no sum"
+            << ""
+            << QStringLiteral(
+                   "No pude obtener la suma SHA-256 publicada para temurin-jre21.tar.gz (Cannot fetch %1: the "
+                   "server answered HTTP 404 Not Found); lo he borrado")
                    .arg(sums)
             << no_runtime;
         QTest::addRow("checksum only next to the final address")
-            << "linux" << "runtime sum at final" << ""
-            << QStringLiteral("No pude obtener la suma SHA-256 publicada para temurin-jre21.tar.gz (Cannot fetch %1: the "
-                              "server answered HTTP 404 Not Found); lo he borrado")
+            << "linux"
+            << "runtime sum at final"
+            << ""
+            << QStringLiteral(
+                   "No pude obtener la suma SHA-256 publicada para temurin-jre21.tar.gz (Cannot fetch %1: the "
+                   "server answered HTTP 404 Not Found); lo he borrado")
                    .arg(sums)
             << no_runtime;
-        QTest::addRow("no java in the runtime") << "linux" << "runtime without java" << ""
+        QTest::addRow("no java in the runtime") << "linux"
+                                                << "runtime without java"
+                                                << ""
                                                 << "No encontré java dentro de runtime/java" << no_jar;
-        QTest::addRow("no java.exe in the windows runtime") << "windows" << "runtime without java" << ""
+        QTest::addRow("no java.exe in the windows runtime") << "windows"
+                                                            << "runtime without java"
+                                                            << ""
                                                             << "No encontré java.exe dentro de runtime/java" << no_jar;
         QTest::addRow("server.jar error status")
-            << "linux" << "jar 404" << ""
-            << QStringLiteral("Cannot fetch %1: the server answered HTTP 404 Not Found").arg(m_fake.url(JAR)) << no_jar;
-        QTest::addRow("server.jar does not match its SHA-1") << "linux" << "jar wrong sha1" << ""
-                                                             << "server.jar no coincide con su suma SHA-1 publicada; lo he borrado"
-                                                             << no_jar;
+            << "linux"
+            << "jar 404"
+            << "" << QStringLiteral("Cannot fetch %1: the server answered HTTP 404 Not Found").arg(m_fake.url(JAR))
+            << no_jar;
+        QTest::addRow("server.jar does not match its SHA-1")
+            << "linux"
+            << "jar wrong sha1"
+            << ""
+            << "server.jar no coincide con su suma SHA-1 publicada; lo he borrado" << no_jar;
         QTest::addRow("server.jar not of the published size")
-            << "linux" << "jar wrong size" << ""
-            << QStringLiteral("server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado").arg(2 * C + 1001) << no_jar;
-        QTest::addRow("no SHA-1 published for server.jar") << "linux" << "jar no sha1" << ""
-                                                           << "La versión no publica la suma SHA-1 de server.jar; lo he borrado"
-                                                           << no_jar;
+            << "linux"
+            << "jar wrong size"
+            << ""
+            << QStringLiteral("server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado").arg(2 * C + 1001)
+            << no_jar;
+        QTest::addRow("no SHA-1 published for server.jar")
+            << "linux"
+            << "jar no sha1"
+            << ""
+            << "La versión no publica la suma SHA-1 de server.jar; lo he borrado" << no_jar;
     }
 
     void failures()
@@ -346,7 +387,8 @@ private Q_SLOTS:
         QCOMPARE(m_fake.hits(routes.api_path), downloads ? 1 : 0);
         const QString present = report_line(QStringLiteral("java"), 0.32, QStringLiteral("Java ya existe"));
         QCOMPARE(reports.contains(present), !downloads);
-        QCOMPARE(reports.at(2), report_line(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE 21)")));
+        QCOMPARE(reports.at(2),
+                 report_line(QStringLiteral("java"), 0.08, QStringLiteral("Descargando Java portable (JRE 21)")));
         if (!failure.isEmpty())
             QCOMPARE(reports.last(), present);
     }
@@ -379,7 +421,9 @@ private Q_SLOTS:
         const InstallResult result = install(dir, reports, p, ram, allow_non_premium);
         const QString java = result.at(1).second;
         const bool win = p.is_windows();
-        const auto file = [&](const char* name) { return test::read_file(dir + QLatin1Char('/') + QLatin1String(name)); };
+        const auto file = [&](const char* name) {
+            return test::read_file(dir + QLatin1Char('/') + QLatin1String(name));
+        };
         const auto text = [&](QString s) {
             if (win)
                 s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -389,13 +433,15 @@ private Q_SLOTS:
         QCOMPARE(file("eula.txt"), text(QStringLiteral("# https://aka.ms/MinecraftEULA\neula=true\n")));
 
         const QByteArray pw = file("rcon_password.txt");
-        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{24}$")).match(QString::fromLatin1(pw)).hasMatch(), pw.constData());
+        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{24}$")).match(QString::fromLatin1(pw)).hasMatch(),
+                 pw.constData());
         QCOMPARE(file("server.properties"),
                  text(QStringLiteral("motd=Vanilla 1.21.4\nserver-port=25565\nenable-status=true\nenable-rcon=true\n"
                                      "rcon.port=25575\nrcon.password=%1\nonline-mode=%2\nwhite-list=false\n"
                                      "op-permission-level=4\nenable-command-block=true\nview-distance=10\n"
                                      "simulation-distance=10\n")
-                          .arg(QString::fromLatin1(pw), allow_non_premium ? QStringLiteral("false") : QStringLiteral("true"))));
+                          .arg(QString::fromLatin1(pw),
+                               allow_non_premium ? QStringLiteral("false") : QStringLiteral("true"))));
         QCOMPARE(test::mode_of(dir + QStringLiteral("/rcon_password.txt")), 0600);
         QCOMPARE(test::mode_of(dir + QStringLiteral("/server.properties")), 0600);
 
@@ -410,11 +456,12 @@ private Q_SLOTS:
                                          "Si no, cierra la ventana del server.\npause\n")));
             QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/start_server.sh")));
         } else {
-            QCOMPARE(file("start_server.sh"),
-                     text(QStringLiteral("#!/bin/sh\ncd \"$(dirname \"$0\")\"\nJAVA_EXE=\"%1\"\n\n"
-                                         "if [ ! -x \"$JAVA_EXE\" ]; then\necho \"[ERROR] No encuentro java: $JAVA_EXE\"\n"
-                                         "exit 1\nfi\n\nexec \"$JAVA_EXE\" %2 -jar server.jar nogui\n")
-                              .arg(java, heap)));
+            QCOMPARE(
+                file("start_server.sh"),
+                text(QStringLiteral("#!/bin/sh\ncd \"$(dirname \"$0\")\"\nJAVA_EXE=\"%1\"\n\n"
+                                    "if [ ! -x \"$JAVA_EXE\" ]; then\necho \"[ERROR] No encuentro java: $JAVA_EXE\"\n"
+                                    "exit 1\nfi\n\nexec \"$JAVA_EXE\" %2 -jar server.jar nogui\n")
+                         .arg(java, heap)));
             QCOMPARE(file("stop_server.sh"),
                      text(QStringLiteral("#!/bin/sh\ncd \"$(dirname \"$0\")\"\necho \"Usa el monitor para parar "
                                          "limpiamente (RCON). Si no, cierra la ventana del server.\"\n")));
@@ -434,7 +481,8 @@ private Q_SLOTS:
         // A folder name with characters the shell would otherwise act on.
         const QString dir = m_root.filePath(QStringLiteral("odd $HOME `x` \"q\" \\ name/server"));
         serve_game(Game{});
-        test::serve_runtime(m_fake, platform::PlatformProfile::linux(), 21, runtime_for(platform::PlatformProfile::linux()));
+        test::serve_runtime(m_fake, platform::PlatformProfile::linux(), 21,
+                            runtime_for(platform::PlatformProfile::linux()));
         QStringList reports;
         const InstallResult result = install(dir, reports, platform::PlatformProfile::linux(), 8);
         QVERIFY(result.at(1).second.startsWith(dir + QStringLiteral("/runtime/java/")));

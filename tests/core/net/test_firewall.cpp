@@ -14,35 +14,33 @@ Q_DECLARE_METATYPE(hy::firewall::State)
 
 namespace {
 
-const char* kUfwHeader =
-    "Status: active\n"
-    "Logging: on (low)\n"
-    "Default: deny (incoming), allow (outgoing), disabled (routed)\n"
-    "New profiles: skip\n"
-    "\n"
-    "To                         Action      From\n"
-    "--                         ------      ----\n";
+const char* kUfwHeader = "Status: active\n"
+                         "Logging: on (low)\n"
+                         "Default: deny (incoming), allow (outgoing), disabled (routed)\n"
+                         "New profiles: skip\n"
+                         "\n"
+                         "To                         Action      From\n"
+                         "--                         ------      ----\n";
 
 QString ufw_output(const char* rules, const char* header = kUfwHeader)
 {
     return QString::fromLatin1(header) + QString::fromLatin1(rules);
 }
 
-const char* kFirewalldZone =
-    "public (active)\n"
-    "  target: default\n"
-    "  icmp-block-inversion: no\n"
-    "  interfaces: eth0\n"
-    "  sources: \n"
-    "  services: dhcpv6-client ssh\n"
-    "  ports: %PORTS%\n"
-    "  protocols: \n"
-    "  forward: yes\n"
-    "  masquerade: no\n"
-    "  forward-ports: \n"
-    "  source-ports: \n"
-    "  icmp-blocks: \n"
-    "  rich rules: \n";
+const char* kFirewalldZone = "public (active)\n"
+                             "  target: default\n"
+                             "  icmp-block-inversion: no\n"
+                             "  interfaces: eth0\n"
+                             "  sources: \n"
+                             "  services: dhcpv6-client ssh\n"
+                             "  ports: %PORTS%\n"
+                             "  protocols: \n"
+                             "  forward: yes\n"
+                             "  masquerade: no\n"
+                             "  forward-ports: \n"
+                             "  source-ports: \n"
+                             "  icmp-blocks: \n"
+                             "  rich rules: \n";
 
 QString zone(const char* ports, const char* target = "default")
 {
@@ -66,11 +64,10 @@ QString nft_input(const char* policy, const char* rules, const char* family = "i
         .arg(QString::fromLatin1(family), QString::fromLatin1(policy), QString::fromLatin1(rules));
 }
 
-const char* kNetshOn =
-    "\r\nPrivate Profile Settings: \r\n"
-    "----------------------------------------------------------------------\r\n"
-    "State                                 ON\r\n"
-    "Ok.\r\n";
+const char* kNetshOn = "\r\nPrivate Profile Settings: \r\n"
+                       "----------------------------------------------------------------------\r\n"
+                       "State                                 ON\r\n"
+                       "Ok.\r\n";
 
 // One inbound rule in the layout of `netsh advfirewall firewall show rule ... verbose`.
 QString netsh_rule(const char* name, const char* action, const char* protocol, const char* local_port,
@@ -117,8 +114,8 @@ private Q_SLOTS:
         QTest::addRow("not root") << QStringLiteral("ERROR: You need to be root to run this script\n") << 1
                                   << State::Unknown << open;
         QTest::addRow("port allowed") << ufw_output("22/tcp                     ALLOW IN    Anywhere\n"
-                                             "25565/tcp                  ALLOW IN    Anywhere\n"
-                                             "25565/tcp (v6)             ALLOW IN    Anywhere (v6)\n")
+                                                    "25565/tcp                  ALLOW IN    Anywhere\n"
+                                                    "25565/tcp (v6)             ALLOW IN    Anywhere (v6)\n")
                                       << 0 << State::Allows << QString();
         QTest::addRow("allowed without protocol")
             << ufw_output("25565                      ALLOW IN    Anywhere\n") << 0 << State::Allows << QString();
@@ -126,26 +123,28 @@ private Q_SLOTS:
                                        << State::Allows << QString();
         QTest::addRow("list allowed") << ufw_output("22,80,25565/tcp            ALLOW IN    Anywhere\n") << 0
                                       << State::Allows << QString();
-        QTest::addRow("only udp allowed") << ufw_output("25565/udp                  ALLOW IN    Anywhere\n") << 0
-                                          << State::Blocks << open;
-        QTest::addRow("only from the LAN") << ufw_output("25565/tcp                  ALLOW IN    192.168.1.0/24\n") << 0
-                                           << State::Blocks << open;
+        QTest::addRow("only udp allowed")
+            << ufw_output("25565/udp                  ALLOW IN    Anywhere\n") << 0 << State::Blocks << open;
+        QTest::addRow("only from the LAN")
+            << ufw_output("25565/tcp                  ALLOW IN    192.168.1.0/24\n") << 0 << State::Blocks << open;
         QTest::addRow("only over IPv6") << ufw_output("25565/tcp (v6)             ALLOW IN    Anywhere (v6)\n") << 0
                                         << State::Blocks << open;
-        QTest::addRow("other ports only") << ufw_output("22/tcp                     ALLOW IN    Anywhere\n") << 0
-                                          << State::Blocks << open;
+        QTest::addRow("other ports only")
+            << ufw_output("22/tcp                     ALLOW IN    Anywhere\n") << 0 << State::Blocks << open;
         QTest::addRow("deny before allow") << ufw_output("25565/tcp                  DENY IN     Anywhere\n"
-                                                  "25565/tcp                  ALLOW IN    Anywhere\n")
+                                                         "25565/tcp                  ALLOW IN    Anywhere\n")
                                            << 0 << State::Blocks << open;
         QTest::addRow("limit lets in") << ufw_output("25565/tcp                  LIMIT IN    Anywhere\n") << 0
                                        << State::Allows << QString();
         QTest::addRow("default allows incoming")
-            << ufw_output("", "Status: active\nDefault: allow (incoming), allow (outgoing), disabled (routed)\n\n"
-                       "To                         Action      From\n--                         ------      ----\n")
+            << ufw_output("",
+                          "Status: active\nDefault: allow (incoming), allow (outgoing), disabled (routed)\n\n"
+                          "To                         Action      From\n--                         ------      ----\n")
             << 0 << State::Allows << QString();
         QTest::addRow("plain status, no rule: ufw's default denies")
             << ufw_output("22/tcp                     ALLOW       Anywhere\n",
-                   "Status: active\n\nTo                         Action      From\n--                         ------      ----\n")
+                          "Status: active\n\nTo                         Action      From\n--                         "
+                          "------      ----\n")
             << 0 << State::Blocks << open;
         QTest::addRow("garbage") << QStringLiteral("something else\n") << 0 << State::Unknown << open;
     }
@@ -172,8 +171,8 @@ private Q_SLOTS:
         QTest::addRow("range open") << QStringLiteral("running\n") << 0 << zone("25000-26000/tcp") << State::Allows;
         QTest::addRow("udp only") << QStringLiteral("running\n") << 0 << zone("25565/udp") << State::Blocks;
         QTest::addRow("nothing open") << QStringLiteral("running\n") << 0 << zone("") << State::Blocks;
-        QTest::addRow("zone accepts everything") << QStringLiteral("running\n") << 0 << zone("", "ACCEPT")
-                                                 << State::Allows;
+        QTest::addRow("zone accepts everything")
+            << QStringLiteral("running\n") << 0 << zone("", "ACCEPT") << State::Allows;
         QTest::addRow("zone unreadable") << QStringLiteral("running\n") << 0
                                          << QStringLiteral("Authorization failed.\n") << State::Unknown;
     }
@@ -186,8 +185,9 @@ private Q_SLOTS:
         const Verdict v = hy::firewall::parse_firewalld(state_output, state_exit, list_all, 25565);
         QCOMPARE(v.state, state);
         if (state == State::Blocks)
-            QCOMPARE(v.open_command,
-                     QStringLiteral("sudo firewall-cmd --permanent --add-port=25565/tcp && sudo firewall-cmd --reload"));
+            QCOMPARE(
+                v.open_command,
+                QStringLiteral("sudo firewall-cmd --permanent --add-port=25565/tcp && sudo firewall-cmd --reload"));
     }
 
     void firewalld_service_for_the_game()
@@ -207,10 +207,10 @@ private Q_SLOTS:
         const QString on = QString::fromLatin1(kNetshOn);
         QTest::addRow("firewall off") << QString(on).replace(QStringLiteral("ON"), QStringLiteral("OFF")) << QString()
                                       << State::Inactive;
-        QTest::addRow("state not understood") << QStringLiteral("The requested operation requires elevation.")
-                                              << QString() << State::Unknown;
-        QTest::addRow("no rules: inbound blocked") << on << QStringLiteral("No rules match the specified criteria.")
-                                                   << State::Blocks;
+        QTest::addRow("state not understood")
+            << QStringLiteral("The requested operation requires elevation.") << QString() << State::Unknown;
+        QTest::addRow("no rules: inbound blocked")
+            << on << QStringLiteral("No rules match the specified criteria.") << State::Blocks;
         QTest::addRow("port rule") << on << netsh_rule("Hearthyard 25565", "Allow", "TCP", "25565") << State::Allows;
         QTest::addRow("port range rule") << on << netsh_rule("Games", "Allow", "TCP", "25000-26000") << State::Allows;
         QTest::addRow("udp only") << on << netsh_rule("Games", "Allow", "UDP", "25565") << State::Blocks;
@@ -219,12 +219,13 @@ private Q_SLOTS:
                                       << netsh_rule("Java", "Allow", "Any", "Any",
                                                     "C:\\Program Files\\Java\\bin\\java.exe")
                                       << State::Blocks;
-        QTest::addRow("local subnet only") << on << netsh_rule("LAN", "Allow", "TCP", "25565", "Any", "LocalSubnet")
-                                           << State::Blocks;
+        QTest::addRow("local subnet only")
+            << on << netsh_rule("LAN", "Allow", "TCP", "25565", "Any", "LocalSubnet") << State::Blocks;
         QTest::addRow("disabled rule") << on << netsh_rule("Off", "Allow", "TCP", "25565", "Any", "Any", "No")
                                        << State::Blocks;
         QTest::addRow("block wins over allow")
-            << on << netsh_rule("Allow", "Allow", "TCP", "25565") + netsh_rule("Java blocked", "Block", "TCP", "Any", kJava)
+            << on
+            << netsh_rule("Allow", "Allow", "TCP", "25565") + netsh_rule("Java blocked", "Block", "TCP", "Any", kJava)
             << State::Blocks;
     }
     void netsh()
@@ -247,8 +248,7 @@ private Q_SLOTS:
         QTest::addColumn<State>("state");
         QTest::addColumn<QString>("tool");
         QTest::addRow("none installed") << QStringList{} << State::NotInstalled << QString();
-        QTest::addRow("ufw active") << QStringList{u8"ufw=Status: active\nDefault: deny (incoming)\n=0",
-                                                   u8"nft==0"}
+        QTest::addRow("ufw active") << QStringList{u8"ufw=Status: active\nDefault: deny (incoming)\n=0", u8"nft==0"}
                                     << State::Blocks << QStringLiteral("ufw");
         QTest::addRow("ufw inactive, firewalld runs")
             << QStringList{u8"ufw=Status: inactive\n=0", u8"firewall-cmd=running\n=0"} << State::Unknown
@@ -287,38 +287,33 @@ private Q_SLOTS:
         QTest::addRow("not permitted") << QStringLiteral("Operation not permitted\n") << 1 << State::Unknown << open;
         QTest::addRow("accepting policy") << nft_input("accept", "") << 0 << State::Allows << QString();
         QTest::addRow("dropping policy, port open")
-            << nft_input("drop",
-                         "\t\tct state established,related accept\n"
-                         "\t\tiif \"lo\" accept\n"
-                         "\t\ttcp dport 22 accept\n"
-                         "\t\ttcp dport 25565 counter packets 3 bytes 180 accept\n")
+            << nft_input("drop", "\t\tct state established,related accept\n"
+                                 "\t\tiif \"lo\" accept\n"
+                                 "\t\ttcp dport 22 accept\n"
+                                 "\t\ttcp dport 25565 counter packets 3 bytes 180 accept\n")
             << 0 << State::Allows << QString();
         QTest::addRow("port in a set") << nft_input("drop", "\t\ttcp dport { 22, 80, 25565 } accept\n") << 0
                                        << State::Allows << QString();
         QTest::addRow("port in a range") << nft_input("drop", "\t\ttcp dport 25000-26000 accept\n") << 0
                                          << State::Allows << QString();
-        QTest::addRow("dropping policy, other ports")
-            << nft_input("drop",
-                         "\t\tct state established,related accept\n"
-                         "\t\tiif \"lo\" accept\n"
-                         "\t\ttcp dport 22 accept\n"
-                         "\t\tudp dport 25565 accept\n")
-            << 0 << State::Blocks << open;
-        QTest::addRow("final reject") << nft_input("accept",
-                                                   "\t\ttcp dport 22 accept\n"
-                                                   "\t\treject with icmpx type port-unreachable\n")
+        QTest::addRow("dropping policy, other ports") << nft_input("drop", "\t\tct state established,related accept\n"
+                                                                           "\t\tiif \"lo\" accept\n"
+                                                                           "\t\ttcp dport 22 accept\n"
+                                                                           "\t\tudp dport 25565 accept\n")
+                                                      << 0 << State::Blocks << open;
+        QTest::addRow("final reject") << nft_input("accept", "\t\ttcp dport 22 accept\n"
+                                                             "\t\treject with icmpx type port-unreachable\n")
                                       << 0 << State::Blocks << open;
-        QTest::addRow("drop for the port") << nft_input("accept", "\t\ttcp dport 25565 drop\n") << 0
-                                           << State::Blocks << open;
+        QTest::addRow("drop for the port")
+            << nft_input("accept", "\t\ttcp dport 25565 drop\n") << 0 << State::Blocks << open;
         QTest::addRow("ip table") << nft_input("drop", "", "ip") << 0 << State::Blocks
                                   << QStringLiteral("sudo nft insert rule ip filter input tcp dport 25565 accept");
         QTest::addRow("only an ip6 table") << nft_input("drop", "", "ip6") << 0 << State::Inactive << QString();
         QTest::addRow("accept from some sources only, else drop")
             << nft_input("drop", "\t\tip saddr 10.0.0.0/8 accept\n") << 0 << State::Unknown << open;
         QTest::addRow("a source rule before the accept does not matter")
-            << nft_input("drop",
-                         "\t\tip saddr 10.0.0.0/8 accept\n"
-                         "\t\ttcp dport 25565 accept\n")
+            << nft_input("drop", "\t\tip saddr 10.0.0.0/8 accept\n"
+                                 "\t\ttcp dport 25565 accept\n")
             << 0 << State::Allows << QString();
         QTest::addRow("jump to a chain that accepts")
             << QStringLiteral("table inet filter {\n"
@@ -332,12 +327,11 @@ private Q_SLOTS:
                               "}\n")
             << 0 << State::Allows << QString();
         QTest::addRow("a second input chain drops")
-            << nft_input("accept", "") +
-                   QStringLiteral("table ip other {\n"
-                                  "\tchain in {\n"
-                                  "\t\ttype filter hook input priority 10; policy drop;\n"
-                                  "\t}\n"
-                                  "}\n")
+            << nft_input("accept", "") + QStringLiteral("table ip other {\n"
+                                                        "\tchain in {\n"
+                                                        "\t\ttype filter hook input priority 10; policy drop;\n"
+                                                        "\t}\n"
+                                                        "}\n")
             << 0 << State::Blocks << QStringLiteral("sudo nft insert rule ip other in tcp dport 25565 accept");
     }
     void nft()

@@ -16,13 +16,12 @@
 #include <thread>
 
 using namespace hy;
-using test::failure_of;
 using hy::test::HttpFake;
+using test::failure_of;
 
 namespace {
 
 using Reports = QList<QPair<qint64, qint64>>;
-
 
 } // namespace
 
@@ -43,12 +42,14 @@ private Q_SLOTS:
         const qint64 C = http::CHUNK_SIZE;
         const int length = int(HttpFake::Framing::Length);
         QTest::addRow("announced, several chunks and a short one")
-            << length << 2 * C + C / 2 << Reports{{C, 2 * C + C / 2}, {2 * C, 2 * C + C / 2}, {2 * C + C / 2, 2 * C + C / 2}};
+            << length << 2 * C + C / 2
+            << Reports{{C, 2 * C + C / 2}, {2 * C, 2 * C + C / 2}, {2 * C + C / 2, 2 * C + C / 2}};
         QTest::addRow("announced, exactly one chunk") << length << C << Reports{{C, C}};
         QTest::addRow("announced, one byte") << length << qint64(1) << Reports{{1, 1}};
         QTest::addRow("announced, empty body") << length << qint64(0) << Reports{};
         QTest::addRow("chunked: no length, no reports") << int(HttpFake::Framing::Chunked) << 2 * C + 7 << Reports{};
-        QTest::addRow("until close: no length, no reports") << int(HttpFake::Framing::UntilClose) << 2 * C + 7 << Reports{};
+        QTest::addRow("until close: no length, no reports")
+            << int(HttpFake::Framing::UntilClose) << 2 * C + 7 << Reports{};
     }
 
     void download()
@@ -64,8 +65,9 @@ private Q_SLOTS:
         const QString path = target(QStringLiteral("sub/dir/file.bin"));
         Reports seen;
         http::Client client;
-        const auto result = client.download(m_fake.url(QStringLiteral("/file")), path,
-                                            [&](qint64 r, qint64 t) { seen.append({r, t}); });
+        const auto result = client.download(m_fake.url(QStringLiteral("/file")), path, [&](qint64 r, qint64 t) {
+            seen.append({r, t});
+        });
         QCOMPARE(seen, reports);
         QCOMPARE(result.received, size);
         QCOMPARE(hy::test::read_file(path), data);
@@ -92,7 +94,9 @@ private Q_SLOTS:
         m_fake.gzip_body(QStringLiteral("/gz"), data);
         Reports seen;
         const QString path = target(QStringLiteral("gz.bin"));
-        http::Client().download(m_fake.url(QStringLiteral("/gz")), path, [&](qint64 r, qint64 t) { seen.append({r, t}); });
+        http::Client().download(m_fake.url(QStringLiteral("/gz")), path, [&](qint64 r, qint64 t) {
+            seen.append({r, t});
+        });
         QCOMPARE(hy::test::read_file(path), data);
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen.last().first, data.size());
@@ -194,7 +198,8 @@ private Q_SLOTS:
             QCOMPARE(message, QString());
             return;
         }
-        QVERIFY2(message.startsWith(QStringLiteral("Cannot fetch %1: the transfer is too slow (").arg(url)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot fetch %1: the transfer is too slow (").arg(url)),
+                 qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral(" bytes/s over the last 1")), qPrintable(message));
         QVERIFY(clock.elapsed() < 30000); // the whole body would take 1000 s
     }
@@ -214,7 +219,8 @@ private Q_SLOTS:
         test::CannedPeer peer(response, "\r\n\r\n");
         const QString url = QStringLiteral("http://127.0.0.1:%1/runtime.tar.gz").arg(peer.port());
         const QString prefix = QStringLiteral("Cannot fetch %1: ").arg(url);
-        const QString download = failure_of([&] { http::Client().download(url, target(QStringLiteral("broken.bin"))); });
+        const QString download =
+            failure_of([&] { http::Client().download(url, target(QStringLiteral("broken.bin"))); });
         QVERIFY2(download.startsWith(prefix) && download.size() > prefix.size(), qPrintable(download));
         const QString body = failure_of([&] { http::Client().get_body(url); });
         QVERIFY2(body.startsWith(prefix) && body.size() > prefix.size(), qPrintable(body));
@@ -239,8 +245,9 @@ private Q_SLOTS:
         m_fake.redirect(QStringLiteral("/release-moved"), QStringLiteral("/release"));
         QVERIFY(http::Client().get_json_checked(m_fake.url(QStringLiteral("/release-moved"))).contains("assets"));
         m_fake.json(QStringLiteral("/limited"), R"({"message":"rate limited"})", 403);
-        QVERIFY(failure_of([&] { http::Client().get_json_checked(m_fake.url(QStringLiteral("/limited"))); })
-                    .contains(QStringLiteral("403")));
+        QVERIFY(failure_of([&] {
+                    http::Client().get_json_checked(m_fake.url(QStringLiteral("/limited")));
+                }).contains(QStringLiteral("403")));
     }
 
     void get_body_is_bounded()
@@ -264,8 +271,9 @@ private Q_SLOTS:
         drip.pause = std::chrono::milliseconds(150);
         drip.piece = 1;
         m_fake.body(QStringLiteral("/drip-ip"), drip);
-        QVERIFY(failure_of([&] { http::Client(std::chrono::milliseconds(500)).get_text(m_fake.url(QStringLiteral("/drip-ip"))); })
-                    .contains(QStringLiteral("no answer within 0.5 s")));
+        QVERIFY(failure_of([&] {
+                    http::Client(std::chrono::milliseconds(500)).get_text(m_fake.url(QStringLiteral("/drip-ip")));
+                }).contains(QStringLiteral("no answer within 0.5 s")));
     }
 
     void works_on_a_worker_thread()

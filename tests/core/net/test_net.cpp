@@ -70,8 +70,8 @@ private Q_SLOTS:
         all[2].name = QStringLiteral("?");
         all.resize(std::size_t(listeners));
         QCOMPARE(net::port_in_use_text(25565, all),
-                 QStringLiteral("I cannot start because port 25565 is already in use.\n\nListening processes:\n") + lines
-                     + QStringLiteral("\n\nSolution: stop the other server or change the port."));
+                 QStringLiteral("I cannot start because port 25565 is already in use.\n\nListening processes:\n") +
+                     lines + QStringLiteral("\n\nSolution: stop the other server or change the port."));
     }
 
     void the_game_servers_java_is_listed_by_name()

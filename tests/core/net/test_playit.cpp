@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <signal.h>
 #include <filesystem>
+#include <signal.h>
 
 using namespace hy;
 using hy::platform::PlatformProfile;
@@ -66,8 +66,8 @@ class TestPlayit : public QObject {
             entry = "{\"name\": \"" + asset + "\", \"size\": 1500000}";
         else
             entry = "{\"name\": \"playit-other-platform\", \"digest\": \"sha256:" + sha256_hex(m_agent) + "\"}";
-        return "{\"tag_name\": \"v1.0\", \"assets\": [{\"name\": \"" + asset + ".sig\", \"digest\": \"sha256:"
-               + sha256_hex("decoy") + "\"}, " + entry + "]}";
+        return "{\"tag_name\": \"v1.0\", \"assets\": [{\"name\": \"" + asset +
+               ".sig\", \"digest\": \"sha256:" + sha256_hex("decoy") + "\"}, " + entry + "]}";
     }
 
 private Q_SLOTS:
@@ -82,11 +82,11 @@ private Q_SLOTS:
     void ensure_playit_data()
     {
         QTest::addColumn<QString>("profile");
-        QTest::addColumn<qint64>("earlier");    // size of an agent file already there; -1: none
-        QTest::addColumn<int>("status");        // of the agent's download
-        QTest::addColumn<QString>("release");   // good, wrong, none (no digest), unlisted, error
-        QTest::addColumn<int>("downloads");     // requests for the agent expected
-        QTest::addColumn<QString>("failure");   // part of the error; empty: success
+        QTest::addColumn<qint64>("earlier");  // size of an agent file already there; -1: none
+        QTest::addColumn<int>("status");      // of the agent's download
+        QTest::addColumn<QString>("release"); // good, wrong, none (no digest), unlisted, error
+        QTest::addColumn<int>("downloads");   // requests for the agent expected
+        QTest::addColumn<QString>("failure"); // part of the error; empty: success
 
         const qint64 limit = playit::MIN_AGENT_SIZE;
         QTest::addRow("no agent yet") << "linux" << qint64(-1) << 200 << "good" << 1 << "";
@@ -159,8 +159,7 @@ private Q_SLOTS:
         QCOMPARE(listing(tools), QStringList{QString::fromStdString(p.playit_file)});
         if (!p.is_windows()) {
             namespace fs = std::filesystem;
-            QCOMPARE(fs::status(agent.toStdString()).permissions() & fs::perms::mask,
-                     fs::perms(0755));
+            QCOMPARE(fs::status(agent.toStdString()).permissions() & fs::perms::mask, fs::perms(0755));
         }
     }
 
@@ -172,8 +171,8 @@ private Q_SLOTS:
         QVERIFY(server.isValid());
         const QString agent = playit::agent_path(server.path());
         const QString marker = server.filePath(QStringLiteral("pid"));
-        test::write_file(agent, "#!/bin/sh\necho agent says hello\necho $$ > '" + marker.toUtf8()
-                                    + "'\nexec sleep 30\n");
+        test::write_file(agent,
+                         "#!/bin/sh\necho agent says hello\necho $$ > '" + marker.toUtf8() + "'\nexec sleep 30\n");
         QFile::setPermissions(agent, QFile::permissions(agent) | QFileDevice::ExeOwner);
 
         playit::start_agent(agent);
@@ -196,16 +195,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link"); // empty: none
         QTest::addRow("plain") << "starting agent\nVisit link to setup https://playit.gg/claim/3f2a9c1b\n"
                                << "https://playit.gg/claim/3f2a9c1b";
-        QTest::addRow("coloured, with a full stop")
-            << "\x1b[1;32mVisit https://playit.gg/claim/ab-12_CD\x1b[0m.\n" << "https://playit.gg/claim/ab-12_CD";
+        QTest::addRow("coloured, with a full stop") << "\x1b[1;32mVisit https://playit.gg/claim/ab-12_CD\x1b[0m.\n"
+                                                    << "https://playit.gg/claim/ab-12_CD";
         QTest::addRow("the last of two") << "https://playit.gg/claim/old\nrestarted\nhttps://playit.gg/claim/new\n"
                                          << "https://playit.gg/claim/new";
         QTest::addRow("in a path, with a port") << "open https://127.0.0.1:8080/login/claim/xyz now"
                                                 << "https://127.0.0.1:8080/login/claim/xyz";
-        QTest::addRow("no link yet") << "starting agent\nconnecting\n" << "";
-        QTest::addRow("plain http is not taken") << "http://playit.gg/claim/abc" << "";
-        QTest::addRow("another address") << "see https://playit.gg/account/tunnels" << "";
-        QTest::addRow("markup stays out") << "https://playit.gg/claim/abc<b>x</b>" << "https://playit.gg/claim/abc";
+        QTest::addRow("no link yet") << "starting agent\nconnecting\n"
+                                     << "";
+        QTest::addRow("plain http is not taken") << "http://playit.gg/claim/abc"
+                                                 << "";
+        QTest::addRow("another address") << "see https://playit.gg/account/tunnels"
+                                         << "";
+        QTest::addRow("markup stays out") << "https://playit.gg/claim/abc<b>x</b>"
+                                          << "https://playit.gg/claim/abc";
     }
 
     void claim_link()

@@ -62,23 +62,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pub");
         QTest::addColumn<bool>("router_has_none");
         QTest::addColumn<NatVerdict>("verdict");
-        QTest::addRow("same public address") << "81.2.69.1" << "81.2.69.1" << false << NatVerdict::Direct;
-        QTest::addRow("CGNAT start") << "100.64.0.1" << "81.2.69.1" << false << NatVerdict::SharedCgnat;
-        QTest::addRow("CGNAT end") << "100.127.255.254" << "81.2.69.1" << false << NatVerdict::SharedCgnat;
-        QTest::addRow("just past CGNAT, equal") << "100.128.0.1" << "100.128.0.1" << false << NatVerdict::Direct;
-        QTest::addRow("CGNAT, public unknown") << "100.64.0.1" << "" << false << NatVerdict::SharedCgnat;
-        QTest::addRow("10.x") << "10.1.2.3" << "81.2.69.1" << false << NatVerdict::DoubleNat;
-        QTest::addRow("172.16.x") << "172.16.0.2" << "81.2.69.1" << false << NatVerdict::DoubleNat;
-        QTest::addRow("172.32.x is public") << "172.32.0.2" << "172.32.0.2" << false << NatVerdict::Direct;
-        QTest::addRow("192.168.x") << "192.168.0.2" << "81.2.69.1" << false << NatVerdict::DoubleNat;
-        QTest::addRow("public but different") << "81.2.69.1" << "81.2.69.99" << false << NatVerdict::SharedCgnat;
-        QTest::addRow("router unknown") << "" << "81.2.69.1" << false << NatVerdict::Unknown;
-        QTest::addRow("public unknown") << "81.2.69.1" << "" << false << NatVerdict::Unknown;
-        QTest::addRow("both unknown") << "" << "" << false << NatVerdict::Unknown;
-        QTest::addRow("echo answer not an address") << "81.2.69.1" << "<html>" << false << NatVerdict::Unknown;
-        QTest::addRow("padded public") << "81.2.69.1" << " 81.2.69.1\n" << false << NatVerdict::Direct;
-        QTest::addRow("router has no address, public known") << "" << "81.2.69.1" << true << NatVerdict::SharedCgnat;
-        QTest::addRow("router has no address, public unknown") << "" << "" << true << NatVerdict::Unknown;
+        QTest::addRow("same public address") << "81.2.69.1"
+                                             << "81.2.69.1" << false << NatVerdict::Direct;
+        QTest::addRow("CGNAT start") << "100.64.0.1"
+                                     << "81.2.69.1" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("CGNAT end") << "100.127.255.254"
+                                   << "81.2.69.1" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("just past CGNAT, equal") << "100.128.0.1"
+                                                << "100.128.0.1" << false << NatVerdict::Direct;
+        QTest::addRow("CGNAT, public unknown") << "100.64.0.1"
+                                               << "" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("10.x") << "10.1.2.3"
+                              << "81.2.69.1" << false << NatVerdict::DoubleNat;
+        QTest::addRow("172.16.x") << "172.16.0.2"
+                                  << "81.2.69.1" << false << NatVerdict::DoubleNat;
+        QTest::addRow("172.32.x is public") << "172.32.0.2"
+                                            << "172.32.0.2" << false << NatVerdict::Direct;
+        QTest::addRow("192.168.x") << "192.168.0.2"
+                                   << "81.2.69.1" << false << NatVerdict::DoubleNat;
+        QTest::addRow("public but different") << "81.2.69.1"
+                                              << "81.2.69.99" << false << NatVerdict::SharedCgnat;
+        QTest::addRow("router unknown") << ""
+                                        << "81.2.69.1" << false << NatVerdict::Unknown;
+        QTest::addRow("public unknown") << "81.2.69.1"
+                                        << "" << false << NatVerdict::Unknown;
+        QTest::addRow("both unknown") << ""
+                                      << "" << false << NatVerdict::Unknown;
+        QTest::addRow("echo answer not an address") << "81.2.69.1"
+                                                    << "<html>" << false << NatVerdict::Unknown;
+        QTest::addRow("padded public") << "81.2.69.1"
+                                       << " 81.2.69.1\n"
+                                       << false << NatVerdict::Direct;
+        QTest::addRow("router has no address, public known") << ""
+                                                             << "81.2.69.1" << true << NatVerdict::SharedCgnat;
+        QTest::addRow("router has no address, public unknown") << ""
+                                                               << "" << true << NatVerdict::Unknown;
     }
     void nat_verdict()
     {
@@ -105,26 +123,25 @@ private Q_SLOTS:
         QTest::addRow("server not running") << Change([](Facts& f) { f.server = {}; }) << CheckId::Server
                                             << Result::Failed << "The server is not running."
                                             << "Start the server, then check again." << none;
-        QTest::addRow("server starting") << Change([](Facts& f) { f.server.listening = f.server.listener_is_server = false; })
-                                         << CheckId::Server << Result::Failed
+        QTest::addRow("server starting") << Change([](Facts& f) {
+            f.server.listening = f.server.listener_is_server = false;
+        }) << CheckId::Server << Result::Failed
                                          << "The server is running but does not listen on port 25565 yet."
                                          << "Wait until it has started, then check again." << none;
-        QTest::addRow("another program holds the port")
-            << Change([](Facts& f) {
-                   f.server = {};
-                   f.server.listening = true;
-                   f.server.other_listener = QStringLiteral("nginx");
-               })
-            << CheckId::Server << Result::Failed << "Another program, nginx, holds port 25565."
-            << "Close that program, or give this server another port." << none;
-        QTest::addRow("listening on loopback only") << Change([](Facts& f) { f.server.loopback_only = true; })
-                                                    << CheckId::Server << Result::Failed
-                                                    << "Port 25565 is open only to this computer itself"
-                                                    << "Leave server-ip empty in server.properties, then restart the server."
-                                                    << none;
-        QTest::addRow("socket table unreadable") << Change([](Facts& f) { f.server.socket_table_read = false; })
-                                                 << CheckId::Server << Result::Unknown
-                                                 << "Could not read which programs listen on port 25565." << none << none;
+        QTest::addRow("another program holds the port") << Change([](Facts& f) {
+            f.server = {};
+            f.server.listening = true;
+            f.server.other_listener = QStringLiteral("nginx");
+        }) << CheckId::Server << Result::Failed << "Another program, nginx, holds port 25565."
+                                                        << "Close that program, or give this server another port."
+                                                        << none;
+        QTest::addRow("listening on loopback only")
+            << Change([](Facts& f) { f.server.loopback_only = true; }) << CheckId::Server << Result::Failed
+            << "Port 25565 is open only to this computer itself"
+            << "Leave server-ip empty in server.properties, then restart the server." << none;
+        QTest::addRow("socket table unreadable")
+            << Change([](Facts& f) { f.server.socket_table_read = false; }) << CheckId::Server << Result::Unknown
+            << "Could not read which programs listen on port 25565." << none << none;
         QTest::addRow("lan passes") << Change([](Facts&) {}) << CheckId::LanAddress << Result::Passed
                                     << "This computer's address on your network is 192.168.77.10." << none << none;
         QTest::addRow("lan changed") << Change([](Facts& f) { f.lan_address = QStringLiteral("192.168.77.20"); })
@@ -139,32 +156,36 @@ private Q_SLOTS:
                                      << CheckId::LanAddress << Result::Unknown
                                      << "Could not learn this computer's address on your network."
                                      << "Check that this computer is connected to your network." << none;
-        QTest::addRow("firewall inactive") << Change([](Facts&) {}) << CheckId::Firewall << Result::Passed
-                                           << "The firewall (ufw) is not active, so it lets port 25565 in." << none << none;
-        QTest::addRow("firewall not installed")
-            << Change([](Facts& f) { f.firewall = {State::NotInstalled, {}, {}, {}}; }) << CheckId::Firewall
-            << Result::Passed << "No firewall was found on this computer." << none << none;
-        QTest::addRow("firewall allows")
-            << Change([](Facts& f) { f.firewall = {State::Allows, QStringLiteral("nftables"), {}, {}}; })
-            << CheckId::Firewall << Result::Passed << "The firewall (nftables) lets port 25565 in." << none << none;
-        QTest::addRow("firewall blocks")
-            << Change([](Facts& f) {
-                   f.firewall = {State::Blocks, QStringLiteral("ufw"), QStringLiteral("sudo ufw allow 25565/tcp"), {}};
-               })
-            << CheckId::Firewall << Result::Failed << "The firewall (ufw) blocks port 25565."
-            << "Run this command to open it:" << "sudo ufw allow 25565/tcp";
-        QTest::addRow("firewall unknown")
-            << Change([](Facts& f) {
-                   f.firewall = {State::Unknown, QStringLiteral("ufw"), QStringLiteral("sudo ufw allow 25565/tcp"),
-                                 QStringLiteral("ufw shows its rules only to an administrator")};
-               })
-            << CheckId::Firewall << Result::Unknown
-            << "Could not tell whether the firewall (ufw) lets port 25565 in: ufw shows its rules only to an administrator."
-            << "If it blocks the port, this command opens it:" << "sudo ufw allow 25565/tcp";
-        QTest::addRow("router forwards to us") << Change([](Facts&) {}) << CheckId::Router << Result::Passed
-                                               << "The router (UPnP) forwards port 25565 to this computer; its external "
-                                                  "address is 81.2.69.1."
-                                               << none << none;
+        QTest::addRow("firewall inactive")
+            << Change([](Facts&) {}) << CheckId::Firewall << Result::Passed
+            << "The firewall (ufw) is not active, so it lets port 25565 in." << none << none;
+        QTest::addRow("firewall not installed") << Change([](Facts& f) {
+            f.firewall = {State::NotInstalled, {}, {}, {}};
+        }) << CheckId::Firewall << Result::Passed
+                                                << "No firewall was found on this computer." << none << none;
+        QTest::addRow("firewall allows") << Change([](Facts& f) {
+            f.firewall = {State::Allows, QStringLiteral("nftables"), {}, {}};
+        }) << CheckId::Firewall << Result::Passed
+                                         << "The firewall (nftables) lets port 25565 in." << none << none;
+        QTest::addRow("firewall blocks") << Change([](Facts& f) {
+            f.firewall = {State::Blocks, QStringLiteral("ufw"), QStringLiteral("sudo ufw allow 25565/tcp"), {}};
+        }) << CheckId::Firewall << Result::Failed
+                                         << "The firewall (ufw) blocks port 25565."
+                                         << "Run this command to open it:"
+                                         << "sudo ufw allow 25565/tcp";
+        QTest::addRow("firewall unknown") << Change([](Facts& f) {
+            f.firewall = {State::Unknown, QStringLiteral("ufw"), QStringLiteral("sudo ufw allow 25565/tcp"),
+                          QStringLiteral("ufw shows its rules only to an administrator")};
+        }) << CheckId::Firewall << Result::Unknown
+                                          << "Could not tell whether the firewall (ufw) lets port 25565 in: ufw shows "
+                                             "its rules only to an administrator."
+                                          << "If it blocks the port, this command opens it:"
+                                          << "sudo ufw allow 25565/tcp";
+        QTest::addRow("router forwards to us")
+            << Change([](Facts&) {}) << CheckId::Router << Result::Passed
+            << "The router (UPnP) forwards port 25565 to this computer; its external "
+               "address is 81.2.69.1."
+            << none << none;
         QTest::addRow("router forwards elsewhere")
             << Change([](Facts& f) { f.mapping->internal_client = QStringLiteral("192.168.77.11"); }) << CheckId::Router
             << Result::Failed << "The router forwards port 25565 to another computer, 192.168.77.11."
@@ -188,38 +209,41 @@ private Q_SLOTS:
                                                          << "Use the tunnel instead: open the access guide and choose "
                                                             "Playit."
                                                          << none;
-        QTest::addRow("no router") << Change([](Facts& f) {
-            f.gateway.reset();
-            f.mapping.reset();
-        }) << CheckId::Router << Result::Failed
-                                   << "No router answered by UPnP or NAT-PMP, so the port cannot be opened automatically."
-                                   << "Forward port 25565 by hand in your router's settings (see the port-forwarding "
-                                      "guide)."
-                                   << none;
+        QTest::addRow("no router")
+            << Change([](Facts& f) {
+                   f.gateway.reset();
+                   f.mapping.reset();
+               })
+            << CheckId::Router << Result::Failed
+            << "No router answered by UPnP or NAT-PMP, so the port cannot be opened automatically."
+            << "Forward port 25565 by hand in your router's settings (see the port-forwarding "
+               "guide)."
+            << none;
         QTest::addRow("nat direct") << Change([](Facts&) {}) << CheckId::Nat << Result::Passed
                                     << "The router holds the public address 81.2.69.1, so port forwarding can work."
                                     << none << none;
         QTest::addRow("nat shared")
             << Change([](Facts& f) { f.gateway->external_address = QStringLiteral("100.64.0.1"); }) << CheckId::Nat
-            << Result::Failed << "shares one public address among many customers (the router's external address is "
-                                 "100.64.0.1)"
+            << Result::Failed
+            << "shares one public address among many customers (the router's external address is "
+               "100.64.0.1)"
             << "Use the tunnel instead: open the access guide and choose Playit." << none;
-        QTest::addRow("nat double")
-            << Change([](Facts& f) { f.gateway->external_address = QStringLiteral("192.168.0.2"); }) << CheckId::Nat
-            << Result::Failed << "behind another router (its external address 192.168.0.2 is private)"
-            << "Use the tunnel instead: open the access guide and choose Playit." << none;
+        QTest::addRow("nat double") << Change([](Facts& f) {
+            f.gateway->external_address = QStringLiteral("192.168.0.2");
+        }) << CheckId::Nat << Result::Failed
+                                    << "behind another router (its external address 192.168.0.2 is private)"
+                                    << "Use the tunnel instead: open the access guide and choose Playit." << none;
         QTest::addRow("nat unknown") << Change([](Facts& f) { f.public_address.reset(); }) << CheckId::Nat
                                      << Result::Unknown << "The public address is unknown" << none << none;
-        QTest::addRow("loopback worked") << Change([](Facts& f) { f.loopback_connected = true; }) << CheckId::Loopback
-                                         << Result::Passed
-                                         << "Connecting from this computer to 81.2.69.1:25565 worked, so the forward works."
-                                         << none << none;
+        QTest::addRow("loopback worked")
+            << Change([](Facts& f) { f.loopback_connected = true; }) << CheckId::Loopback << Result::Passed
+            << "Connecting from this computer to 81.2.69.1:25565 worked, so the forward works." << none << none;
         QTest::addRow("loopback failed proves nothing")
-            << Change([](Facts&) {}) << CheckId::Loopback << Result::Unknown
-            << "failed. That alone proves nothing" << "Ask a friend to try joining." << none;
-        QTest::addRow("loopback without public address") << Change([](Facts& f) { f.public_address.reset(); })
-                                                         << CheckId::Loopback << Result::Unknown
-                                                         << "could not be tried from this computer" << none << none;
+            << Change([](Facts&) {}) << CheckId::Loopback << Result::Unknown << "failed. That alone proves nothing"
+            << "Ask a friend to try joining." << none;
+        QTest::addRow("loopback without public address")
+            << Change([](Facts& f) { f.public_address.reset(); }) << CheckId::Loopback << Result::Unknown
+            << "could not be tried from this computer" << none << none;
     }
     void checks()
     {
@@ -253,8 +277,8 @@ private Q_SLOTS:
         QTest::addColumn<Change>("change");
         QTest::addColumn<Result>("result");
         QTest::addColumn<QString>("text");
-        QTest::addRow("friends can join") << Change([](Facts&) {}) << Result::Passed
-                                          << "Friends can join at 81.2.69.1:25565";
+        QTest::addRow("friends can join")
+            << Change([](Facts&) {}) << Result::Passed << "Friends can join at 81.2.69.1:25565";
         QTest::addRow("forwarded by hand, proven from here") << Change([](Facts& f) {
             f.gateway.reset();
             f.mapping.reset();
@@ -270,10 +294,10 @@ private Q_SLOTS:
             f.gateway->external_address.clear();
             f.gateway->no_public_address = true;
             f.mapping.reset();
+        }) << Result::Failed << "Port forwarding cannot work on this network (shared public address) — use the tunnel";
+        QTest::addRow("double NAT") << Change([](Facts& f) {
+            f.gateway->external_address = QStringLiteral("10.0.0.2");
         }) << Result::Failed
-            << "Port forwarding cannot work on this network (shared public address) — use the tunnel";
-        QTest::addRow("double NAT") << Change([](Facts& f) { f.gateway->external_address = QStringLiteral("10.0.0.2"); })
-                                    << Result::Failed
                                     << "Port forwarding cannot work on this network (a second router in front) — use "
                                        "the tunnel";
         QTest::addRow("firewall blocks") << Change([](Facts& f) { f.firewall.state = State::Blocks; }) << Result::Failed

@@ -7,10 +7,10 @@
 #include "core/rcon/status_ping.h"
 #include "support/fake_server_folder.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <QTcpServer>
 #include "support/test_support.h"
+#include <QDir>
+#include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -18,11 +18,9 @@ using namespace hy;
 using test::failure_of;
 using namespace Qt::Literals::StringLiterals;
 
-
 namespace {
 
 const QString LOCAL = QStringLiteral("127.0.0.1");
-
 
 } // namespace
 
@@ -41,19 +39,22 @@ private Q_SLOTS:
         QTest::addRow("null") << QString() << QStringList{};
         QTest::addRow("empty") << u""_s << QStringList{};
         QTest::addRow("nobody online") << u"There are 0 of a max of 20 players online: "_s << QStringList{};
-        QTest::addRow("two players") << u"There are 2 of a max of 20 players online: Alice, Bob"_s << QStringList{u"Alice"_s, u"Bob"_s};
+        QTest::addRow("two players") << u"There are 2 of a max of 20 players online: Alice, Bob"_s
+                                     << QStringList{u"Alice"_s, u"Bob"_s};
         QTest::addRow("upper case, no blank") << u"PLAYERS ONLINE:Steve"_s << QStringList{u"Steve"_s};
         QTest::addRow("empty pieces dropped") << u"players online: a,, b ,"_s << QStringList{u"a"_s, u"b"_s};
-        QTest::addRow("names on the next line") << u"players online:\nAlice, Bob"_s << QStringList{u"Alice"_s, u"Bob"_s};
+        QTest::addRow("names on the next line")
+            << u"players online:\nAlice, Bob"_s << QStringList{u"Alice"_s, u"Bob"_s};
         QTest::addRow("a further line") << u"players online: Alice\nBob"_s << QStringList{};
         QTest::addRow("one final line feed") << u"players online: Alice, Bob\n"_s << QStringList{u"Alice"_s, u"Bob"_s};
         QTest::addRow("two final line feeds") << u"players online: Alice\n\n"_s << QStringList{};
-        QTest::addRow("carriage return is ordinary, then trimmed") << u"players online: Al\rice, Bob\r\n"_s
-                                                                   << QStringList{u"Al\rice"_s, u"Bob"_s};
+        QTest::addRow("carriage return is ordinary, then trimmed")
+            << u"players online: Al\rice, Bob\r\n"_s << QStringList{u"Al\rice"_s, u"Bob"_s};
         QTest::addRow("no marker") << u"Unknown or incomplete command"_s << QStringList{};
-        QTest::addRow("a later marker on the last line") << u"players online: x\ny\nplayers online: Zed"_s
-                                                         << QStringList{u"Zed"_s};
-        QTest::addRow("case and duplicates kept") << u"players online: bob, Bob, bob"_s << QStringList{u"bob"_s, u"Bob"_s, u"bob"_s};
+        QTest::addRow("a later marker on the last line")
+            << u"players online: x\ny\nplayers online: Zed"_s << QStringList{u"Zed"_s};
+        QTest::addRow("case and duplicates kept")
+            << u"players online: bob, Bob, bob"_s << QStringList{u"bob"_s, u"Bob"_s, u"bob"_s};
         QTest::addRow("tabs and blanks only") << u"players online: \t \n"_s << QStringList{};
     }
 
@@ -73,10 +74,12 @@ private Q_SLOTS:
         const QString list = mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"list"_s);
         QCOMPARE(list, u"There are 2 of a max of 20 players online: Alice, Bob"_s);
         QCOMPARE(mc_control::parse_list_players(list), (QStringList{u"Alice"_s, u"Bob"_s}));
-        QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"op Steve"_s), u"Made Steve a server operator"_s);
+        QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"op Steve"_s),
+                 u"Made Steve a server operator"_s);
         QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"whitelist add Steve"_s),
                  u"Added Steve to the whitelist"_s);
-        QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"whitelist reload"_s), u"Reloaded the whitelist"_s);
+        QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"whitelist reload"_s),
+                 u"Reloaded the whitelist"_s);
         // A command whose reply is empty still ends with the reply.
         QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"say hello"_s), QString());
     }
@@ -138,7 +141,8 @@ private Q_SLOTS:
     {
         const auto srv = folder();
         test::FakeServerProcess fake(srv, {u"HY_FAKE_SILENT_RCON=1"_s});
-        const QString why = failure_of([&] { mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"list"_s); });
+        const QString why =
+            failure_of([&] { mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"list"_s); });
         QCOMPARE(why, u"RCON: No answer from 127.0.0.1:%1 within 5 s"_s.arg(srv.rcon_port));
     }
 
@@ -150,13 +154,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("online");
         QTest::addColumn<int>("max");
         QTest::addColumn<QStringList>("names");
-        QTest::addRow("with a sample") << QStringList{u"HY_FAKE_PLAYERS=Alice,Bob"_s} << 2 << 20 << QStringList{u"Alice"_s, u"Bob"_s};
+        QTest::addRow("with a sample") << QStringList{u"HY_FAKE_PLAYERS=Alice,Bob"_s} << 2 << 20
+                                       << QStringList{u"Alice"_s, u"Bob"_s};
         QTest::addRow("nobody online: no sample") << QStringList{} << 0 << 20 << QStringList{};
-        QTest::addRow("a long reply in pieces") << QStringList{u"HY_FAKE_PLAYERS=Zoë"_s, u"HY_FAKE_STATUS_PAD=400000"_s} << 1 << 20
-                                                << QStringList{u"Zoë"_s};
-        QTest::addRow("counts absent") << QStringList{u"HY_FAKE_STATUS_JSON={\"version\":{\"name\":\"x\"},\"players\":{\"sample\":[{\"name\":\"Ann\"}]}}"_s}
-                                       << -1 << -1 << QStringList{u"Ann"_s};
-        QTest::addRow("no players at all") << QStringList{u"HY_FAKE_STATUS_JSON={\"description\":\"hi\"}"_s} << -1 << -1 << QStringList{};
+        QTest::addRow("a long reply in pieces") << QStringList{u"HY_FAKE_PLAYERS=Zoë"_s, u"HY_FAKE_STATUS_PAD=400000"_s}
+                                                << 1 << 20 << QStringList{u"Zoë"_s};
+        QTest::addRow("counts absent")
+            << QStringList{u"HY_FAKE_STATUS_JSON={\"version\":{\"name\":\"x\"},\"players\":{\"sample\":[{\"name\":\"Ann\"}]}}"_s}
+            << -1 << -1 << QStringList{u"Ann"_s};
+        QTest::addRow("no players at all")
+            << QStringList{u"HY_FAKE_STATUS_JSON={\"description\":\"hi\"}"_s} << -1 << -1 << QStringList{};
     }
 
     void status()
@@ -184,8 +191,9 @@ private Q_SLOTS:
         QVERIFY2(why.startsWith(u"Status ping: No answer from 127.0.0.1:"_s), qPrintable(why));
 
         const int closed = test::free_port();
-        QVERIFY2(failure_of([&] { mc_control::query_status(LOCAL, closed); }).startsWith(u"Status ping: Cannot connect"_s),
-                 "a closed port");
+        QVERIFY2(
+            failure_of([&] { mc_control::query_status(LOCAL, closed); }).startsWith(u"Status ping: Cannot connect"_s),
+            "a closed port");
     }
 };
 

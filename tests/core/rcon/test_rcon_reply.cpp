@@ -22,15 +22,16 @@ private Q_SLOTS:
         QTest::addRow("unknown player") << "That player does not exist" << true << "That player does not exist";
         QTest::addRow("already operator") << "Nothing changed. The player already is an operator" << true
                                           << "Nothing changed. The player already is an operator";
-        QTest::addRow("already whitelisted") << "Player is already whitelisted" << true << "Player is already whitelisted";
+        QTest::addRow("already whitelisted")
+            << "Player is already whitelisted" << true << "Player is already whitelisted";
         QTest::addRow("not whitelisted") << "Player is not whitelisted" << true << "Player is not whitelisted";
         QTest::addRow("syntax") << "Unknown or incomplete command, see below for error\nwhitelist add<--[HERE]" << true
                                 << "Unknown or incomplete command, see below for error whitelist add<--[HERE]";
         QTest::addRow("letter case") << "NOTHING CHANGED" << true << "NOTHING CHANGED";
         QTest::addRow("colour codes and blanks") << QStringLiteral("  \u00a7cThat player does not exist\u00a7r \r\n")
                                                  << true << "That player does not exist";
-        QTest::addRow("markup stays text") << "Added <b>Steve</b> to the whitelist" << false
-                                           << "Added <b>Steve</b> to the whitelist";
+        QTest::addRow("markup stays text")
+            << "Added <b>Steve</b> to the whitelist" << false << "Added <b>Steve</b> to the whitelist";
     }
 
     void read()

@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
         return 2;
     QCoreApplication app(argc, argv);
     using hy::runtime::REGISTRY;
-    const auto row = REGISTRY.start(QStringLiteral("race"), QStringLiteral("vanilla"), QString::fromLocal8Bit(argv[2]), 2);
+    const auto row =
+        REGISTRY.start(QStringLiteral("race"), QStringLiteral("vanilla"), QString::fromLocal8Bit(argv[2]), 2);
     std::printf("%u\n", row->popen->pid());
     std::fflush(stdout);
     std::thread([] {

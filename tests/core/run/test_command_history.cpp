@@ -26,12 +26,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("shown");
         const QStringList three{u"list"_s, u"say hi"_s, u"weather clear"_s};
-        QTest::addRow("up walks back to the oldest and stops") << three << u""_s << u"UUUU"_s
-                                                               << QStringList{u"weather clear"_s, u"say hi"_s, u"list"_s, u"="_s};
-        QTest::addRow("down returns to the draft") << three << u"say h"_s << u"UUDD"_s
-                                                   << QStringList{u"weather clear"_s, u"say hi"_s, u"weather clear"_s, u"say h"_s};
+        QTest::addRow("up walks back to the oldest and stops")
+            << three << u""_s << u"UUUU"_s << QStringList{u"weather clear"_s, u"say hi"_s, u"list"_s, u"="_s};
+        QTest::addRow("down returns to the draft")
+            << three << u"say h"_s << u"UUDD"_s
+            << QStringList{u"weather clear"_s, u"say hi"_s, u"weather clear"_s, u"say h"_s};
         QTest::addRow("down without walking does nothing") << three << u"typed"_s << u"D"_s << QStringList{u"="_s};
-        QTest::addRow("down past the draft does nothing") << three << u""_s << u"UDD"_s << QStringList{u"weather clear"_s, u""_s, u"="_s};
+        QTest::addRow("down past the draft does nothing")
+            << three << u""_s << u"UDD"_s << QStringList{u"weather clear"_s, u""_s, u"="_s};
         QTest::addRow("empty history") << QStringList{} << u"x"_s << u"UD"_s << QStringList{u"="_s, u"="_s};
     }
 
@@ -58,7 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("entries");
         QTest::addRow("in order") << QStringList{u"a"_s, u"b"_s} << QStringList{u"a"_s, u"b"_s};
-        QTest::addRow("a repeat of the newest is kept once") << QStringList{u"a"_s, u"a"_s, u"b"_s, u"a"_s} << QStringList{u"a"_s, u"b"_s, u"a"_s};
+        QTest::addRow("a repeat of the newest is kept once")
+            << QStringList{u"a"_s, u"a"_s, u"b"_s, u"a"_s} << QStringList{u"a"_s, u"b"_s, u"a"_s};
         QTest::addRow("blank ignored, others trimmed") << QStringList{u"  "_s, u" a "_s} << QStringList{u"a"_s};
         QTest::addRow("line breaks become spaces") << QStringList{u"say a\nb"_s} << QStringList{u"say a b"_s};
     }

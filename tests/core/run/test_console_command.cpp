@@ -93,10 +93,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("says");
         QTest::addRow("reply") << u"normal"_s << u"list"_s << true << u"There are 0 of a max of 20 players online"_s;
         QTest::addRow("not running") << u"none"_s << u"list"_s << false << u"not running"_s;
-        QTest::addRow("rcon off in server.properties") << u"rcon-off"_s << u"list"_s << false << u"not enabled in server.properties"_s;
+        QTest::addRow("rcon off in server.properties")
+            << u"rcon-off"_s << u"list"_s << false << u"not enabled in server.properties"_s;
         QTest::addRow("wrong password") << u"wrong-password"_s << u"list"_s << false << u"Wrong RCON password"_s;
         QTest::addRow("port closed") << u"no-rcon"_s << u"list"_s << false << u"not reachable on port"_s;
-        QTest::addRow("silent peer") << u"silent"_s << u"list"_s << false << u"No answer from the server within the time-out"_s;
+        QTest::addRow("silent peer") << u"silent"_s << u"list"_s << false
+                                     << u"No answer from the server within the time-out"_s;
     }
 
     void send()
@@ -119,7 +121,8 @@ private Q_SLOTS:
             env << QStringLiteral("HY_FAKE_SILENT_RCON=1");
         std::unique_ptr<test::FakeServerProcess> server;
         if (mode != QLatin1String("none"))
-            server = std::make_unique<test::FakeServerProcess>(srv, env, options.enable_rcon && mode != QLatin1String("no-rcon"));
+            server = std::make_unique<test::FakeServerProcess>(srv, env,
+                                                               options.enable_rcon && mode != QLatin1String("no-rcon"));
 
         const auto outcome = console_command::send(t);
         QCOMPARE(outcome.ok, ok);

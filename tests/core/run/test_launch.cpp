@@ -4,10 +4,10 @@
 // re-patch of variables.txt, and real starts of the fake game server.
 
 #include "core/base/error.h"
-#include "core/server/server_folder.h"
+#include "core/base/text_io.h"
 #include "core/run/launch.h"
 #include "core/server/memory_limit.h"
-#include "core/base/text_io.h"
+#include "core/server/server_folder.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
@@ -66,13 +66,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("arg");
         QTest::addColumn<bool>("found");
-        QTest::addRow("java with the folder") << "java" << "FOLDER/server.jar" << true;
-        QTest::addRow("other letter case") << "java" << "UPPER/server.jar" << true;
-        QTest::addRow("javaw-like name") << "javaw" << "FOLDER/server.jar" << true;
-        QTest::addRow("upper-case name") << "JAVA" << "FOLDER/server.jar" << true;
-        QTest::addRow("not java") << "sleeper" << "FOLDER/server.jar" << false;
-        QTest::addRow("relative path only") << "java" << "server.jar" << false;
-        QTest::addRow("another folder") << "java" << "/elsewhere/server.jar" << false;
+        QTest::addRow("java with the folder") << "java"
+                                              << "FOLDER/server.jar" << true;
+        QTest::addRow("other letter case") << "java"
+                                           << "UPPER/server.jar" << true;
+        QTest::addRow("javaw-like name") << "javaw"
+                                         << "FOLDER/server.jar" << true;
+        QTest::addRow("upper-case name") << "JAVA"
+                                         << "FOLDER/server.jar" << true;
+        QTest::addRow("not java") << "sleeper"
+                                  << "FOLDER/server.jar" << false;
+        QTest::addRow("relative path only") << "java"
+                                            << "server.jar" << false;
+        QTest::addRow("another folder") << "java"
+                                        << "/elsewhere/server.jar" << false;
     }
 
     void matching()
@@ -102,7 +109,8 @@ private Q_SLOTS:
         QTest::addRow("settings and version") << QStringList{u"-XshowSettings:properties"_s, u"-version"_s} << false;
         QTest::addRow("-XshowSettings alone") << QStringList{u"-XshowSettings"_s} << false;
         QTest::addRow("a server") << QStringList{u"-Xmx2G"_s, u"-jar"_s, u"server.jar"_s, u"nogui"_s} << true;
-        QTest::addRow("a server that shows its version") << QStringList{u"-showversion"_s, u"-jar"_s, u"server.jar"_s} << true;
+        QTest::addRow("a server that shows its version")
+            << QStringList{u"-showversion"_s, u"-jar"_s, u"server.jar"_s} << true;
         QTest::addRow("version with a server option") << QStringList{u"-version"_s, u"-Xmx2G"_s} << true;
         QTest::addRow("no arguments") << QStringList{} << true;
     }
@@ -152,7 +160,8 @@ private Q_SLOTS:
     // and folders that are empty or have no Java find nothing.
     void many_folders_at_once()
     {
-        const QString a = folder(), longer = folder() + QStringLiteral("-copy"), other = m_tmp.filePath(QStringLiteral("servers/zz"));
+        const QString a = folder(), longer = folder() + QStringLiteral("-copy"),
+                      other = m_tmp.filePath(QStringLiteral("servers/zz"));
         const QString java = test::sleeper_copy(QStringLiteral("java"));
         Child first(java, {a + QStringLiteral("/server.jar")});
         QThread::msleep(50); // creation times tick every 10 ms
@@ -161,7 +170,8 @@ private Q_SLOTS:
         Child copy(java, {longer + QStringLiteral("/server.jar")});
         Child not_java(test::sleeper_copy(QStringLiteral("sleeper")), {other});
 
-        const QStringList dirs{a, longer, other, QString(), a.toUpper(), m_tmp.filePath(QStringLiteral("servers/none"))};
+        const QStringList dirs{a,         longer,      other,
+                               QString(), a.toUpper(), m_tmp.filePath(QStringLiteral("servers/none"))};
         const auto found = launch::find_server_procs(dirs);
         QCOMPARE(found.size(), size_t(dirs.size()));
         QList<qint64> pids, alone;
@@ -238,16 +248,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("uses_portable");
         QTest::addColumn<QString>("xms");
         QTest::addColumn<QString>("xmx");
-        QTest::addRow("linux 2 GB portable") << "linux" << 2 << "runtime/java/jdk-21/bin/java" << true << "-Xms2G" << "-Xmx2G";
-        QTest::addRow("linux 3 GB portable") << "linux" << 3 << "runtime/java/jdk-21/bin/java" << true << "-Xms2G" << "-Xmx3G";
-        QTest::addRow("linux 24 GB no runtime") << "linux" << 24 << "" << false << "-Xms12G" << "-Xmx24G";
-        QTest::addRow("linux runtime without bin/java") << "linux" << 8 << "runtime/java/jdk-21/lib/java" << false << "-Xms4G" << "-Xmx8G";
-        QTest::addRow("windows 8 GB portable") << "windows" << 8 << "runtime/java/jdk-21/bin/java.exe" << true << "-Xms4G" << "-Xmx8G";
-        QTest::addRow("windows runtime with a linux java only") << "windows" << 3 << "runtime/java/jdk-21/bin/java" << false << "-Xms2G" << "-Xmx3G";
+        QTest::addRow("linux 2 GB portable") << "linux" << 2 << "runtime/java/jdk-21/bin/java" << true << "-Xms2G"
+                                             << "-Xmx2G";
+        QTest::addRow("linux 3 GB portable") << "linux" << 3 << "runtime/java/jdk-21/bin/java" << true << "-Xms2G"
+                                             << "-Xmx3G";
+        QTest::addRow("linux 24 GB no runtime") << "linux" << 24 << "" << false << "-Xms12G"
+                                                << "-Xmx24G";
+        QTest::addRow("linux runtime without bin/java")
+            << "linux" << 8 << "runtime/java/jdk-21/lib/java" << false << "-Xms4G"
+            << "-Xmx8G";
+        QTest::addRow("windows 8 GB portable")
+            << "windows" << 8 << "runtime/java/jdk-21/bin/java.exe" << true << "-Xms4G"
+            << "-Xmx8G";
+        QTest::addRow("windows runtime with a linux java only")
+            << "windows" << 3 << "runtime/java/jdk-21/bin/java" << false << "-Xms2G"
+            << "-Xmx3G";
         // A hand-edited catalogue: the JVM would refuse -Xms2G -Xmx1G.
-        QTest::addRow("1 GB raised to 2") << "linux" << 1 << "" << false << "-Xms2G" << "-Xmx2G";
-        QTest::addRow("0 GB raised to 2") << "linux" << 0 << "" << false << "-Xms2G" << "-Xmx2G";
-        QTest::addRow("99 GB lowered to 24") << "windows" << 99 << "" << false << "-Xms12G" << "-Xmx24G";
+        QTest::addRow("1 GB raised to 2") << "linux" << 1 << "" << false << "-Xms2G"
+                                          << "-Xmx2G";
+        QTest::addRow("0 GB raised to 2") << "linux" << 0 << "" << false << "-Xms2G"
+                                          << "-Xmx2G";
+        QTest::addRow("99 GB lowered to 24") << "windows" << 99 << "" << false << "-Xms12G"
+                                             << "-Xmx24G";
     }
 
     // ram_gb as a person may leave it in servers.json: what a start uses, and what the
@@ -298,8 +320,8 @@ private Q_SLOTS:
 
         const QStringList cmd = launch::_vanilla_command(dir.path(), ram_gb, profile_named(os));
         const QString java = uses_portable ? native(dir.filePath(java_at)) : QStringLiteral("java");
-        QCOMPARE(cmd, (QStringList{java, xms, xmx, QStringLiteral("-jar"), native(dir.filePath(QStringLiteral("server.jar"))),
-                                   QStringLiteral("nogui")}));
+        QCOMPARE(cmd, (QStringList{java, xms, xmx, QStringLiteral("-jar"),
+                                   native(dir.filePath(QStringLiteral("server.jar"))), QStringLiteral("nogui")}));
     }
 
     void vanilla_without_server_jar_fails()
@@ -323,7 +345,8 @@ private Q_SLOTS:
         const QStringList bash{QStringLiteral("/bin/bash")};
         const QStringList cmd{QStringLiteral("cmd.exe"), QStringLiteral("/c")};
         QTest::addRow("linux all three") << "linux" << names("run.sh,start_server.sh,start.sh") << "start.sh" << bash;
-        QTest::addRow("linux start_server before run") << "linux" << names("run.sh,start_server.sh") << "start_server.sh" << bash;
+        QTest::addRow("linux start_server before run")
+            << "linux" << names("run.sh,start_server.sh") << "start_server.sh" << bash;
         QTest::addRow("linux only run") << "linux" << names("run.sh,start.bat") << "run.sh" << bash;
         QTest::addRow("windows start and run") << "windows" << names("run.bat,start.bat") << "start.bat" << cmd;
         QTest::addRow("windows only run") << "windows" << names("run.bat,start.sh") << "run.bat" << cmd;
@@ -338,15 +361,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         for (const auto& name : present)
             test::write_file(dir.filePath(name), "exit 0\n");
-        QCOMPARE(launch::_modpack_command(dir.path(), profile_named(os)), runner + QStringList{native(dir.filePath(chosen))});
+        QCOMPARE(launch::_modpack_command(dir.path(), profile_named(os)),
+                 runner + QStringList{native(dir.filePath(chosen))});
     }
 
     void modpack_without_scripts_fails_after_patching_data()
     {
         QTest::addColumn<QString>("os");
         QTest::addColumn<QString>("message");
-        QTest::addRow("linux") << "linux" << "No encuentro start.sh/start_server.sh/run.sh en el server pack";
-        QTest::addRow("windows") << "windows" << "No encuentro start.bat/start_server.bat/run.bat en el server pack";
+        QTest::addRow("linux") << "linux"
+                               << "No encuentro start.sh/start_server.sh/run.sh en el server pack";
+        QTest::addRow("windows") << "windows"
+                                 << "No encuentro start.bat/start_server.bat/run.bat en el server pack";
     }
 
     void modpack_without_scripts_fails_after_patching()
@@ -370,7 +396,8 @@ private Q_SLOTS:
         } catch (const Error& e) {
             QCOMPARE(e.message(), message);
         }
-        QCOMPARE(test::read_file(dir.filePath(QStringLiteral("variables.txt"))), QByteArray("JAVA_ARGS=\"-Xmx6G -Xms3G\"\nOTHER=1\n"));
+        QCOMPARE(test::read_file(dir.filePath(QStringLiteral("variables.txt"))),
+                 QByteArray("JAVA_ARGS=\"-Xmx6G -Xms3G\"\nOTHER=1\n"));
     }
 
     void variables_repatched_before_every_start_data()
@@ -392,10 +419,12 @@ private Q_SLOTS:
         test::write_file(vars, "JAVA_ARGS=\"-Xmx4G -Xms2G\"\rJAVA=\"java\"\rWAIT_FOR_USER_INPUT=true\r");
 
         server_folder::patch_variables_txt(dir.path(), 10, profile);
-        QString expected = QStringLiteral("JAVA_ARGS=\"-Xmx10G -Xms5G\"%1JAVA=\"java\"%1WAIT_FOR_USER_INPUT=false%1").arg(eol);
+        QString expected =
+            QStringLiteral("JAVA_ARGS=\"-Xmx10G -Xms5G\"%1JAVA=\"java\"%1WAIT_FOR_USER_INPUT=false%1").arg(eol);
         QCOMPARE(QString::fromUtf8(test::read_file(vars)), expected);
 
-        const QString java = dir.filePath(QStringLiteral("runtime/java/jre/bin/") + QString::fromStdString(profile.java_exe));
+        const QString java =
+            dir.filePath(QStringLiteral("runtime/java/jre/bin/") + QString::fromStdString(profile.java_exe));
         test::write_file(java, "exe");
         server_folder::patch_variables_txt(dir.path(), 2, profile);
         expected = QStringLiteral("JAVA_ARGS=\"-Xmx2G -Xms2G\"%1JAVA=\"%2\"%1WAIT_FOR_USER_INPUT=false%1")
@@ -415,7 +444,8 @@ private Q_SLOTS:
         const auto child = launch::start_modpack_server(dir.path(), 12);
         QCOMPARE(output_of(child), "script in " + QFileInfo(dir.path()).canonicalFilePath().toUtf8() + "\nto-stderr\n");
         QCOMPARE(child->exit_code(), 0);
-        QCOMPARE(test::read_file(dir.filePath(QStringLiteral("variables.txt"))), QByteArray("JAVA_ARGS=\"-Xmx12G -Xms6G\"\n"));
+        QCOMPARE(test::read_file(dir.filePath(QStringLiteral("variables.txt"))),
+                 QByteArray("JAVA_ARGS=\"-Xmx12G -Xms6G\"\n"));
     }
 
     // A real start of the fake game server, with the portable runtime or with "java"

@@ -14,15 +14,16 @@ class TestLauncherWatch : public QObject {
 private Q_SLOTS:
     void decisions_data()
     {
-        QTest::addColumn<int>("java");     // -1: unknown, 0: no Java found, 1: Java runs
+        QTest::addColumn<int>("java");      // -1: unknown, 0: no Java found, 1: Java runs
         QTest::addColumn<bool>("launched"); // this run started a launcher
-        QTest::addColumn<int>("exit");     // -1: the launcher still runs
+        QTest::addColumn<int>("exit");      // -1: the launcher still runs
         QTest::addColumn<bool>("java_seen");
         QTest::addColumn<bool>("stop");
         QTest::addColumn<QString>("error"); // empty: no box
         const QString before = QStringLiteral("The start script ended with exit code %1 before the server started.\n\n"
                                               "Its last lines are in the console.");
-        const QString after = QStringLiteral("The start script ended with exit code %1.\n\nIts last lines are in the console.");
+        const QString after =
+            QStringLiteral("The start script ended with exit code %1.\n\nIts last lines are in the console.");
 
         QTest::addRow("nothing started, nothing runs") << 0 << false << -1 << false << false << "";
         QTest::addRow("Java started elsewhere") << 1 << false << -1 << false << true << "";

@@ -71,12 +71,11 @@ private Q_SLOTS:
         QTest::newRow("results during the grace period leave the button")
             << u"poll down click- begun poll up"_s << u"1 - start 2 - Starting... / orange / disabled"_s;
         QTest::newRow("clicks during the grace period do nothing")
-            << u"poll down click- begun click+ click-"_s
-            << u"1 - start none none Starting... / orange / disabled"_s;
+            << u"poll down click- begun click+ click-"_s << u"1 - start none none Starting... / orange / disabled"_s;
         QTest::newRow("grace over: enabled, look kept, poll")
             << u"poll down click- begun grace"_s << u"1 - start poll Starting... / orange / enabled"_s;
-        QTest::newRow("grace over, then a result") << u"poll down click- begun grace poll up"_s
-                                                   << u"1 - start poll 2 - Stop / red / enabled"_s;
+        QTest::newRow("grace over, then a result")
+            << u"poll down click- begun grace poll up"_s << u"1 - start poll 2 - Stop / red / enabled"_s;
         QTest::newRow("start refused: enabled, look kept")
             << u"poll down click- begun failed"_s << u"1 - start Starting... / orange / enabled"_s;
         QTest::newRow("start refused, next result recovers")
@@ -94,8 +93,7 @@ private Q_SLOTS:
         QTest::newRow("stop ended with a poll in flight")
             << u"poll up click+ poll stop~ up"_s << u"1 - stop 2 - again Stopping... / orange / disabled"_s;
         QTest::newRow("the poll after it decides")
-            << u"poll up click+ poll stop~ up poll down"_s
-            << u"1 - stop 2 - again 3 - ▶  Start / green / enabled"_s;
+            << u"poll up click+ poll stop~ up poll down"_s << u"1 - stop 2 - again 3 - ▶  Start / green / enabled"_s;
         QTest::newRow("an older poll's result is ignored after the stop")
             << u"poll up click+ poll stop poll up@2"_s << u"1 - stop 2 poll 3 - Stopping... / orange / disabled"_s;
     }

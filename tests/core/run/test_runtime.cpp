@@ -2,11 +2,11 @@
 // scripts), and the console capture underneath it: line splitting and the ring.
 
 #include "core/base/error.h"
-#include "core/run/launch.h"
+#include "core/platform/process_table.h"
 #include "core/rcon/mc_control.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
-#include "core/platform/process_table.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
@@ -22,8 +22,8 @@ using namespace hy;
 using namespace Qt::Literals::StringLiterals;
 using console_capture::LineRing;
 using console_capture::LineSplitter;
-using runtime::RuntimeRegistry;
 using runtime::RunningServerPtr;
+using runtime::RuntimeRegistry;
 
 namespace {
 
@@ -69,7 +69,8 @@ class TestRuntime : public QObject {
 
     RunningServerPtr start_printing(const QString& id, const test::FakeServerFolder& srv)
     {
-        test::ScopedEnv env({QStringLiteral("HY_FAKE_PRINT_FILE=") + QDir(srv.dir).filePath(QStringLiteral("print.txt"))});
+        test::ScopedEnv env(
+            {QStringLiteral("HY_FAKE_PRINT_FILE=") + QDir(srv.dir).filePath(QStringLiteral("print.txt"))});
         return m_registry.start(id, QStringLiteral("vanilla"), srv.dir, 2);
     }
 
@@ -100,17 +101,22 @@ private Q_SLOTS:
         QTest::addRow("line across reads") << L{"ab", "c", "d\ne"} << QStringList{u"abcd"_s, u"e"_s};
         QTest::addRow("last line without end") << L{"a\nlast"} << QStringList{u"a"_s, u"last"_s};
         QTest::addRow("UTF-8 split across reads") << L{"caf\xc3", "\xa9\n"} << QStringList{QStringLiteral("café")};
-        QTest::addRow("bytes that are not UTF-8") << L{"a\xff\xfe" "b\n\xc3\n"}
-                                                  << QStringList{QStringLiteral("a\uFFFD\uFFFDb"), QStringLiteral("\uFFFD")};
+        QTest::addRow("bytes that are not UTF-8")
+            << L{"a\xff\xfe"
+                 "b\n\xc3\n"}
+            << QStringList{QStringLiteral("a\uFFFD\uFFFDb"), QStringLiteral("\uFFFD")};
         // A line longer than the cap keeps its start, however it arrives, and the cut
         // never splits a UTF-8 sequence.
         const QByteArray cap(console_capture::MAX_LINE_BYTES, 'x');
-        QTest::addRow("long line across reads") << L{cap.left(40000), cap, "tail\nnext\n"}
-                                                << QStringList{QString::fromLatin1(cap), u"next"_s};
-        QTest::addRow("long line in one read") << L{cap + "more\nnext"} << QStringList{QString::fromLatin1(cap), u"next"_s};
+        QTest::addRow("long line across reads")
+            << L{cap.left(40000), cap, "tail\nnext\n"} << QStringList{QString::fromLatin1(cap), u"next"_s};
+        QTest::addRow("long line in one read")
+            << L{cap + "more\nnext"} << QStringList{QString::fromLatin1(cap), u"next"_s};
         QTest::addRow("long last line without end") << L{cap, cap} << QStringList{QString::fromLatin1(cap)};
         const QByteArray before_e = cap.left(cap.size() - 1);
-        QTest::addRow("cap inside a UTF-8 sequence") << L{before_e + "\xc3\xa9" "rest\n"} << QStringList{QString::fromLatin1(before_e)};
+        QTest::addRow("cap inside a UTF-8 sequence") << L{before_e + "\xc3\xa9"
+                                                                     "rest\n"}
+                                                     << QStringList{QString::fromLatin1(before_e)};
     }
 
     void splitting()
@@ -212,7 +218,8 @@ private Q_SLOTS:
         QVERIFY(ring_has(row, QStringLiteral("[Server thread/INFO]: Done (")));
         QVERIFY(m_registry.is_running(QStringLiteral("v1")));
         QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
-        const QString list = mc_control::rcon_command(QStringLiteral("127.0.0.1"), srv.rcon_port, srv.password, u"list"_s);
+        const QString list =
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), srv.rcon_port, srv.password, u"list"_s);
         QCOMPARE(list, u"There are 0 of a max of 20 players online: "_s);
         QCOMPARE(mc_control::query_status(QStringLiteral("127.0.0.1"), srv.game_port).max, std::optional<int>(20));
         QCOMPARE(m_registry.get(QStringLiteral("v1")), row);
@@ -290,7 +297,8 @@ private Q_SLOTS:
         QVERIFY(m_registry.list_running_ids().isEmpty());
         QTest::qWait(200);
         QVERIFY(!QFileInfo::exists(QDir(srv.dir).filePath(QStringLiteral("script-ran.txt"))));
-        QCOMPARE(test::read_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt"))), QByteArray("JAVA_ARGS=\"-Xmx4G\"\n"));
+        QCOMPARE(test::read_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt"))),
+                 QByteArray("JAVA_ARGS=\"-Xmx4G\"\n"));
     }
 
     void bmc5_starts_like_a_pack_and_keeps_its_kind()
@@ -302,7 +310,8 @@ private Q_SLOTS:
         QCOMPARE(row->kind, QStringLiteral("bmc5"));
         QVERIFY(ring_has(row, QStringLiteral("Done (")));
         QVERIFY(QFileInfo::exists(QDir(srv.dir).filePath(QStringLiteral("script-ran.txt"))));
-        QVERIFY(test::read_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt"))).startsWith("JAVA_ARGS=\"-Xmx6G -Xms3G\""));
+        QVERIFY(test::read_file(QDir(srv.dir).filePath(QStringLiteral("variables.txt")))
+                    .startsWith("JAVA_ARGS=\"-Xmx6G -Xms3G\""));
     }
 
     // A start script that ignores the termination request and starts its server again
@@ -406,7 +415,8 @@ private Q_SLOTS:
         QTest::addRow("the page's stop") << "page" << int(EndKind::Stopped) << int(StopReason::Page) << -1;
         QTest::addRow("the close prompt") << "close" << int(EndKind::Stopped) << int(StopReason::ClosePrompt) << -1;
         QTest::addRow("by itself, with a code") << "crash" << int(EndKind::Crashed) << int(StopReason::None) << 3;
-        QTest::addRow("killed from outside") << "kill" << int(EndKind::Crashed) << int(StopReason::None) << 128 + SIGKILL;
+        QTest::addRow("killed from outside")
+            << "kill" << int(EndKind::Crashed) << int(StopReason::None) << 128 + SIGKILL;
         QTest::addRow("stop typed in the game") << "game" << int(EndKind::StoppedInGame) << int(StopReason::None) << 0;
     }
 

@@ -2,8 +2,8 @@
 // figures and the names come from, what a failing probe leaves out, and a stop that
 // lets the server save before anything is forced.
 
-#include "core/run/launch.h"
 #include "core/rcon/mc_control.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/run/server_poll.h"
 #include "core/run/server_stop.h"
@@ -26,9 +26,9 @@ using server_stop::StopTiming;
 namespace {
 
 // A status document whose sample differs from the players RCON reports.
-const QString kSampleStatus = QStringLiteral(
-    R"(HY_FAKE_STATUS_JSON={"version":{"name":"1.21.4","protocol":769},"players":{"max":10,"online":1,)"
-    R"("sample":[{"name":"Sampled","id":"00000000-0000-0000-0000-000000000001"}]},"description":"x"})");
+const QString kSampleStatus =
+    QStringLiteral(R"(HY_FAKE_STATUS_JSON={"version":{"name":"1.21.4","protocol":769},"players":{"max":10,"online":1,)"
+                   R"("sample":[{"name":"Sampled","id":"00000000-0000-0000-0000-000000000001"}]},"description":"x"})");
 
 PollTarget target_of(const test::FakeServerFolder& srv, const QString& id = {})
 {
@@ -96,7 +96,8 @@ class TestServerPoll : public QObject {
     {
         test::ScopedEnv scoped(env);
         auto row = REGISTRY.start(id, QStringLiteral("vanilla"), srv.dir, 2);
-        if (!wait_for_line(row, QStringLiteral("Done (")) || !test::wait_until([&] { return test::port_answers(srv.game_port); }))
+        if (!wait_for_line(row, QStringLiteral("Done (")) ||
+            !test::wait_until([&] { return test::port_answers(srv.game_port); }))
             qFatal("the registered fake did not come up");
         return row;
     }
@@ -122,15 +123,13 @@ private Q_SLOTS:
             << QStringList{players, kSampleStatus} << true << QStringList{u"Alex"_s, u"Steve"_s} << u"1/10"_s;
         QTest::addRow("no password file: the sample only")
             << QStringList{players, kSampleStatus} << false << QStringList{u"Sampled"_s} << u"1/10"_s;
-        QTest::addRow("RCON failing: the sample")
-            << QStringList{players, kSampleStatus, u"HY_FAKE_NO_RCON=1"_s} << true << QStringList{u"Sampled"_s}
-            << u"1/10"_s;
+        QTest::addRow("RCON failing: the sample") << QStringList{players, kSampleStatus, u"HY_FAKE_NO_RCON=1"_s} << true
+                                                  << QStringList{u"Sampled"_s} << u"1/10"_s;
         QTest::addRow("ping failing: RCON's names, no counts")
             << QStringList{players, u"HY_FAKE_STATUS_JSON=not json"_s} << true << QStringList{u"Alex"_s, u"Steve"_s}
             << QString();
-        QTest::addRow("both failing")
-            << QStringList{players, u"HY_FAKE_STATUS_JSON=not json"_s, u"HY_FAKE_NO_RCON=1"_s} << true << QStringList{}
-            << QString();
+        QTest::addRow("both failing") << QStringList{players, u"HY_FAKE_STATUS_JSON=not json"_s, u"HY_FAKE_NO_RCON=1"_s}
+                                      << true << QStringList{} << QString();
         QTest::addRow("nobody online") << QStringList{} << true << QStringList{} << u"0/20"_s;
     }
 
@@ -182,7 +181,8 @@ private Q_SLOTS:
         t.log_seen = s.log_end - 1;
         const auto later = server_poll::poll(t);
         QCOMPARE(later.log_first, s.log_end - 1);
-        QCOMPARE(later.log, row->log.copy().mid(qsizetype(later.log_first), qsizetype(later.log_end - later.log_first)));
+        QCOMPARE(later.log,
+                 row->log.copy().mid(qsizetype(later.log_first), qsizetype(later.log_end - later.log_first)));
         t.log_ring = s.log_ring + 1000;
         QCOMPARE(server_poll::poll(t).log_first, std::uint64_t(0));
     }
@@ -253,7 +253,8 @@ private Q_SLOTS:
         const auto srv = test::make_fake_server_folder(new_folder());
         const auto row = start_registered(u"stuck"_s, srv, {u"HY_FAKE_SLOW_STOP=60"_s});
         QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
-        server_stop::stop(stop_target_of(srv, u"stuck"_s), StopTiming{std::chrono::milliseconds(100), std::chrono::milliseconds(800), 1.0});
+        server_stop::stop(stop_target_of(srv, u"stuck"_s),
+                          StopTiming{std::chrono::milliseconds(100), std::chrono::milliseconds(800), 1.0});
         QVERIFY(!launch::find_server_proc(srv.dir));
         QVERIFY(row->popen->exit_code().has_value());
     }
@@ -286,7 +287,8 @@ private Q_SLOTS:
         auto row = REGISTRY.start(u"loop"_s, u"modpack"_s, srv.dir, 2);
         QVERIFY(wait_for_line(row, u"Done ("_s));
         QVERIFY(test::wait_until([&] { return test::port_answers(srv.rcon_port); }));
-        server_stop::stop(stop_target_of(srv, u"loop"_s), StopTiming{std::chrono::milliseconds(500), std::chrono::seconds(10), 5.0});
+        server_stop::stop(stop_target_of(srv, u"loop"_s),
+                          StopTiming{std::chrono::milliseconds(500), std::chrono::seconds(10), 5.0});
         QVERIFY(row->popen->exit_code().has_value());
         QTest::qWait(600); // longer than the script's pause before a restart
         QVERIFY(!launch::find_server_proc(srv.dir));

@@ -76,7 +76,8 @@ private Q_SLOTS:
         QTest::addRow("missing values split, zero does not")
             << QList<double>{1, -1, 0, 0, -1, -1, 5} << QList<int>{} << std::vector<Run>{{0, 0}, {2, 3}, {6, 6}};
         QTest::addRow("nothing present") << QList<double>{-1, -1} << QList<int>{} << std::vector<Run>{};
-        QTest::addRow("a pause splits") << QList<double>{1, 2, 3, 4} << QList<int>{1} << std::vector<Run>{{0, 1}, {2, 3}};
+        QTest::addRow("a pause splits") << QList<double>{1, 2, 3, 4} << QList<int>{1}
+                                        << std::vector<Run>{{0, 1}, {2, 3}};
     }
 
     void runs()
@@ -102,7 +103,7 @@ private Q_SLOTS:
             h.add(at_step(i, i == 5 ? -1 : i));
         QCOMPARE(h.nearest(Series::Cpu, T0 + 3 * STEP + 100), std::optional<int>(3));
         const auto around_gap = h.nearest(Series::Cpu, T0 + 5 * STEP);
-        QVERIFY(around_gap == 4 || around_gap == 6); // never the missing one
+        QVERIFY(around_gap == 4 || around_gap == 6);                            // never the missing one
         QCOMPARE(h.nearest(Series::Cpu, T0 + 60 * STEP), std::optional<int>()); // far from any
     }
 

@@ -1,10 +1,10 @@
 // The application folders and the server catalogue: the file's exact layout, the
 // operations on hand-written catalogues, and a catalogue that does not read.
 
-#include "core/server/config.h"
 #include "core/base/error.h"
-#include "core/server/server_manager.h"
 #include "core/base/text_io.h"
+#include "core/server/config.h"
+#include "core/server/server_manager.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -61,25 +61,28 @@ private Q_SLOTS:
 
         QByteArray escaped_path = path.toUtf8();
         escaped_path.replace("\\", "\\\\");
-        const QByteArray expected = with_eol(
-            "{\n"
-            "  \"servers\": [\n"
-            "    {\n"
-            "      \"id\": \"" + id.toUtf8() + "\",\n"
-            "      \"name\": \"Überwelt ⚔️ mit Freunden\",\n"
-            "      \"kind\": \"vanilla\",\n"
-            "      \"path\": \"" + escaped_path + "\",\n"
-            "      \"port\": 25565,\n"
-            "      \"rcon_port\": 25575,\n"
-            "      \"has_playit\": false,\n"
-            "      \"public_addr\": null,\n"
-            "      \"exposure\": \"playit\",\n"
-            "      \"allow_non_premium\": true,\n"
-            "      \"ram_gb\": 8,\n"
-            "      \"emoji\": \"🟩\"\n"
-            "    }\n"
-            "  ]\n"
-            "}");
+        const QByteArray expected = with_eol("{\n"
+                                             "  \"servers\": [\n"
+                                             "    {\n"
+                                             "      \"id\": \"" +
+                                             id.toUtf8() +
+                                             "\",\n"
+                                             "      \"name\": \"Überwelt ⚔️ mit Freunden\",\n"
+                                             "      \"kind\": \"vanilla\",\n"
+                                             "      \"path\": \"" +
+                                             escaped_path +
+                                             "\",\n"
+                                             "      \"port\": 25565,\n"
+                                             "      \"rcon_port\": 25575,\n"
+                                             "      \"has_playit\": false,\n"
+                                             "      \"public_addr\": null,\n"
+                                             "      \"exposure\": \"playit\",\n"
+                                             "      \"allow_non_premium\": true,\n"
+                                             "      \"ram_gb\": 8,\n"
+                                             "      \"emoji\": \"🟩\"\n"
+                                             "    }\n"
+                                             "  ]\n"
+                                             "}");
         QCOMPARE(test::read_file(config::DB_PATH()), expected);
     }
 
@@ -119,9 +122,10 @@ private Q_SLOTS:
         QTest::addRow("get of unknown id is null") << two << "get" << QByteArray("nope") << two << QByteArray("null");
         QTest::addRow("delete drops every duplicate")
             << dup << "delete" << QByteArray("x") << QByteArray(R"([{"id":"y"}])") << QByteArray();
-        QTest::addRow("delete of unknown id changes nothing") << two << "delete" << QByteArray("q") << two << QByteArray();
-        QTest::addRow("no servers member") << QByteArray() << "update-missing" << QByteArray(R"({"id":"a"})")
-                                           << QByteArray("[]") << QByteArray();
+        QTest::addRow("delete of unknown id changes nothing")
+            << two << "delete" << QByteArray("q") << two << QByteArray();
+        QTest::addRow("no servers member")
+            << QByteArray() << "update-missing" << QByteArray(R"({"id":"a"})") << QByteArray("[]") << QByteArray();
     }
 
     void operations()
@@ -214,9 +218,13 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         namespace sm = server_manager;
         const Json e = json_io::parse(entry, u"entry"_qs);
-        const QString got = QStringList{QString::number(sm::port(e)), QString::number(sm::rcon_port(e)),
-                                        QString::number(sm::ram_gb(e)), QString::number(sm::allow_non_premium(e)),
-                                        sm::emoji(e), sm::exposure(e), sm::public_addr(e).value_or(u"-"_qs)}
+        const QString got = QStringList{QString::number(sm::port(e)),
+                                        QString::number(sm::rcon_port(e)),
+                                        QString::number(sm::ram_gb(e)),
+                                        QString::number(sm::allow_non_premium(e)),
+                                        sm::emoji(e),
+                                        sm::exposure(e),
+                                        sm::public_addr(e).value_or(u"-"_qs)}
                                 .join(u' ');
         QCOMPARE(got, expected);
     }
@@ -261,8 +269,9 @@ private Q_SLOTS:
         Json e = json_io::parse(R"({"id": "a", "future": {"x": 1}, "ram_gb": 2})", u"entry"_qs);
         server_manager::set_ram_gb(e, 6);
         server_manager::set_emoji(e, u"⚔️"_qs);
-        QCOMPARE(QString::fromUtf8(json_io::dump(e)),
-                 u"{\n  \"id\": \"a\",\n  \"future\": {\n    \"x\": 1\n  },\n  \"ram_gb\": 6,\n  \"emoji\": \"⚔️\"\n}"_qs);
+        QCOMPARE(
+            QString::fromUtf8(json_io::dump(e)),
+            u"{\n  \"id\": \"a\",\n  \"future\": {\n    \"x\": 1\n  },\n  \"ram_gb\": 6,\n  \"emoji\": \"⚔️\"\n}"_qs);
     }
 
     void delete_moves_the_folder_of_the_last_duplicate()
@@ -285,8 +294,9 @@ private Q_SLOTS:
         QCOMPARE(moved.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^second_\\d{8}-\\d{6}$")).match(moved[0]).hasMatch(),
                  qPrintable(moved[0]));
-        QCOMPARE(test::read_file(config::DELETED_DIR() + QLatin1Char('/') + moved[0] + QStringLiteral("/world/level.dat")),
-                 QByteArray("2"));
+        QCOMPARE(
+            test::read_file(config::DELETED_DIR() + QLatin1Char('/') + moved[0] + QStringLiteral("/world/level.dat")),
+            QByteArray("2"));
     }
 
     void delete_with_folder_gone_or_kept()
@@ -365,7 +375,8 @@ private Q_SLOTS:
 
         QVERIFY(failed);
         QCOMPARE(test::read_file(config::DB_PATH()), before);
-        QCOMPARE(QDir(config::APP_DIR()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("servers.json")});
+        QCOMPARE(QDir(config::APP_DIR()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("servers.json")});
         QCOMPARE(QDir(config::SERVERS_DIR()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     }
 

@@ -25,19 +25,34 @@ private Q_SLOTS:
 
         const QString pack = QStringLiteral("MINECRAFT_VERSION=1.20.1\nRESTART=true\nWAIT_FOR_USER_INPUT=false\n");
         QTest::addRow("ours on: off, the pack's value kept")
-            << pack << true << "-" << "MINECRAFT_VERSION=1.20.1\nRESTART=false\nWAIT_FOR_USER_INPUT=false\n" << "true";
-        QTest::addRow("quoted value stays quoted") << "RESTART=\"true\"\n" << true << "-" << "RESTART=\"false\"\n"
+            << pack << true << "-"
+            << "MINECRAFT_VERSION=1.20.1\nRESTART=false\nWAIT_FOR_USER_INPUT=false\n"
+            << "true";
+        QTest::addRow("quoted value stays quoted") << "RESTART=\"true\"\n"
+                                                   << true << "-"
+                                                   << "RESTART=\"false\"\n"
                                                    << "\"true\"";
-        QTest::addRow("second start keeps the first value")
-            << "RESTART=false\n" << true << "true" << "RESTART=false\n" << "true";
-        QTest::addRow("pack wrote false: nothing to keep") << "RESTART=false\n" << true << "-" << "RESTART=false\n"
+        QTest::addRow("second start keeps the first value") << "RESTART=false\n"
+                                                            << true << "true"
+                                                            << "RESTART=false\n"
+                                                            << "true";
+        QTest::addRow("pack wrote false: nothing to keep") << "RESTART=false\n"
+                                                           << true << "-"
+                                                           << "RESTART=false\n"
                                                            << "-";
-        QTest::addRow("ours off: the pack's value back")
-            << "RESTART=false\nJAVA=\"java\"\n" << false << "true" << "RESTART=true\nJAVA=\"java\"\n" << "-";
+        QTest::addRow("ours off: the pack's value back") << "RESTART=false\nJAVA=\"java\"\n"
+                                                         << false << "true"
+                                                         << "RESTART=true\nJAVA=\"java\"\n"
+                                                         << "-";
         QTest::addRow("ours off, nothing kept: unchanged") << pack << false << "-" << pack << "-";
-        QTest::addRow("no RESTART line") << "JAVA=\"java\"\n" << true << "-" << "JAVA=\"java\"\n" << "-";
-        QTest::addRow("only lines that begin with the key")
-            << "# RESTART=true\nMY_RESTART=true\n" << true << "-" << "# RESTART=true\nMY_RESTART=true\n" << "-";
+        QTest::addRow("no RESTART line") << "JAVA=\"java\"\n"
+                                         << true << "-"
+                                         << "JAVA=\"java\"\n"
+                                         << "-";
+        QTest::addRow("only lines that begin with the key") << "# RESTART=true\nMY_RESTART=true\n"
+                                                            << true << "-"
+                                                            << "# RESTART=true\nMY_RESTART=true\n"
+                                                            << "-";
     }
 
     void apply()

@@ -62,7 +62,8 @@ private Q_SLOTS:
             << QByteArray("online-mode =true\nonline-mode=false\n");
         QTest::addRow("missing final line break added")
             << QByteArray("motd=A") << QStringLiteral("true") << false << QByteArray("motd=A\nonline-mode=true\n");
-        QTest::addRow("empty file") << QByteArray("") << QStringLiteral("true") << false << QByteArray("online-mode=true\n");
+        QTest::addRow("empty file") << QByteArray("") << QStringLiteral("true") << false
+                                    << QByteArray("online-mode=true\n");
         QTest::addRow("every line break becomes the profile's")
             << QByteArray("a=1\rb=2\r\nonline-mode=true\nc=3") << QStringLiteral("false") << true
             << QByteArray("a=1\r\nb=2\r\nonline-mode=false\r\nc=3\r\n");
@@ -84,8 +85,8 @@ private Q_SLOTS:
                                     windows ? PlatformProfile::windows() : PlatformProfile::linux());
         QCOMPARE(test::read_file(path), after);
         // It holds the RCON password.
-        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         QCOMPARE(QFileInfo(path).permissions() & others, QFileDevice::Permissions());
     }
 

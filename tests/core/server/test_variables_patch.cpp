@@ -1,9 +1,9 @@
 // The rewrite of a pack's variables.txt, the JAVA value as each profile's scripts
 // read it, and the Java search rule.
 
-#include "core/server/server_folder.h"
 #include "core/installers/java_runtime.h"
 #include "core/run/launch.h"
+#include "core/server/server_folder.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <QtTest>
 
 using namespace hy;
-
 
 class TestVariablesPatch : public QObject {
     Q_OBJECT
@@ -36,30 +35,48 @@ private Q_SLOTS:
         const QString win = QStringLiteral("C:\\S\\bin\\java.exe");
         const QString esc = QStringLiteral("C\\:\\\\S\\\\bin\\\\java.exe");
 
-        QTest::addRow("memory 10") << "JAVA_ARGS=\"-Xmx4G -Xms2G\"\n" << 10 << "" << "JAVA_ARGS=\"-Xmx10G -Xms5G\"\n";
-        QTest::addRow("memory 3") << "JAVA_ARGS=\"-Xmx4G -Xms2G\"\n" << 3 << "" << "JAVA_ARGS=\"-Xmx3G -Xms2G\"\n";
-        QTest::addRow("text after the closing quote stays")
-            << "JAVA_ARGS=\"-Xmx4G\" # mem\nX=1\n" << 8 << "" << "JAVA_ARGS=\"-Xmx8G -Xms4G\" # mem\nX=1\n";
-        QTest::addRow("every qualifying line") << "JAVA_ARGS=\"a\"\nJAVA_ARGS=\"b\"\n" << 2 << ""
+        QTest::addRow("memory 10") << "JAVA_ARGS=\"-Xmx4G -Xms2G\"\n"
+                                   << 10 << ""
+                                   << "JAVA_ARGS=\"-Xmx10G -Xms5G\"\n";
+        QTest::addRow("memory 3") << "JAVA_ARGS=\"-Xmx4G -Xms2G\"\n"
+                                  << 3 << ""
+                                  << "JAVA_ARGS=\"-Xmx3G -Xms2G\"\n";
+        QTest::addRow("text after the closing quote stays") << "JAVA_ARGS=\"-Xmx4G\" # mem\nX=1\n"
+                                                            << 8 << ""
+                                                            << "JAVA_ARGS=\"-Xmx8G -Xms4G\" # mem\nX=1\n";
+        QTest::addRow("every qualifying line") << "JAVA_ARGS=\"a\"\nJAVA_ARGS=\"b\"\n"
+                                               << 2 << ""
                                                << "JAVA_ARGS=\"-Xmx2G -Xms2G\"\nJAVA_ARGS=\"-Xmx2G -Xms2G\"\n";
-        QTest::addRow("unquoted and indented left alone") << "JAVA_ARGS=-Xmx4G\n JAVA_ARGS=\"-Xmx4G\"\n" << 8 << ""
+        QTest::addRow("unquoted and indented left alone") << "JAVA_ARGS=-Xmx4G\n JAVA_ARGS=\"-Xmx4G\"\n"
+                                                          << 8 << ""
                                                           << "JAVA_ARGS=-Xmx4G\n JAVA_ARGS=\"-Xmx4G\"\n";
-        QTest::addRow("value runs across lines to the next quote")
-            << "JAVA_ARGS=\"-Xmx4G\nWAIT=1\"\nB=2\n" << 4 << "" << "JAVA_ARGS=\"-Xmx4G -Xms2G\"\nB=2\n";
-        QTest::addRow("no closing quote anywhere") << "JAVA_ARGS=\"-Xmx4G\n" << 4 << "" << "JAVA_ARGS=\"-Xmx4G\n";
+        QTest::addRow("value runs across lines to the next quote") << "JAVA_ARGS=\"-Xmx4G\nWAIT=1\"\nB=2\n"
+                                                                   << 4 << ""
+                                                                   << "JAVA_ARGS=\"-Xmx4G -Xms2G\"\nB=2\n";
+        QTest::addRow("no closing quote anywhere") << "JAVA_ARGS=\"-Xmx4G\n"
+                                                   << 4 << ""
+                                                   << "JAVA_ARGS=\"-Xmx4G\n";
         QTest::addRow("java path to the last quote of its line")
-            << "JAVA=\"java\" \"x\"\nY=\"q\"\n" << 8 << win << QStringLiteral("JAVA=\"") + esc + QStringLiteral("\"\nY=\"q\"\n");
-        QTest::addRow("java without a second quote left alone") << "JAVA=\"java\nY=\"\n" << 8 << win << "JAVA=\"java\nY=\"\n";
-        QTest::addRow("java untouched without a path") << "JAVA=\"java\"\n" << 8 << "" << "JAVA=\"java\"\n";
-        QTest::addRow("backslashes literal, no group references")
-            << "JAVA=\"j\"\n" << 8 << "C:\\a\\1\\$0" << "JAVA=\"C\\:\\\\a\\\\1\\\\$0\"\n";
+            << "JAVA=\"java\" \"x\"\nY=\"q\"\n"
+            << 8 << win << QStringLiteral("JAVA=\"") + esc + QStringLiteral("\"\nY=\"q\"\n");
+        QTest::addRow("java without a second quote left alone") << "JAVA=\"java\nY=\"\n"
+                                                                << 8 << win << "JAVA=\"java\nY=\"\n";
+        QTest::addRow("java untouched without a path") << "JAVA=\"java\"\n"
+                                                       << 8 << ""
+                                                       << "JAVA=\"java\"\n";
+        QTest::addRow("backslashes literal, no group references") << "JAVA=\"j\"\n"
+                                                                  << 8 << "C:\\a\\1\\$0"
+                                                                  << "JAVA=\"C\\:\\\\a\\\\1\\\\$0\"\n";
         QTest::addRow("wait and skip lines replaced whole")
-            << "WAIT_FOR_USER_INPUT=true # note\nSKIP_JAVA_CHECK=false\n" << 8 << ""
+            << "WAIT_FOR_USER_INPUT=true # note\nSKIP_JAVA_CHECK=false\n"
+            << 8 << ""
             << "WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n";
         QTest::addRow("keys are case-sensitive and never added")
-            << "java_args=\"x\"\nwait_for_user_input=true\n" << 8 << win << "java_args=\"x\"\nwait_for_user_input=true\n";
+            << "java_args=\"x\"\nwait_for_user_input=true\n"
+            << 8 << win << "java_args=\"x\"\nwait_for_user_input=true\n";
         QTest::addRow("JAVA_ARGS is not JAVA") << "JAVA_ARGS=\"a\"\n" << 6 << win << "JAVA_ARGS=\"-Xmx6G -Xms3G\"\n";
-        QTest::addRow("first line without break") << "SKIP_JAVA_CHECK=no" << 8 << "" << "SKIP_JAVA_CHECK=true";
+        QTest::addRow("first line without break") << "SKIP_JAVA_CHECK=no" << 8 << ""
+                                                  << "SKIP_JAVA_CHECK=true";
     }
 
     void patch()
@@ -96,8 +113,8 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QString dir = tmp.filePath(folder);
         const auto fixture = [&](const platform::PlatformProfile& p) {
-            const QString java = QDir::toNativeSeparators(
-                dir + QStringLiteral("/runtime/java/jre/bin/") + QString::fromStdString(p.java_exe));
+            const QString java = QDir::toNativeSeparators(dir + QStringLiteral("/runtime/java/jre/bin/") +
+                                                          QString::fromStdString(p.java_exe));
             test::write_file(java, "exe");
             test::write_file(dir + QStringLiteral("/variables.txt"),
                              "MINECRAFT_VERSION=1.20.1\r\nJAVA=\"java\"\r\nRESTART=true\r\n");
@@ -109,7 +126,8 @@ private Q_SLOTS:
         QProcess bash;
         bash.setWorkingDirectory(dir);
         bash.start(QStringLiteral("/bin/bash"),
-                   {QStringLiteral("-c"), QStringLiteral("set -eu; . ./variables.txt; printf '%s|%s' \"$JAVA\" \"$RESTART\"")});
+                   {QStringLiteral("-c"),
+                    QStringLiteral("set -eu; . ./variables.txt; printf '%s|%s' \"$JAVA\" \"$RESTART\"")});
         QVERIFY(bash.waitForFinished(10000));
         QCOMPARE(bash.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()), linux_java + QStringLiteral("|true"));

@@ -33,8 +33,8 @@ private Q_SLOTS:
         QTest::addRow("add to no file") << QByteArray() << QStringLiteral("Steve") << true << false << STEVE;
         QTest::addRow("add with the profile's line breaks")
             << QByteArray() << QStringLiteral("Steve") << true << true << QByteArray(STEVE).replace("\n", "\r\n");
-        QTest::addRow("same name again: rewritten unchanged")
-            << QByteArray("[{\"uuid\": \"\", \"name\": \"Steve\"}]") << QStringLiteral("Steve") << true << false << STEVE;
+        QTest::addRow("same name again: rewritten unchanged") << QByteArray("[{\"uuid\": \"\", \"name\": \"Steve\"}]")
+                                                              << QStringLiteral("Steve") << true << false << STEVE;
         QTest::addRow("other letter case: a second entry")
             << STEVE << QStringLiteral("steve") << true << false
             << QByteArray("[\n  {\n    \"uuid\": \"\",\n    \"name\": \"Steve\"\n  },\n"
@@ -45,10 +45,12 @@ private Q_SLOTS:
         QTest::addRow("remove of an absent name: rewritten unchanged")
             << STEVE << QStringLiteral("Alex") << false << false << STEVE;
         QTest::addRow("remove drops every object of the name and keeps the rest")
-            << QByteArray("[{\"name\": \"A\"}, 3, {\"uuid\": \"u\", \"name\": \"A\", \"x\": 1}, {\"name\": \"a\"}, \"A\"]")
+            << QByteArray(
+                   "[{\"name\": \"A\"}, 3, {\"uuid\": \"u\", \"name\": \"A\", \"x\": 1}, {\"name\": \"a\"}, \"A\"]")
             << QStringLiteral("A") << false << false
             << QByteArray("[\n  3,\n  {\n    \"name\": \"a\"\n  },\n  \"A\"\n]");
-        QTest::addRow("remove of the last entry") << STEVE << QStringLiteral("Steve") << false << false << QByteArray("[]");
+        QTest::addRow("remove of the last entry")
+            << STEVE << QStringLiteral("Steve") << false << false << QByteArray("[]");
     }
 
     void edit()
@@ -62,8 +64,8 @@ private Q_SLOTS:
         const QString path = whitelist_file::whitelist_path(dir.path());
         if (!before.isNull())
             test::write_file(path, before);
-        const auto result = whitelist_file::edit(dir.path(), name, add,
-                                                 windows ? platform::PlatformProfile::windows() : platform::PlatformProfile::linux());
+        const auto result = whitelist_file::edit(
+            dir.path(), name, add, windows ? platform::PlatformProfile::windows() : platform::PlatformProfile::linux());
         QCOMPARE(result.outcome, Outcome::Updated);
         QCOMPARE(test::read_file(path), after);
     }
@@ -72,11 +74,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("problem");
-        QTest::addRow("not UTF-8") << QByteArray("[{\"uuid\": \"\", \"name\": \"Jos\xE9\"}]") << QStringLiteral("not UTF-8");
-        QTest::addRow("broken JSON") << QByteArray("[{\"uuid\": \"\", \"name\": \"Steve\"},") << QStringLiteral("not valid JSON");
-        QTest::addRow("not a list") << QByteArray("{\"name\": \"Steve\"}") << QStringLiteral("does not hold a JSON list");
-        QTest::addRow("nested a million levels deep") << QByteArray(1000000, '[') + QByteArray(1000000, ']')
-                                                      << QStringLiteral("nested deeper than 64 levels");
+        QTest::addRow("not UTF-8") << QByteArray("[{\"uuid\": \"\", \"name\": \"Jos\xE9\"}]")
+                                   << QStringLiteral("not UTF-8");
+        QTest::addRow("broken JSON") << QByteArray("[{\"uuid\": \"\", \"name\": \"Steve\"},")
+                                     << QStringLiteral("not valid JSON");
+        QTest::addRow("not a list") << QByteArray("{\"name\": \"Steve\"}")
+                                    << QStringLiteral("does not hold a JSON list");
+        QTest::addRow("nested a million levels deep")
+            << QByteArray(1000000, '[') + QByteArray(1000000, ']') << QStringLiteral("nested deeper than 64 levels");
     }
 
     void unreadable_file_is_left_as_it_is()

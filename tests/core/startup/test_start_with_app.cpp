@@ -1,12 +1,12 @@
 // Servers that start with the application: which, in what order, one after another
 // once the previous one listens, and none that runs already or twice.
 
-#include "core/server/health_settings.h"
 #include "core/platform/process_table.h"
 #include "core/run/runtime.h"
+#include "core/run/server_stop.h"
+#include "core/server/health_settings.h"
 #include "core/server/server_manager.h"
 #include "core/startup/start_with_app.h"
-#include "core/run/server_stop.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
@@ -76,7 +76,8 @@ private Q_SLOTS:
             if (id == ids[3])
                 first_listened_before_last = test::port_answers(folders[0].game_port);
         });
-        connect(&queue, &StartQueue::skipped, this, [&](const QString& id) { events.append(QStringLiteral("skipped ") + id); });
+        connect(&queue, &StartQueue::skipped, this,
+                [&](const QString& id) { events.append(QStringLiteral("skipped ") + id); });
         connect(&queue, &StartQueue::failed, this, [&](const QString& id, const QString& why) {
             events.append(QStringLiteral("failed ") + id + QStringLiteral(": ") + why);
         });

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -170,8 +170,8 @@ std::string Server::run_command(const std::string& line)
 
     if (cmd == "list") {
         const auto players = online_players();
-        return "There are " + std::to_string(players.size()) + " of a max of " + std::to_string(max_players())
-            + " players online: " + join(players, ", ");
+        return "There are " + std::to_string(players.size()) + " of a max of " + std::to_string(max_players()) +
+               " players online: " + join(players, ", ");
     }
     if (cmd == "stop") {
         info("Stopping the server");
@@ -227,7 +227,8 @@ std::string Server::run_command(const std::string& line)
         if (sub == "list") {
             if (m_whitelist.empty())
                 return "There are no whitelisted players";
-            return "There are " + std::to_string(m_whitelist.size()) + " whitelisted player(s): " + join(m_whitelist, ", ");
+            return "There are " + std::to_string(m_whitelist.size()) +
+                   " whitelisted player(s): " + join(m_whitelist, ", ");
         }
         if (sub == "on" || sub == "off")
             return sub == "on" ? "Whitelist is now turned on" : "Whitelist is now turned off";
@@ -306,12 +307,27 @@ std::u16string to_utf16(const std::string& s)
         const auto c = static_cast<unsigned char>(s[i]);
         char32_t cp;
         size_t len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1f; len = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0f; len = 3; }
-        else if ((c >> 3) == 30) { cp = c & 0x07; len = 4; }
-        else { out.push_back(u'\uFFFD'); ++i; continue; }
-        if (i + len > s.size()) { out.push_back(u'\uFFFD'); break; }
+        if (c < 0x80) {
+            cp = c;
+            len = 1;
+        } else if ((c >> 5) == 6) {
+            cp = c & 0x1f;
+            len = 2;
+        } else if ((c >> 4) == 14) {
+            cp = c & 0x0f;
+            len = 3;
+        } else if ((c >> 3) == 30) {
+            cp = c & 0x07;
+            len = 4;
+        } else {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        if (i + len > s.size()) {
+            out.push_back(u'\uFFFD');
+            break;
+        }
         for (size_t k = 1; k < len; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         i += len;

@@ -31,15 +31,15 @@ struct Options {
     long startup_delay_ms = 0;
     long tick_ms = 0; // print one log line every tick_ms after start-up (0: never)
     std::vector<std::string> players;
-    long save_ms = 0;            // how long "save-all" takes
-    std::string save_reply;      // "full" (default), "short" or "never"
-    std::string command_log;     // every command run is appended here
-    double exit_after_s = 0;  // crash this long after "Done"
+    long save_ms = 0;        // how long "save-all" takes
+    std::string save_reply;  // "full" (default), "short" or "never"
+    std::string command_log; // every command run is appended here
+    double exit_after_s = 0; // crash this long after "Done"
     int exit_code = 1;
-    long crash_times = 0;     // with exit_after_s: only the first N starts in the folder crash
+    long crash_times = 0; // with exit_after_s: only the first N starts in the folder crash
     double ping_off_after_s = 0;
     double ping_on_after_s = 0; // with ping_off_after_s: answering again this much later
-    int java_too_old = 0;     // the runtime's feature version, too old for the server
+    int java_too_old = 0;       // the runtime's feature version, too old for the server
 };
 
 // Set once the status ping is switched off: connections are closed unanswered.

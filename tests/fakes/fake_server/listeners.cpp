@@ -288,8 +288,8 @@ void status_connection(int fd)
     PacketReader hs(std::move(data));
     std::int32_t protocol, host_len, next;
     std::string host, port;
-    if (!hs.varint(protocol) || !hs.varint(host_len) || host_len < 0 || !hs.bytes(static_cast<size_t>(host_len), host)
-        || !hs.bytes(2, port) || !hs.varint(next) || next != 1)
+    if (!hs.varint(protocol) || !hs.varint(host_len) || host_len < 0 ||
+        !hs.bytes(static_cast<size_t>(host_len), host) || !hs.bytes(2, port) || !hs.varint(next) || next != 1)
         return;
     if (!server().props.get_bool("enable-status", true) || g_ping_off.load())
         return;

@@ -35,8 +35,8 @@
 //
 // Console commands (standard input or RCON): list, stop, op NAME, deop NAME,
 // whitelist add|remove NAME, whitelist list, whitelist reload, whitelist on|off,
-// say TEXT, save-off, save-on, save-all [flush] (writes world/save-marker.txt); and for tests: fake join NAME, fake leave NAME, fake long N (a reply of N
-// UTF-16 units), fake print TEXT (a console line).
+// say TEXT, save-off, save-on, save-all [flush] (writes world/save-marker.txt); and for tests: fake join NAME, fake
+// leave NAME, fake long N (a reply of N UTF-16 units), fake print TEXT (a console line).
 
 #include "fake_server.h"
 
@@ -295,7 +295,8 @@ bool crash_this_time(long times)
     {
         std::lock_guard lock(g_out_mutex);
         const char* trace = "\tat net.minecraft.server.MinecraftServer.tickChildren(MinecraftServer.java:1015)\n"
-                            "Caused by: java.lang.NullPointerException: Cannot invoke \"net.minecraft.world.entity.Entity.getId()\" because \"entity\" is null\n";
+                            "Caused by: java.lang.NullPointerException: Cannot invoke "
+                            "\"net.minecraft.world.entity.Entity.getId()\" because \"entity\" is null\n";
         write_all(STDOUT_FILENO, trace, std::strlen(trace));
     }
     std::error_code ec;
@@ -306,7 +307,8 @@ bool crash_this_time(long times)
     char name[64];
     std::strftime(name, sizeof name, "crash-reports/crash-%Y-%m-%d_%H.%M.%S-server.txt", &tm);
     std::ofstream(name) << "---- Minecraft Crash Report ----\n// Oops.\n\nTime: now\nDescription: Ticking entity\n\n"
-                           "java.lang.NullPointerException: Cannot invoke \"net.minecraft.world.entity.Entity.getId()\" because \"entity\" is null\n";
+                           "java.lang.NullPointerException: Cannot invoke "
+                           "\"net.minecraft.world.entity.Entity.getId()\" because \"entity\" is null\n";
     log("Server thread", "ERROR", std::string("This crash report has been saved to: ") + name);
     log("Server thread", "INFO", "Stopping server");
     finish(code);
@@ -455,7 +457,8 @@ int main(int argc, char** argv)
         if (!fs::exists("eula.txt"))
             std::ofstream("eula.txt") << "eula=false\n";
         log("ServerMain", "WARN", "Failed to load eula.txt");
-        log("ServerMain", "INFO", "You need to agree to the EULA in order to run the server. Go to eula.txt for more info.");
+        log("ServerMain", "INFO",
+            "You need to agree to the EULA in order to run the server. Go to eula.txt for more info.");
         finish(0);
     }
 
@@ -498,9 +501,11 @@ int main(int argc, char** argv)
         if (password.empty()) {
             log("Server thread", "WARN", "No rcon password set in server.properties, rcon disabled!");
         } else if (const int rcon_fd = listen_on(ip, rcon_port); rcon_fd < 0) {
-            log("Server thread", "WARN", "Unable to initialise RCON on " + std::to_string(rcon_port) + ": " + std::strerror(errno));
+            log("Server thread", "WARN",
+                "Unable to initialise RCON on " + std::to_string(rcon_port) + ": " + std::strerror(errno));
         } else {
-            log("RCON Listener #1", "INFO", "RCON running on " + (ip.empty() ? std::string("127.0.0.1") : ip) + ":" + std::to_string(rcon_port));
+            log("RCON Listener #1", "INFO",
+                "RCON running on " + (ip.empty() ? std::string("127.0.0.1") : ip) + ":" + std::to_string(rcon_port));
             start_rcon_listener(rcon_fd, password);
         }
     }
@@ -510,7 +515,8 @@ int main(int argc, char** argv)
         std::thread([tick] {
             for (long n = 1;; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(tick));
-                const std::string text = "Tick " + std::to_string(n) + ": 20.0 TPS, 3 chunks loaded, autosave in " + std::to_string(300 - n % 300) + " s";
+                const std::string text = "Tick " + std::to_string(n) + ": 20.0 TPS, 3 chunks loaded, autosave in " +
+                                         std::to_string(300 - n % 300) + " s";
                 // Now and then a warning or an error, as a busy server prints them.
                 if (n % 13 == 0)
                     log("Server thread", "ERROR", text + " (entity tick failed)");

@@ -251,8 +251,7 @@ void start_detached(const std::vector<std::string>& args, const std::string& cwd
     // thread never delays the application's exit.
     try {
         std::thread([pid] {
-            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
         }).detach();
     } catch (...) {
         // No thread to be had: the ended child stays a zombie until the app exits.

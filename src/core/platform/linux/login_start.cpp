@@ -78,7 +78,9 @@ void set_login_start(bool on, const std::string& program)
                "Type=Application\n"
                "Name=Hearthyard\n"
                "Comment=Minecraft servers on this computer\n"
-               "Exec=" << exec_quoted(program) << "\n"
+               "Exec="
+            << exec_quoted(program)
+            << "\n"
                "Terminal=false\n"
                "X-GNOME-Autostart-enabled=true\n";
         out.flush();

@@ -145,7 +145,8 @@ std::size_t TcpConnection::read_some(void* buffer, std::size_t size, std::chrono
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             if (!wait_for(d->fd, POLLIN, deadline))
-                throw NetError(NetError::Kind::TimedOut, "No answer from " + d->peer + " within " + detail::seconds_text(timeout));
+                throw NetError(NetError::Kind::TimedOut,
+                               "No answer from " + d->peer + " within " + detail::seconds_text(timeout));
             continue;
         }
         throw NetError(NetError::Kind::Failed, "Reading from " + d->peer + " failed: " + std::strerror(errno));

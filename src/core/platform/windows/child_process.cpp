@@ -86,17 +86,15 @@ std::wstring resolve_program(const std::string& program)
     for (const auto& c : candidates) {
         if (!is_file(c))
             continue;
-        if (const auto ext = win::to_lower(std::filesystem::path(c).extension().wstring()); ext == L".bat" || ext == L".cmd")
+        if (const auto ext = win::to_lower(std::filesystem::path(c).extension().wstring());
+            ext == L".bat" || ext == L".cmd")
             fail(program, "batch files are run through cmd.exe /c");
         return c;
     }
     fail(program, win::system_message(ERROR_FILE_NOT_FOUND));
 }
 
-SECURITY_ATTRIBUTES inheritable()
-{
-    return SECURITY_ATTRIBUTES{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-}
+SECURITY_ATTRIBUTES inheritable() { return SECURITY_ATTRIBUTES{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE}; }
 
 // Standard input of every child: the empty NUL device.
 Handle open_nul(const std::string& program)
@@ -131,8 +129,8 @@ Started create(const std::vector<std::string>& args, const std::string& cwd, HAN
     if (!::InitializeProcThreadAttributeList(attrs, 1, 0, &size))
         fail(program, win::system_message(::GetLastError()));
     HANDLE inherited[] = {in, out};
-    const bool ok = ::UpdateProcThreadAttribute(attrs, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited,
-                                                nullptr, nullptr);
+    const bool ok = ::UpdateProcThreadAttribute(attrs, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                                                sizeof inherited, nullptr, nullptr);
     if (!ok) {
         const DWORD err = ::GetLastError();
         ::DeleteProcThreadAttributeList(attrs);
@@ -147,9 +145,10 @@ Started create(const std::vector<std::string>& args, const std::string& cwd, HAN
     si.StartupInfo.hStdError = out;
     si.lpAttributeList = attrs;
     PROCESS_INFORMATION pi{};
-    const BOOL created = ::CreateProcessW(file.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                          CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT | flags,
-                                          nullptr, dir.empty() ? nullptr : dir.c_str(), &si.StartupInfo, &pi);
+    const BOOL created =
+        ::CreateProcessW(file.c_str(), line.data(), nullptr, nullptr, TRUE,
+                         CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT | flags, nullptr,
+                         dir.empty() ? nullptr : dir.c_str(), &si.StartupInfo, &pi);
     const DWORD err = ::GetLastError();
     ::DeleteProcThreadAttributeList(attrs);
     if (!created)
@@ -191,8 +190,9 @@ struct ChildProcess::Impl {
         std::lock_guard lock(mutex);
         if (job) {
             JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
-            if (::QueryInformationJobObject(job.get(), JobObjectBasicAccountingInformation, &info, sizeof info, nullptr)
-                && info.ActiveProcesses == 0)
+            if (::QueryInformationJobObject(job.get(), JobObjectBasicAccountingInformation, &info, sizeof info,
+                                            nullptr) &&
+                info.ActiveProcesses == 0)
                 return false;
             return ::TerminateJobObject(job.get(), kTerminatedCode) != 0;
         }
@@ -273,7 +273,8 @@ bool ChildProcess::wait(std::chrono::milliseconds timeout)
         std::lock_guard lock(d->mutex);
         if (d->ended_locked())
             return true;
-        if (!::DuplicateHandle(::GetCurrentProcess(), d->process.get(), ::GetCurrentProcess(), &copy, SYNCHRONIZE, FALSE, 0))
+        if (!::DuplicateHandle(::GetCurrentProcess(), d->process.get(), ::GetCurrentProcess(), &copy, SYNCHRONIZE,
+                               FALSE, 0))
             copy = nullptr;
     }
     if (copy) {

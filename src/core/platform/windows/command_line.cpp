@@ -53,7 +53,8 @@ void append_program(std::wstring& out, const std::string& program)
 void append_cmd_argument(std::wstring& out, const std::string& arg, const std::string& program)
 {
     if (arg.find_first_of(std::string("\"\r\n\0", 4)) != std::string::npos)
-        throw StartError("Cannot start " + program + ": an argument for the command interpreter holds a quote or a line break");
+        throw StartError("Cannot start " + program +
+                         ": an argument for the command interpreter holds a quote or a line break");
     out += L'"';
     std::size_t backslashes = 0;
     for (const wchar_t c : to_wide(arg)) {

@@ -39,6 +39,9 @@ void set_login_start(bool on, const std::string& program)
         throw LoginStartError("Cannot change the Run key: " + win::system_message(static_cast<DWORD>(s)));
 }
 
-std::string login_start_location() { return "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Hearthyard"; }
+std::string login_start_location()
+{
+    return "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Hearthyard";
+}
 
 } // namespace hy::platform

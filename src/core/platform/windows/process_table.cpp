@@ -151,7 +151,8 @@ std::optional<std::wstring> command_line_from_peb(Pid pid)
         return std::nullopt;
     PROCESS_BASIC_INFORMATION basic{};
     ULONG len = 0;
-    if (::NtQueryInformationProcess(h.get(), ProcessBasicInformation, &basic, sizeof basic, &len) != 0 || !basic.PebBaseAddress)
+    if (::NtQueryInformationProcess(h.get(), ProcessBasicInformation, &basic, sizeof basic, &len) != 0 ||
+        !basic.PebBaseAddress)
         return std::nullopt;
     PEB peb{};
     RTL_USER_PROCESS_PARAMETERS params{};
@@ -161,8 +162,8 @@ std::optional<std::wstring> command_line_from_peb(Pid pid)
     if (!::ReadProcessMemory(h.get(), peb.ProcessParameters, &params, sizeof params, &got))
         return std::nullopt;
     std::wstring line(params.CommandLine.Length / sizeof(wchar_t), L'\0');
-    if (!line.empty()
-        && !::ReadProcessMemory(h.get(), params.CommandLine.Buffer, line.data(), line.size() * sizeof(wchar_t), &got))
+    if (!line.empty() &&
+        !::ReadProcessMemory(h.get(), params.CommandLine.Buffer, line.data(), line.size() * sizeof(wchar_t), &got))
         return std::nullopt;
     return line;
 }

@@ -117,13 +117,15 @@ std::optional<std::vector<SocketEntry>> read_socket_table(std::optional<std::uin
         any = true;
         if (family == AF_INET) {
             append_rows<MIB_TCPTABLE_OWNER_PID>(*raw, out, [&](const MIB_TCPROW_OWNER_PID& r) {
-                return SocketEntry{SocketProtocol::Tcp, false, ipv4_text(r.dwLocalAddr), port_of(r.dwLocalPort),
-                                   tcp_state(r.dwState), owners.visible(r.dwOwningPid)};
+                return SocketEntry{SocketProtocol::Tcp,      false,
+                                   ipv4_text(r.dwLocalAddr), port_of(r.dwLocalPort),
+                                   tcp_state(r.dwState),     owners.visible(r.dwOwningPid)};
             });
         } else {
             append_rows<MIB_TCP6TABLE_OWNER_PID>(*raw, out, [&](const MIB_TCP6ROW_OWNER_PID& r) {
-                return SocketEntry{SocketProtocol::Tcp, true, ipv6_text(r.ucLocalAddr), port_of(r.dwLocalPort),
-                                   tcp_state(r.dwState), owners.visible(r.dwOwningPid)};
+                return SocketEntry{SocketProtocol::Tcp,      true,
+                                   ipv6_text(r.ucLocalAddr), port_of(r.dwLocalPort),
+                                   tcp_state(r.dwState),     owners.visible(r.dwOwningPid)};
             });
         }
     }
@@ -136,13 +138,15 @@ std::optional<std::vector<SocketEntry>> read_socket_table(std::optional<std::uin
         any = true;
         if (family == AF_INET) {
             append_rows<MIB_UDPTABLE_OWNER_PID>(*raw, out, [&](const MIB_UDPROW_OWNER_PID& r) {
-                return SocketEntry{SocketProtocol::Udp, false, ipv4_text(r.dwLocalAddr), port_of(r.dwLocalPort),
-                                   SocketState::Stateless, owners.visible(r.dwOwningPid)};
+                return SocketEntry{SocketProtocol::Udp,      false,
+                                   ipv4_text(r.dwLocalAddr), port_of(r.dwLocalPort),
+                                   SocketState::Stateless,   owners.visible(r.dwOwningPid)};
             });
         } else {
             append_rows<MIB_UDP6TABLE_OWNER_PID>(*raw, out, [&](const MIB_UDP6ROW_OWNER_PID& r) {
-                return SocketEntry{SocketProtocol::Udp, true, ipv6_text(r.ucLocalAddr), port_of(r.dwLocalPort),
-                                   SocketState::Stateless, owners.visible(r.dwOwningPid)};
+                return SocketEntry{SocketProtocol::Udp,      true,
+                                   ipv6_text(r.ucLocalAddr), port_of(r.dwLocalPort),
+                                   SocketState::Stateless,   owners.visible(r.dwOwningPid)};
             });
         }
     }

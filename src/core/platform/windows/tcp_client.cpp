@@ -94,7 +94,8 @@ TcpConnection TcpConnection::connect(const std::string& host, std::uint16_t port
     const auto deadline = clock::now() + timeout;
     const std::string peer = detail::endpoint_text(host, port);
     if (const int rc = start_winsock(); rc != 0)
-        throw NetError(NetError::Kind::Failed, "Cannot connect to " + peer + ": " + win::system_message(static_cast<DWORD>(rc)));
+        throw NetError(NetError::Kind::Failed,
+                       "Cannot connect to " + peer + ": " + win::system_message(static_cast<DWORD>(rc)));
 
     ADDRINFOW hints{};
     hints.ai_family = AF_UNSPEC;
@@ -102,8 +103,10 @@ TcpConnection TcpConnection::connect(const std::string& host, std::uint16_t port
     hints.ai_protocol = IPPROTO_TCP;
     hints.ai_flags = AI_NUMERICSERV;
     ADDRINFOW* list = nullptr;
-    if (const int rc = ::GetAddrInfoW(win::to_wide(host).c_str(), std::to_wstring(port).c_str(), &hints, &list); rc != 0)
-        throw NetError(NetError::Kind::Failed, "Cannot connect to " + peer + ": " + win::system_message(static_cast<DWORD>(rc)));
+    if (const int rc = ::GetAddrInfoW(win::to_wide(host).c_str(), std::to_wstring(port).c_str(), &hints, &list);
+        rc != 0)
+        throw NetError(NetError::Kind::Failed,
+                       "Cannot connect to " + peer + ": " + win::system_message(static_cast<DWORD>(rc)));
 
     std::string last_error = "no address";
     NetError::Kind last_kind = NetError::Kind::Failed;
@@ -175,7 +178,8 @@ std::size_t TcpConnection::read_some(void* buffer, std::size_t size, std::chrono
 {
     const auto deadline = clock::now() + timeout;
     for (;;) {
-        const int n = ::recv(d->s, static_cast<char*>(buffer), static_cast<int>(std::min<std::size_t>(size, INT_MAX)), 0);
+        const int n =
+            ::recv(d->s, static_cast<char*>(buffer), static_cast<int>(std::min<std::size_t>(size, INT_MAX)), 0);
         if (n >= 0)
             return static_cast<std::size_t>(n);
         if (::WSAGetLastError() == WSAEWOULDBLOCK) {
