@@ -253,11 +253,11 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
     bar->setContentsMargins(12, 8, 12, 8);
     bar->setSpacing(24);
 
-    const auto column = [&](const QString& caption, const QString& value_name) {
+    const auto column = [&](const QString& caption) {
         auto* col = new QVBoxLayout;
         col->setSpacing(2);
         auto* value = new QLabel(dash(), frame);
-        value->setObjectName(value_name);
+        value->setObjectName(QStringLiteral("StatValue"));
         auto* label = new QLabel(caption, frame);
         label->setObjectName(QStringLiteral("StatLabel"));
         col->addWidget(value);
@@ -271,13 +271,13 @@ void ServerDetail::_build_stats(QVBoxLayout* root)
         line->setObjectName(QStringLiteral("StatsSeparator"));
         bar->addWidget(line);
     };
-    m_lbl_cpu_val = column(i18n::tr("server_detail", "CPU"), QStringLiteral("CpuValue"));
+    m_lbl_cpu_val = column(i18n::tr("server_detail", "CPU"));
     separator();
-    m_lbl_ram_val = column(i18n::tr("server_detail", "RAM"), QStringLiteral("RamValue"));
+    m_lbl_ram_val = column(i18n::tr("server_detail", "RAM"));
     separator();
-    m_lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"), QStringLiteral("PlayersValue"));
+    m_lbl_players_val = column(i18n::tr("server_detail", "PLAYERS"));
     separator();
-    m_lbl_pid_val = column(i18n::tr("server_detail", "PID"), QStringLiteral("PidValue"));
+    m_lbl_pid_val = column(i18n::tr("server_detail", "PID"));
     bar->addStretch(1);
     root->addWidget(frame);
 }

@@ -94,8 +94,8 @@ void ServerDetail::_build_advanced_tab()
     auto* world_row = new QHBoxLayout;
     world_row->setSpacing(10);
     m_btn_backup = button(i18n::tr("server_detail_world", "📦  Backup world (.zip)"), "BtnBackup", tab);
-    m_btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "RegenOverworld", tab);
-    m_btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "RegenNether", tab);
+    m_btn_regen_over = button(i18n::tr("server_detail_world", "🔄  Regenerate overworld"), "WarnBtn", tab);
+    m_btn_regen_nether = button(i18n::tr("server_detail_world", "🔄  Regenerate nether"), "WarnBtn", tab);
     for (QPushButton* b : {m_btn_backup, m_btn_regen_over, m_btn_regen_nether})
         world_row->addWidget(b);
     layout->addLayout(world_row);
@@ -123,7 +123,7 @@ void ServerDetail::_build_advanced_tab()
     auto* backup_row = new QHBoxLayout;
     backup_row->setSpacing(10);
     m_btn_refresh_backups = button(i18n::tr("server_detail_world", "🔃  Refresh"), "RefreshBackups", tab);
-    m_btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "RestoreBackup", tab);
+    m_btn_restore_backup = button(i18n::tr("server_detail_world", "⏪  Restore backup"), "WarnBtn", tab);
     backup_row->addWidget(m_btn_refresh_backups);
     backup_row->addWidget(m_btn_restore_backup);
     backup_row->addStretch(1);
@@ -139,7 +139,7 @@ void ServerDetail::_build_advanced_tab()
         hint(i18n::tr("server_detail_world", "These actions are irreversible. Make sure you have a backup before "
                                              "continuing."),
              QStringLiteral("danger"), tab));
-    m_btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DeleteServer", tab);
+    m_btn_delete_server = button(i18n::tr("server_detail_world", "🗑️  Delete server"), "DangerBtn", tab);
     m_btn_delete_server->setMaximumWidth(250);
     layout->addWidget(m_btn_delete_server);
     layout->addStretch(1);

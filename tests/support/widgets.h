@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QList>
 #include <QString>
 
 #include <cstdio>
@@ -33,6 +34,20 @@ T* child(const QObject* parent, const char* name)
         std::abort();
     }
     return found;
+}
+
+// The `index`-th (in the order they were made) of the children of `parent` of type T
+// that share the object name `name`, the style sheet's name for a group of widgets
+// ("StatValue", "WarnBtn"). Ends the test program when there is no such child.
+template <typename T>
+T* nth(const QObject* parent, const char* name, int index)
+{
+    const QList<T*> all = parent ? parent->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
+    if (index < 0 || index >= all.size()) {
+        std::fprintf(stderr, "FAIL: no child %d named %s (of the type asked for)\n", index, name);
+        std::abort();
+    }
+    return all.at(index);
 }
 
 // The same for a parent held by a smart pointer.

@@ -86,7 +86,7 @@ void answer_wizard(Seam& seam, const std::optional<Choices>& choices)
         test::child<QLineEdit>(w, "ServerEmoji")->setText(choices->emoji);
         test::child<QCheckBox>(w, "CrackedMode")->setChecked(choices->cracked);
         test::child<QSpinBox>(w, "RamField")->setValue(choices->ram);
-        QTest::mouseClick(test::child<QPushButton>(w, "WizardNext"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(w, "BtnCreate"), Qt::LeftButton);
         return w->result();
     });
 }
@@ -153,7 +153,7 @@ void walk_guide(Seam& seam, Guided& out)
             out.public_ip = test::child<QLabel>(guide, "PublicIp")->text();
         }
         for (int i = 0; i < out.pages && guide->isVisible(); ++i)
-            QTest::mouseClick(test::child<QPushButton>(guide, "WizardNext"), Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(guide, "BtnCreate"), Qt::LeftButton);
         out.result = guide->result();
         return out.result;
     });

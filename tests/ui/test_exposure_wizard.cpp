@@ -68,7 +68,7 @@ struct Fixture {
     void act(const QString& action) const
     {
         QPushButton* target = action == u"back"   ? test::child<QPushButton>(w, "WizardBack")
-                              : action == u"next" ? test::child<QPushButton>(w, "WizardNext")
+                              : action == u"next" ? test::child<QPushButton>(w, "BtnCreate")
                                                   : test::child<QPushButton>(w, "GuideCancel");
         QTest::mouseClick(target, Qt::LeftButton);
     }
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
         QCOMPARE(test::child<QStackedWidget>(f.w, "GuidePages")->currentIndex(), page);
         QCOMPARE(test::child<QPushButton>(f.w, "WizardBack")->isEnabled(), page > 0);
-        QCOMPARE(test::child<QPushButton>(f.w, "WizardNext")->text(), page == last ? FINISH : NEXT);
+        QCOMPARE(test::child<QPushButton>(f.w, "BtnCreate")->text(), page == last ? FINISH : NEXT);
         QCOMPARE(f.w->isVisible(), !accepted);
         if (accepted)
             QCOMPARE(f.w->result(), int(QDialog::Accepted));

@@ -232,14 +232,14 @@ private Q_SLOTS:
         QVERIFY(has_label(u"🌲  Server b1"_s));
         QVERIFY(kind_label.isEmpty() || has_label(kind_label));
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), u"○  OFFLINE"_s);
-        for (QLabel* v : {test::child<QLabel>(&page, "CpuValue"), test::child<QLabel>(&page, "RamValue"),
-                          test::child<QLabel>(&page, "PlayersValue"), test::child<QLabel>(&page, "PidValue")})
+        for (QLabel* v : {test::nth<QLabel>(&page, "StatValue", 0), test::nth<QLabel>(&page, "StatValue", 1),
+                          test::nth<QLabel>(&page, "StatValue", 2), test::nth<QLabel>(&page, "StatValue", 3)})
             QCOMPARE(v->text(), u"—"_s);
         QCOMPARE(tab_titles(test::child<QTabWidget>(&page, "PageTabs")),
                  (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
         QVERIFY(test::child<QWidget>(&page, "ConfigTab")->isAncestorOf(test::child<QCheckBox>(&page, "CrackedMode")));
         QVERIFY(
-            test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DeleteServer")));
+            test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DangerBtn")));
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"Nobody online"_s);
         QVERIFY(test::child<QPushButton>(&page, "PowerState")->isHidden());
         QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kNew);
@@ -344,9 +344,9 @@ private Q_SLOTS:
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->property("state").toString() == u"online"_s,
                  s.proc.value_or(false));
         QCOMPARE(
-            (QStringList{test::child<QLabel>(&page, "CpuValue")->text(), test::child<QLabel>(&page, "RamValue")->text(),
-                         test::child<QLabel>(&page, "PlayersValue")->text(),
-                         test::child<QLabel>(&page, "PidValue")->text()}),
+            (QStringList{test::nth<QLabel>(&page, "StatValue", 0)->text(), test::nth<QLabel>(&page, "StatValue", 1)->text(),
+                         test::nth<QLabel>(&page, "StatValue", 2)->text(),
+                         test::nth<QLabel>(&page, "StatValue", 3)->text()}),
             figures);
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), names_line);
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->property("state").toString() == u"some"_s,
@@ -444,11 +444,11 @@ private Q_SLOTS:
         }
 
         ServerDetail page(u"p1"_s);
-        QVERIFY(test::wait_until([&] { return test::child<QLabel>(&page, "PlayersValue")->text() == u"2/20"_s; }));
+        QVERIFY(test::wait_until([&] { return test::nth<QLabel>(&page, "StatValue", 2)->text() == u"2/20"_s; }));
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), u"●  ONLINE"_s);
-        QCOMPARE(test::child<QLabel>(&page, "PidValue")->text(), QString::number(pid));
-        QVERIFY(test::child<QLabel>(&page, "CpuValue")->text().endsWith(u'%'));
-        QVERIFY(test::child<QLabel>(&page, "RamValue")->text().endsWith(u" MB"_s));
+        QCOMPARE(test::nth<QLabel>(&page, "StatValue", 3)->text(), QString::number(pid));
+        QVERIFY(test::nth<QLabel>(&page, "StatValue", 0)->text().endsWith(u'%'));
+        QVERIFY(test::nth<QLabel>(&page, "StatValue", 1)->text().endsWith(u" MB"_s));
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"🟢  Alex, Steve"_s);
         QCOMPARE(rows_of(test::child<QListWidget>(&page, "PlayerList")), (QStringList{u"Alex"_s, u"Steve"_s}));
         QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kRunning);

@@ -58,7 +58,7 @@ struct Fixture {
     void act(const QString& action) const
     {
         QPushButton* target = action == u"back"   ? test::child<QPushButton>(w, "WizardBack")
-                              : action == u"next" ? test::child<QPushButton>(w, "WizardNext")
+                              : action == u"next" ? test::child<QPushButton>(w, "BtnCreate")
                                                   : card(action);
         QVERIFY2(target, qPrintable(action));
         QTest::mouseClick(target, Qt::LeftButton);
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
         QCOMPARE(test::child<QStackedWidget>(f.w, "WizardPages")->currentIndex(), page);
         QCOMPARE(test::child<QPushButton>(f.w, "WizardBack")->isEnabled(), page > 0);
-        QCOMPARE(test::child<QPushButton>(f.w, "WizardNext")->text(), page == 2 ? CREATE : NEXT);
+        QCOMPARE(test::child<QPushButton>(f.w, "BtnCreate")->text(), page == 2 ? CREATE : NEXT);
 
         QStringList names, texts, colours;
         for (const QLabel* l : f.w->findChildren<QLabel*>(QRegularExpression(u"^Step(Active|Inactive)$"_s))) {

@@ -92,12 +92,12 @@ QPushButton* button_for(ServerDetail& page, const QString& action)
     if (action == u"backup"_s)
         return test::child<QPushButton>(&page, "BtnBackup");
     if (action == u"restore"_s)
-        return test::child<QPushButton>(&page, "RestoreBackup");
+        return test::nth<QPushButton>(&page, "WarnBtn", 2);
     if (action == u"overworld"_s)
-        return test::child<QPushButton>(&page, "RegenOverworld");
+        return test::nth<QPushButton>(&page, "WarnBtn", 0);
     if (action == u"nether"_s)
-        return test::child<QPushButton>(&page, "RegenNether");
-    return test::child<QPushButton>(&page, "DeleteServer");
+        return test::nth<QPushButton>(&page, "WarnBtn", 1);
+    return test::child<QPushButton>(&page, "DangerBtn");
 }
 
 } // namespace
@@ -122,13 +122,13 @@ private Q_SLOTS:
         QCOMPARE(test::child<QListWidget>(&page, "BackupList")->item(0)->text(), u"(No backups yet)"_s);
         QVERIFY(!test::child<QListWidget>(&page, "BackupList")->item(0)->data(Qt::UserRole).isValid());
 
-        test::child<QPushButton>(&page, "RestoreBackup")->click(); // nothing selected yet
+        test::nth<QPushButton>(&page, "WarnBtn", 2)->click(); // nothing selected yet
         test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
-        test::child<QPushButton>(&page, "RestoreBackup")->click(); // the placeholder: nothing at all
+        test::nth<QPushButton>(&page, "WarnBtn", 2)->click(); // the placeholder: nothing at all
         test::child<QPushButton>(&page, "BtnBackup")->click();
         QVERIFY(test::settled(page));
-        test::child<QPushButton>(&page, "RegenOverworld")->click();
-        test::child<QPushButton>(&page, "RegenNether")->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 0)->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 1)->click();
         QCOMPARE(boxes(seam),
                  (QStringList{
                      u"information | Restore | Select a backup from the list."_s,
@@ -179,7 +179,7 @@ private Q_SLOTS:
         seam.clear();
         seam.answer_next(QMessageBox::Yes);
         test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
-        test::child<QPushButton>(&page, "RestoreBackup")->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 2)->click();
 
         QCOMPARE(boxes(seam),
                  (QStringList{
@@ -208,7 +208,7 @@ private Q_SLOTS:
         const test::Tree before = test::tree_of(srv.dir);
 
         test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
-        test::child<QPushButton>(&page, "RestoreBackup")->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 2)->click();
         QCOMPARE(boxes(seam), QStringList{u"warning | Restore | That backup no longer exists."_s});
         QCOMPARE(test::child<QListWidget>(&page, "BackupList")->count(), 1);
         QCOMPARE(test::child<QListWidget>(&page, "BackupList")->item(0)->text(), u"(No backups yet)"_s);
@@ -235,7 +235,7 @@ private Q_SLOTS:
         ServerDetail page(u"x"_s);
         seam.answer_next(QMessageBox::Yes);
         test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
-        test::child<QPushButton>(&page, "RestoreBackup")->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 2)->click();
 
         QCOMPARE(seam.shown().size(), 2);
         QCOMPARE(seam.shown()[1].kind, u"critical"_s);
@@ -302,7 +302,7 @@ private Q_SLOTS:
         Seam seam;
         ServerDetail page(u"d"_s);
         seam.answer_next(QMessageBox::Yes);
-        test::child<QPushButton>(&page, "DeleteServer")->click();
+        test::child<QPushButton>(&page, "DangerBtn")->click();
 
         QCOMPARE(boxes(seam),
                  (QStringList{u"question | ⚠️ Delete server | Delete this server?\n\nIts files will be moved to a "
@@ -330,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(page);
         QPointer<ServerDetail> watched(page);
         seam.answer_next(QMessageBox::Yes);
-        test::child<QPushButton>(page, "DeleteServer")->click();
+        test::child<QPushButton>(page, "DangerBtn")->click();
 
         QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
         QVERIFY(!w.page_of(u"d"_s));
@@ -573,7 +573,7 @@ private Q_SLOTS:
         Seam seam;
         ServerDetail page(u"f"_s);
         seam.answer_next(QMessageBox::Yes);
-        test::child<QPushButton>(&page, "RegenOverworld")->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 0)->click();
         QCOMPARE(seam.shown().size(), 2);
         QCOMPARE(seam.shown()[1].kind, u"critical"_s);
         QCOMPARE(seam.shown()[1].title, u"Regenerate"_s);
@@ -664,7 +664,7 @@ private Q_SLOTS:
         QVERIFY(seam.shown().isEmpty());
         test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
         seam.answer_next(QMessageBox::Yes);
-        test::child<QPushButton>(&page, "RestoreBackup")->click();
+        test::nth<QPushButton>(&page, "WarnBtn", 2)->click();
         QCOMPARE(boxes(seam).value(0).section(u'\n', 0, 0),
                  u"warning | Restore | To restore a backup, first STOP the server."_s);
 

@@ -106,15 +106,18 @@ QStringList remove_archives(const QString& server_dir, const QStringList& names)
 State read_state(const QString& server_dir)
 {
     State s;
+    const QString path = state_path(server_dir);
+    if (!QFileInfo::exists(path))
+        return s; // no turn yet: the schedule starts afresh
     try {
-        const json_io::Json doc = json_io::read_json(state_path(server_dir));
+        const json_io::Json doc = json_io::read_json(path);
         s.last_turn = read_time(doc, "last_turn");
         s.players_seen = json_io::boolean(doc, "players_seen", false);
         s.failed_at = read_time(doc, "failed_at");
         s.failure = json_io::text(doc, "failure");
     } catch (...) {
         log::dropped(log::backup(), "reading schedule-state.json");
-        // Missing or unreadable: the schedule starts afresh.
+        // Unreadable: the schedule starts afresh.
     }
     return s;
 }

@@ -30,7 +30,7 @@ void WizardFrame::add_nav(QDialog* dialog, const QString& close_name, const QStr
     back = new QPushButton(i18n::tr("wizard_frame", "←  Back"), dialog);
     back->setObjectName(QStringLiteral("WizardBack"));
     next = new QPushButton(next_text, dialog);
-    next->setObjectName(QStringLiteral("WizardNext"));
+    next->setObjectName(QStringLiteral("BtnCreate"));
     nav->addWidget(close);
     nav->addStretch(1);
     nav->addWidget(back);
