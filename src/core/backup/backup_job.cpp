@@ -38,7 +38,7 @@ bool players_online(const Server& s)
         if (status.online)
             return *status.online > 0;
     } catch (...) {
-        log::dropped(log::backup(), "the status ping before a scheduled backup");
+        log::expected(log::backup(), "the status ping before a scheduled backup");
     }
     if (!s.rcon_password)
         return false;
@@ -47,7 +47,7 @@ bool players_online(const Server& s)
                                                        QStringLiteral("list"));
         return !mc_control::parse_list_players(reply).isEmpty();
     } catch (...) {
-        log::dropped(log::backup(), "asking the server for its players");
+        log::expected(log::backup(), "asking the server for its players");
         return false;
     }
 }

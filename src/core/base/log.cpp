@@ -153,24 +153,46 @@ void add_secret(const QString& secret)
         s.secrets.append(secret);
 }
 
+namespace {
+
+// The exception being handled, as text.
+QString current_message()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("an exception of an unknown kind");
+    }
+}
+
+// Whether `what` failing with `message` was logged within the quiet period; notes it.
+bool said_lately(const QLoggingCategory& category, const char* what, const QString& message)
+{
+    State& s = state();
+    const QString key = QString::fromUtf8(category.categoryName()) + QLatin1Char('|') + QString::fromUtf8(what)
+                        + QLatin1Char('|') + message;
+    const auto now = Clock::now();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.last_dropped.constFind(key);
+    if (it != s.last_dropped.cend() && now - *it < kRepeatQuiet)
+        return true;
+    if (s.last_dropped.size() >= kMaxRemembered)
+        s.last_dropped.clear();
+    s.last_dropped.insert(key, now);
+    return false;
+}
+
+} // namespace
+
 void dropped(const QLoggingCategory& category, const char* what, const QString& message) noexcept
 {
     try {
         if (!category.isWarningEnabled())
             return;
-        State& s = state();
-        {
-            const QString key = QString::fromUtf8(category.categoryName()) + QLatin1Char('|') +
-                                QString::fromUtf8(what) + QLatin1Char('|') + message;
-            const auto now = Clock::now();
-            std::lock_guard lock(s.mutex);
-            const auto it = s.last_dropped.constFind(key);
-            if (it != s.last_dropped.cend() && now - *it < kRepeatQuiet)
-                return;
-            if (s.last_dropped.size() >= kMaxRemembered)
-                s.last_dropped.clear();
-            s.last_dropped.insert(key, now);
-        }
+        if (said_lately(category, what, message))
+            return;
         qCWarning(category).noquote() << what << "failed:" << message;
     } catch (...) {
         // Out of memory while logging: the failure goes unrecorded.
@@ -181,17 +203,24 @@ void dropped(const QLoggingCategory& category, const char* what) noexcept
 {
     QString message;
     try {
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            message = QString::fromUtf8(e.what());
-        } catch (...) {
-            message = QStringLiteral("an exception of an unknown kind");
-        }
+        message = current_message();
     } catch (...) {
         return;
     }
     dropped(category, what, message);
+}
+
+void expected(const QLoggingCategory& category, const char* what) noexcept
+{
+    try {
+        if (!category.isDebugEnabled())
+            return;
+        const QString message = current_message();
+        if (!said_lately(category, what, message))
+            qCDebug(category).noquote() << what << "failed:" << message;
+    } catch (...) {
+        // Out of memory while logging: the failure goes unrecorded.
+    }
 }
 
 } // namespace hy::log

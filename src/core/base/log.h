@@ -51,4 +51,10 @@ void dropped(const QLoggingCategory& category, const char* what) noexcept;
 // The same for a failure already caught as text.
 void dropped(const QLoggingCategory& category, const char* what, const QString& message) noexcept;
 
+// For the failures that polling meets all the time and that say nothing is wrong (the
+// status ping of a server that is not running is refused): logged as dropped() logs,
+// but as a debug message, which the file gets only when the category's debug messages
+// are switched on.
+void expected(const QLoggingCategory& category, const char* what) noexcept;
+
 } // namespace hy::log

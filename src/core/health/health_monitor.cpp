@@ -276,7 +276,7 @@ void HealthMonitor::_ping(const QString& id, Watch& w, std::shared_ptr<server_po
             mc_control::query_status(QStringLiteral("127.0.0.1"), port);
             answered = true;
         } catch (...) {
-            log::dropped(log::health(), "the status ping");
+            log::expected(log::health(), "the status ping");
         }
         box->post([this, id, row, answered, java] { _ping_result(id, row, answered, java); });
     });

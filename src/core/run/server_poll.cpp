@@ -70,7 +70,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
             names = mc_control::parse_list_players(
                 mc_control::rcon_command(local_host(), t.rcon_port, *t.rcon_password, QStringLiteral("list")));
         } catch (...) {
-            log::dropped(log::run(), "asking the server for its players");
+            log::expected(log::run(), "asking the server for its players");
             names.clear();
         }
     }
@@ -82,7 +82,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
         if (names.isEmpty())
             names = status.names;
     } catch (...) {
-        log::dropped(log::run(), "the status ping");
+        log::expected(log::run(), "the status ping");
         // Counts stay unknown; the names are those from RCON.
     }
     s.names = names;
