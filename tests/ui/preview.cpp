@@ -25,8 +25,9 @@
 //                                  the main window over the catalogue of $HOME; with an
 //                                  id, that server's page; with "start", its power button
 //                                  clicked once; with "tab1" or "tab2", the configuration
-//                                  or advanced tab shown (seed the home with hy_trial_seed
-//                                  first)
+//                                  or advanced tab shown; with "backup", started and, once
+//                                  it runs, its world backed up from the advanced tab (seed
+//                                  the home with hy_trial_seed first)
 //   hy_ui_preview settings         the settings dialog over the main window of $HOME
 // The window's language follows the system's locale, as in the application
 // (LANG=es_ES.UTF-8 shows it in Spanish).
@@ -150,6 +151,13 @@ int main(int argc, char** argv)
         if (then.startsWith(QLatin1String("tab")) && argc > 2) {
             if (auto* tabs = window->findChild<QTabWidget*>())
                 tabs->setCurrentIndex(then.mid(3).toInt());
+        }
+        if (then == QLatin1String("backup") && argc > 2) {
+            // Started, then its world backed up from the advanced tab once it runs.
+            hy::test::child<QPushButton>(window, "TopPower")->click();
+            if (auto* tabs = window->findChild<QTabWidget*>())
+                tabs->setCurrentIndex(2);
+            QTimer::singleShot(4000, window, [window] { hy::test::child<QPushButton>(window, "BtnBackup")->click(); });
         }
         return app.exec();
     }
