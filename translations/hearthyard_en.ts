@@ -967,6 +967,10 @@ Its log, to attach to a bug report, is %1
         <source>The backup was made, but saving could not be turned back on: %1. Type &quot;save-on&quot; in the server&apos;s console.</source>
         <translation>The backup was made, but saving could not be turned back on: %1. Type &quot;save-on&quot; in the server&apos;s console.</translation>
     </message>
+    <message>
+        <source>The server could not save its world: %1</source>
+        <translation>The server could not save its world: %1</translation>
+    </message>
 </context>
 <context>
     <name>log_view</name>

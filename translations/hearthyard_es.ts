@@ -967,6 +967,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>The backup was made, but saving could not be turned back on: %1. Type &quot;save-on&quot; in the server&apos;s console.</source>
         <translation>La copia de seguridad está hecha, pero no se ha podido volver a activar el guardado: %1. Escribe &quot;save-on&quot; en la consola del servidor.</translation>
     </message>
+    <message>
+        <source>The server could not save its world: %1</source>
+        <translation>El servidor no ha podido guardar su mundo: %1</translation>
+    </message>
 </context>
 <context>
     <name>log_view</name>

@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/rcon/rcon.h"
+#include "core/rcon/rcon_reply.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,17 @@ qint64 file_size(const QString& path) { return path.isEmpty() ? 0 : QFileInfo(pa
 
 } // namespace
 
-bool is_save_done(const QString& text) { return text.contains(QLatin1String("Saved the game"), Qt::CaseInsensitive); }
+bool is_save_done(const QString& text)
+{
+    // 1.13 and later: "Saved the game"; 1.7 to 1.12: "Saved the world".
+    return text.contains(QLatin1String("Saved the game"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("Saved the world"), Qt::CaseInsensitive);
+}
+
+bool is_save_failure(const QString& reply)
+{
+    return !is_save_done(reply) && rcon_reply::read(reply).refused;
+}
 
 void run(const Target& target, const std::function<void()>& archive, const Options& options, Timings* timings)
 {
@@ -81,6 +92,9 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
         const std::uint64_t mark = target.console ? target.console->total_appended() : 0;
         const qint64 log_mark = file_size(target.log_file);
         const QString reply = send(QStringLiteral("save-all flush"));
+        if (is_save_failure(reply))
+            throw Error(i18n::tr("live_backup", "The server could not save its world: %1")
+                            .arg(rcon_reply::read(reply).line));
         if (!is_save_done(reply)) {
             const auto deadline = Clock::now() + options.save_timeout;
             for (;;) {

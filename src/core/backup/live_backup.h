@@ -55,8 +55,13 @@ public:
     Cancelled() : std::runtime_error("cancelled") {}
 };
 
-// The text that tells a save is complete, in a reply or a console line.
+// The text that tells a save is complete, in a reply or a console line: "Saved the
+// game" (1.13 and later) or "Saved the world" (1.7 to 1.12).
 bool is_save_done(const QString& text);
+
+// A reply to "save-all" that says the save failed ("Unable to save the game", "Saving
+// failed: …"): the backup fails at once rather than waiting for a save that never ends.
+bool is_save_failure(const QString& reply);
 
 // Runs the sequence around `archive` (which writes the archive and throws on
 // failure). Throws hy::Error when the server cannot be reached, the save does not end

@@ -24,6 +24,7 @@ const QStringList& refusal_phrases()
         QStringLiteral("incorrect argument"),
         QStringLiteral("invalid"),
         QStringLiteral("could not"),
+        QStringLiteral("unable to"),
         QStringLiteral("cannot"),
         QStringLiteral("can't"),
         QStringLiteral("failed"),

@@ -13,6 +13,7 @@
 #include "support/test_support.h"
 #include "support/zip_contents.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -115,7 +116,7 @@ private Q_SLOTS:
 
     void sequence_data()
     {
-        QTest::addColumn<QString>("save_reply");
+        QTest::addColumn<QString>("save_reply"); // the fake's mode; ",log": a latest.log; ",old": before 1.13
         QTest::addColumn<bool>("with_console"); // the captured console; else the log file
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("failure"); // empty: the backup is made
@@ -128,6 +129,11 @@ private Q_SLOTS:
         QTest::addRow("save never ends: time-out") << u"never"_s << true << Step::Ok << u"did not finish saving"_s;
         QTest::addRow("disk full during the archive") << u"full"_s << false << Step::DiskFull << u"File too large"_s;
         QTest::addRow("quit during the archive") << u"full"_s << false << Step::Quit << u"cancelled"_s;
+        QTest::addRow("before 1.13, the reply says saved") << u"full,old"_s << false << Step::Ok << QString();
+        QTest::addRow("before 1.13, only the console says saved") << u"short,old"_s << true << Step::Ok << QString();
+        QTest::addRow("the save fails: at once") << u"error"_s << true << Step::Ok << u"could not save its world"_s;
+        QTest::addRow("before 1.13, the save fails: at once")
+            << u"error,old"_s << true << Step::Ok << u"Saving failed: java.io.IOException"_s;
     }
 
     void sequence()
@@ -137,9 +143,11 @@ private Q_SLOTS:
         QFETCH(Step, step);
         QFETCH(QString, failure);
 
-        const bool log_file = save_reply.endsWith(u",log"_s);
+        const bool log_file = save_reply.contains(u",log"_s);
+        const bool old_words = save_reply.contains(u",old"_s);
         const Running r = start({u"HY_FAKE_SAVE_REPLY="_s + save_reply.section(u',', 0, 0), u"HY_FAKE_SAVE_MS=300"_s,
-                                 u"HY_FAKE_LATEST_LOG="_s + (log_file ? u"1"_s : u"0"_s)});
+                                 u"HY_FAKE_LATEST_LOG="_s + (log_file ? u"1"_s : u"0"_s),
+                                 u"HY_FAKE_OLD_SAVE_WORDS="_s + (old_words ? u"1"_s : u"0"_s)});
         const QString world = server_folder::world_paths(r.folder.dir).overworld;
         const QString archive = QDir(m_tmp.path()).filePath(u"a%1/backup.zip"_s.arg(m_n));
         std::atomic<bool> quit{false};
@@ -150,6 +158,8 @@ private Q_SLOTS:
         QStringList seen_at_archive;
         bool packed = false;
         QString message;
+        QElapsedTimer took;
+        took.start();
         try {
             backup_store::write_checked(world, archive, [&](const std::function<void()>& pack) {
                 live_backup::run(
@@ -175,6 +185,8 @@ private Q_SLOTS:
         }
 
         QVERIFY2(failure.isEmpty() ? message.isEmpty() : message.contains(failure), qPrintable(message));
+        if (save_reply.startsWith(u"error"_s))
+            QVERIFY2(took.elapsed() < 1000, "a failed save waited for the time-out"); // the bound is 1.5 s here
         const QStringList commands = commands_in(r.log);
         QVERIFY(commands.size() >= 3);
         QCOMPARE(commands.first(), u"save-off"_s);

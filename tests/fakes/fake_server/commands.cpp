@@ -128,21 +128,28 @@ std::string Server::save_all()
         std::this_thread::sleep_for(std::chrono::milliseconds(options.save_ms));
         std::ofstream(level + "/save-marker.txt") << "save " << n << "\n";
     };
-    const std::string saving = "Saving the game (this may take a moment!)";
+    if (options.save_reply == "error") {
+        const std::string failed = options.old_save_words ? "Saving failed: java.io.IOException: No space left on device"
+                                                          : "Unable to save the game (is there enough disk space?)";
+        info(failed);
+        return failed;
+    }
+    const std::string saving = options.old_save_words ? "Saving..." : "Saving the game (this may take a moment!)";
+    const std::string saved = options.old_save_words ? "Saved the world" : "Saved the game";
     info(saving);
     if (options.save_reply == "never")
         return saving;
     if (options.save_reply == "short") {
         // The reply comes at once; the end of the save shows only on the console.
-        std::thread([write_marker] {
+        std::thread([write_marker, saved] {
             write_marker();
-            info("Saved the game");
+            info(saved);
         }).detach();
         return saving;
     }
     write_marker();
-    info("Saved the game");
-    return saving + "Saved the game";
+    info(saved);
+    return saving + saved;
 }
 
 std::string Server::run_command(const std::string& line)

@@ -32,7 +32,8 @@ struct Options {
     long tick_ms = 0; // print one log line every tick_ms after start-up (0: never)
     std::vector<std::string> players;
     long save_ms = 0;        // how long "save-all" takes
-    std::string save_reply;  // "full" (default), "short" or "never"
+    std::string save_reply;  // "full" (default), "short", "never" or "error"
+    bool old_save_words = false; // "Saving...", "Saved the world" (before 1.13)
     std::string command_log; // every command run is appended here
     double exit_after_s = 0; // crash this long after "Done"
     int exit_code = 1;

@@ -19,7 +19,9 @@
 //   HY_FAKE_SAVE_MS=N            "save-all" takes N ms
 //   HY_FAKE_SAVE_REPLY=MODE      "full": the reply of "save-all" holds "Saved the game";
 //                                "short": only the console shows it; "never": the save
-//                                never ends
+//                                never ends; "error": the save fails at once
+//   HY_FAKE_OLD_SAVE_WORDS=1     the save's lines as servers before 1.13 print them
+//                                ("Saving...", "Saved the world")
 //   HY_FAKE_COMMAND_LOG=PATH     append every command run to PATH
 //   HY_FAKE_LATEST_LOG=1         also write the console to logs/latest.log, as the game does
 //   HY_FAKE_EXIT_AFTER=S         crash S seconds after "Done": error lines, a crash report
@@ -240,6 +242,7 @@ Options read_options()
     o.tick_ms = static_cast<long>(env_number("HY_FAKE_TICK_MS"));
     o.save_ms = static_cast<long>(env_number("HY_FAKE_SAVE_MS"));
     o.save_reply = env("HY_FAKE_SAVE_REPLY");
+    o.old_save_words = env("HY_FAKE_OLD_SAVE_WORDS") == "1";
     o.command_log = env("HY_FAKE_COMMAND_LOG");
     o.exit_after_s = env_number("HY_FAKE_EXIT_AFTER");
     if (!env("HY_FAKE_EXIT_CODE").empty())
