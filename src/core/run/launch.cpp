@@ -5,6 +5,7 @@
 #include "core/server/memory_limit.h"
 #include "core/server/pack_scripts.h"
 #include "core/server/server_folder.h"
+#include "core/server/user_jvm_args.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,6 +156,7 @@ processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_g
 processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb)
 {
     server_folder::patch_variables_txt(server_dir, ram_gb);
+    user_jvm_args::patch_memory(server_dir, ram_gb);
     // A script replaced since the installation (or made on Windows) runs all the same.
     pack_scripts::use_lf_line_ends(server_dir);
     return processes::start_hidden(_modpack_command(server_dir), server_dir);

@@ -49,7 +49,8 @@ QStringList _modpack_command(const QString& server_dir, const PlatformProfile& p
 // Starts the server in its folder and returns at once. Failures (hy::Error) carry the
 // messages above or the system's reason.
 processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_gb);
-// Patches variables.txt first, also when no start script is then found.
+// Writes the memory setting into variables.txt and user_jvm_args.txt first, also when
+// no start script is then found.
 processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb);
 
 } // namespace hy::launch
