@@ -309,3 +309,27 @@ TEST_CASE("a detached child appends its output to the file")
 
     CHECK_THROWS_AS(start_detached({helper}, utf8(dir.path), utf8(dir.path / "no" / "such.log")), StartError);
 }
+
+TEST_CASE("a child's origin: its working folder, its parent and, on POSIX, the session it leads")
+{
+    const TempDir dir("origin of a child");
+    Reaper r{ChildProcess::start({HY_SLEEPER_PATH}, hy::test_os::utf8(dir.path))};
+    // Under Wine a child fills in its parameters itself, a moment after its start.
+    ProcessOrigin o = process_origin(r.child->pid());
+    for (int i = 0; i < 100 && !o.cwd; ++i) {
+        std::this_thread::sleep_for(20ms);
+        o = process_origin(r.child->pid());
+    }
+    REQUIRE(o.cwd);
+    CHECK(fs::equivalent(hy::test_os::path_of(*o.cwd), dir.path));
+    CHECK(o.parent == current_pid());
+#ifdef _WIN32
+    CHECK_FALSE(o.session);
+#else
+    CHECK(o.session == r.child->pid()); // started in a session of its own
+#endif
+
+    const ProcessOrigin none = process_origin(0x7ffffff0);
+    CHECK_FALSE(none.cwd);
+    CHECK_FALSE(none.parent);
+}

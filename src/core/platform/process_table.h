@@ -29,6 +29,19 @@ std::optional<std::string> process_name(Pid pid);                 // executable 
 std::optional<std::vector<std::string>> process_cmdline(Pid pid); // arguments, program first
 std::optional<CreationTime> process_creation_time(Pid pid);
 
+// Where a process comes from, for telling which server it belongs to when its command
+// line does not say (a start script's `java @user_jvm_args.txt …` names no folder).
+// Each part is missing when it cannot be read (another user's process, one that ended).
+struct ProcessOrigin {
+    std::optional<std::string> cwd; // its working folder, as an absolute path
+    std::optional<Pid> parent;      // the process that started it, while that is known
+    // POSIX: the id of its session; a launcher started in a session of its own
+    // (ChildProcess::start) has the launcher's id, and so does everything it starts.
+    // None on Windows, which has no such thing.
+    std::optional<Pid> session;
+};
+ProcessOrigin process_origin(Pid pid);
+
 // Id of the calling process.
 Pid current_pid();
 

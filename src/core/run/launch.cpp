@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <QHash>
+
 #include <chrono>
+#include <mutex>
 
 namespace hy::launch {
 
@@ -31,49 +34,130 @@ bool is_java_info_run(const std::vector<std::string>& args)
     return true;
 }
 
+// The launcher this run started in each folder (by folder_key), for discovery.
+struct Launchers {
+    std::mutex mutex;
+    QHash<QString, platform::Pid> by_key;
+};
+
+Launchers& launchers()
+{
+    static auto* l = new Launchers; // never destroyed: polls may still run at exit
+    return *l;
+}
+
+void remember_launcher(const QString& server_dir, platform::Pid pid)
+{
+    Launchers& l = launchers();
+    std::lock_guard lock(l.mutex);
+    l.by_key.insert(folder_key(server_dir), pid);
+}
+
+std::optional<platform::Pid> launcher_of(const QString& key)
+{
+    Launchers& l = launchers();
+    std::lock_guard lock(l.mutex);
+    if (const auto it = l.by_key.constFind(key); it != l.by_key.cend())
+        return *it;
+    return std::nullopt;
+}
+
+// The parents of `pid` up the tree while each one was made before its child (an id
+// handed to a newer process is not an ancestor), at most a few levels.
+QList<platform::Pid> ancestors_of(platform::Pid pid, const std::optional<platform::Pid>& parent)
+{
+    QList<platform::Pid> out;
+    std::optional<platform::Pid> next = parent;
+    auto child_created = platform::process_creation_time(pid);
+    for (int depth = 0; depth < 16 && next && *next != 0 && *next != pid && !out.contains(*next); ++depth) {
+        const auto created = platform::process_creation_time(*next);
+        if (!created || (child_created && *created > *child_created))
+            break;
+        out.append(*next);
+        child_created = created;
+        next = platform::process_origin(*next).parent;
+    }
+    return out;
+}
+
+} // namespace
+
 QString folder_key(const QString& server_dir)
 {
     return QDir::toNativeSeparators(QDir::cleanPath(server_dir)).toLower();
 }
 
-} // namespace
+bool belongs_to(const Candidate& c, const QString& key, std::optional<platform::Pid> launcher)
+{
+    if (key.isEmpty())
+        return false;
+    if (c.command_line.contains(key))
+        return true;
+    if (!c.cwd.isEmpty() && (c.cwd == key || c.cwd.startsWith(key + QDir::separator())))
+        return true;
+    if (launcher && *launcher != 0)
+        return c.session == launcher || c.ancestors.contains(*launcher);
+    return false;
+}
 
 std::vector<std::optional<ProcessHandle>> find_server_procs(const QStringList& server_dirs)
 {
     std::vector<std::optional<ProcessHandle>> best(static_cast<size_t>(server_dirs.size()));
     std::vector<platform::CreationTime> best_time(best.size(), 0);
     QStringList keys;
+    std::vector<std::optional<platform::Pid>> launcher;
     keys.reserve(server_dirs.size());
     bool any = false;
+    bool any_launcher = false;
     for (const auto& dir : server_dirs) {
-        keys.append(folder_key(dir));
+        keys.append(dir.isEmpty() ? QString() : folder_key(dir));
+        launcher.push_back(keys.back().isEmpty() ? std::nullopt : launcher_of(keys.back()));
         any = any || !keys.back().isEmpty();
+        any_launcher = any_launcher || launcher.back().has_value();
     }
     // An empty key would be found in every command line: such folders find nothing.
     if (!any)
         return best;
 
     for (const platform::Pid pid : platform::list_pids()) {
-        // The name is one short read; only Java processes have their command line read.
+        // The name is one short read; only Java processes are looked at further.
         const auto name = platform::process_name(pid);
         if (!name || !QString::fromUtf8(*name).toLower().contains(QLatin1String("java")))
             continue;
         const auto args = platform::process_cmdline(pid);
-        if (!args)
-            continue;
+        if (!args || args->empty())
+            continue; // ended (a zombie's command line reads empty)
+        if (is_java_info_run(*args))
+            continue; // a version check, not a server
+        Candidate c;
         QStringList parts;
         parts.reserve(static_cast<qsizetype>(args->size()));
         for (const auto& a : *args)
             parts.append(QString::fromUtf8(a));
-        if (is_java_info_run(*args))
-            continue; // a version check, not a server
-        const QString line = parts.join(QLatin1Char(' ')).toLower();
-        // One handle per process, shared by every folder it matches; opened only once
+        c.command_line = parts.join(QLatin1Char(' ')).toLower();
+        // Where it comes from is read only for a Java whose command line names no folder.
+        bool origin_read = false;
+        const auto read_origin = [&] {
+            if (origin_read)
+                return;
+            origin_read = true;
+            const platform::ProcessOrigin o = platform::process_origin(pid);
+            if (o.cwd)
+                c.cwd = folder_key(QString::fromUtf8(*o.cwd));
+            c.session = o.session;
+            if (any_launcher)
+                c.ancestors = ancestors_of(pid, o.parent);
+        };
+        // One handle per process, shared by every folder it belongs to; opened only once
         // some folder matches.
         std::optional<ProcessHandle> proc;
         bool opened = false;
         for (qsizetype k = 0; k < keys.size(); ++k) {
-            if (keys[k].isEmpty() || !line.contains(keys[k]))
+            if (keys[k].isEmpty())
+                continue;
+            if (!c.command_line.contains(keys[k]))
+                read_origin();
+            if (!belongs_to(c, keys[k], launcher[static_cast<size_t>(k)]))
                 continue;
             if (!opened) {
                 opened = true;
@@ -150,7 +234,9 @@ QStringList _modpack_command(const QString& server_dir, const PlatformProfile& p
 
 processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_gb)
 {
-    return processes::start_hidden(_vanilla_command(server_dir, ram_gb), server_dir);
+    auto child = processes::start_hidden(_vanilla_command(server_dir, ram_gb), server_dir);
+    remember_launcher(server_dir, child->pid());
+    return child;
 }
 
 processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_gb)
@@ -159,7 +245,9 @@ processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_g
     user_jvm_args::patch_memory(server_dir, ram_gb);
     // A script replaced since the installation (or made on Windows) runs all the same.
     pack_scripts::use_lf_line_ends(server_dir);
-    return processes::start_hidden(_modpack_command(server_dir), server_dir);
+    auto child = processes::start_hidden(_modpack_command(server_dir), server_dir);
+    remember_launcher(server_dir, child->pid());
+    return child;
 }
 
 } // namespace hy::launch

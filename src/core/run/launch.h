@@ -12,16 +12,35 @@
 #include <vector>
 
 // Starting installed servers as child processes, and finding and ending a server's
-// Java process by the server folder in its command line. Keeps no state; the finding
-// and ending functions are safe to call from several threads at once, the starting
-// ones run on the UI thread.
+// Java process. The only state is the launchers this run started, by folder; the
+// finding and ending functions are safe to call from several threads at once, the
+// starting ones run on the UI thread.
 namespace hy::launch {
 
 using ProcessHandle = platform::Process;
 
+// What process discovery knows of a Java process, for telling whose server it is.
+struct Candidate {
+    QString command_line; // the arguments joined with blanks, in folder_key's letter case
+    QString cwd;          // its working folder as folder_key gives it; empty when unknown
+    std::optional<platform::Pid> session;
+    QList<platform::Pid> ancestors; // its parent first, as far as they can be followed
+};
+
+// A server folder as discovery compares it: native separators, cleaned, lower case.
+QString folder_key(const QString& server_dir);
+
+// Whether the Java process `c` is the server of the folder `key` (folder_key), started
+// through `launcher` when this run started it: its command line names the folder (a
+// vanilla server's does), or it works in the folder or below it (a pack script's
+// `java @user_jvm_args.txt …` runs where the script does), or it descends from the
+// launcher (its session, or one of its ancestors, is the launcher). The same rule for
+// the card, the page, the stop and the health monitor.
+bool belongs_to(const Candidate& c, const QString& key, std::optional<platform::Pid> launcher);
+
 // The most recently created process whose name contains "java" (any letter case) and
-// whose command line, joined with blanks, contains the folder (any letter case).
-// Null when there is none, or when the folder is empty. A Java that only prints its
+// that belongs_to the folder (with the launcher this run started there, if any). Null
+// when there is none, or when the folder is empty. A Java that only prints its
 // version or settings (the short-lived check that pack start scripts make of the
 // runtime before they start the server with it) is not a server.
 std::optional<ProcessHandle> find_server_proc(const QString& server_dir);

@@ -59,36 +59,90 @@ class TestLaunch : public QObject {
     QString folder() const { return m_tmp.filePath(QStringLiteral("servers/a1b2c3d4e5")); }
 
 private Q_SLOTS:
+    // Whose server a Java process is, from its command line, its working folder and
+    // where it descends from.
+    void belongs_to_data()
+    {
+        using Pids = QList<platform::Pid>;
+        QTest::addColumn<QString>("command_line");
+        QTest::addColumn<QString>("cwd");
+        QTest::addColumn<int>("session"); // 0: unknown
+        QTest::addColumn<Pids>("ancestors");
+        QTest::addColumn<int>("launcher"); // 0: this run started none there
+        QTest::addColumn<bool>("belongs");
+        const QString key = launch::folder_key(u"/srv/Survival One"_s);
+        const QString forge = u"java @user_jvm_args.txt @libraries/net/minecraftforge/forge/1.20.1-47.3.0/unix_args.txt "
+                              "nogui"_s;
+        QTest::addRow("vanilla: the folder in its command line")
+            << (u"java -xmx4g -jar "_s + key + u"/server.jar nogui"_s) << QString() << 0 << Pids{} << 0 << true;
+        QTest::addRow("a pack's java in the folder") << forge << key << 0 << Pids{} << 0 << true;
+        QTest::addRow("in a folder below it") << forge << key + QDir::separator() + u"mods"_s << 0 << Pids{} << 0
+                                              << true;
+        QTest::addRow("a neighbour whose name begins alike")
+            << forge << launch::folder_key(u"/srv/Survival One 2"_s) << 0 << Pids{} << 0 << false;
+        QTest::addRow("another server's java") << forge << launch::folder_key(u"/srv/Other"_s) << 77 << Pids{76, 1}
+                                               << 0 << false;
+        QTest::addRow("the launcher's session") << forge << QString() << 500 << Pids{} << 500 << true;
+        QTest::addRow("started by the launcher's child") << forge << u"/tmp"_s << 0 << Pids{501, 500, 1} << 500
+                                                         << true;
+        QTest::addRow("a launcher this run did not start") << forge << QString() << 500 << Pids{500} << 0 << false;
+        QTest::addRow("nothing known") << forge << QString() << 0 << Pids{} << 500 << false;
+    }
+
+    void belongs_to()
+    {
+        QFETCH(QString, command_line);
+        QFETCH(QString, cwd);
+        QFETCH(int, session);
+        QFETCH(QList<platform::Pid>, ancestors);
+        QFETCH(int, launcher);
+        QFETCH(bool, belongs);
+        launch::Candidate c;
+        c.command_line = command_line.toLower();
+        c.cwd = cwd;
+        if (session)
+            c.session = platform::Pid(session);
+        c.ancestors = ancestors;
+        const auto from = launcher ? std::optional<platform::Pid>(platform::Pid(launcher)) : std::nullopt;
+        QCOMPARE(launch::belongs_to(c, launch::folder_key(u"/srv/Survival One"_s), from), belongs);
+    }
+
     void initTestCase() { QVERIFY(QDir().mkpath(folder())); }
 
     void matching_data()
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("arg");
+        QTest::addColumn<bool>("in_folder"); // its working folder is the server folder
         QTest::addColumn<bool>("found");
         QTest::addRow("java with the folder") << "java"
-                                              << "FOLDER/server.jar" << true;
+                                              << "FOLDER/server.jar" << false << true;
         QTest::addRow("other letter case") << "java"
-                                           << "UPPER/server.jar" << true;
+                                           << "UPPER/server.jar" << false << true;
         QTest::addRow("javaw-like name") << "javaw"
-                                         << "FOLDER/server.jar" << true;
+                                         << "FOLDER/server.jar" << false << true;
         QTest::addRow("upper-case name") << "JAVA"
-                                         << "FOLDER/server.jar" << true;
+                                         << "FOLDER/server.jar" << false << true;
         QTest::addRow("not java") << "sleeper"
-                                  << "FOLDER/server.jar" << false;
-        QTest::addRow("relative path only") << "java"
-                                            << "server.jar" << false;
+                                  << "FOLDER/server.jar" << true << false;
+        QTest::addRow("relative path, elsewhere") << "java"
+                                                  << "server.jar" << false << false;
         QTest::addRow("another folder") << "java"
-                                        << "/elsewhere/server.jar" << false;
+                                        << "/elsewhere/server.jar" << false << false;
+        // A pack script's `java @user_jvm_args.txt …` names no folder, but runs in it.
+        QTest::addRow("relative path, in the folder") << "java"
+                                                      << "@user_jvm_args.txt" << true << true;
     }
 
     void matching()
     {
         QFETCH(QString, exe);
         QFETCH(QString, arg);
+        QFETCH(bool, in_folder);
         QFETCH(bool, found);
         arg.replace(QStringLiteral("FOLDER"), folder()).replace(QStringLiteral("UPPER"), folder().toUpper());
-        Child child(test::sleeper_copy(exe), {QStringLiteral("-Xmx2G"), QStringLiteral("-jar"), arg}, folder());
+        Child child(test::sleeper_copy(exe), {QStringLiteral("-Xmx2G"), QStringLiteral("-jar"), arg},
+                    in_folder ? folder() : QDir::tempPath());
 
         const auto proc = launch::find_server_proc(folder());
         QCOMPARE(bool(proc), found);

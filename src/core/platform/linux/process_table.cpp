@@ -97,6 +97,8 @@ std::optional<StatFields> read_stat(Pid pid)
     return s;
 }
 
+constexpr size_t kFieldParent = 4;
+constexpr size_t kFieldSession = 6;
 constexpr size_t kFieldUtime = 14;
 constexpr size_t kFieldStime = 15;
 constexpr size_t kFieldStartTime = 22;
@@ -216,6 +218,28 @@ std::optional<CreationTime> process_creation_time(Pid pid)
     if (!s)
         return std::nullopt;
     return s->number(kFieldStartTime);
+}
+
+ProcessOrigin process_origin(Pid pid)
+{
+    ProcessOrigin o;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%u/cwd", pid);
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(path, target.data(), target.size());
+    if (n > 0 && static_cast<size_t>(n) < target.size()) {
+        target.resize(static_cast<size_t>(n));
+        // A folder removed while the process runs reads as "<path> (deleted)": no folder.
+        if (target.front() == '/' && target.find(" (deleted)") == std::string::npos)
+            o.cwd = std::move(target);
+    }
+    if (const auto s = read_stat(pid)) {
+        if (const auto parent = s->number(kFieldParent); parent && *parent > 0)
+            o.parent = static_cast<Pid>(*parent);
+        if (const auto session = s->number(kFieldSession); session && *session > 0)
+            o.session = static_cast<Pid>(*session);
+    }
+    return o;
 }
 
 Pid current_pid() { return static_cast<Pid>(::getpid()); }

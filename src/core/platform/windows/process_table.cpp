@@ -15,6 +15,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -84,11 +85,12 @@ std::optional<std::string> image_name_of(HANDLE h)
     return win::to_utf8(path);
 }
 
-// The names Toolhelp reports for every process, including those this user cannot
-// open. Kept from the last enumeration of the whole table.
+// The names and parents Toolhelp reports for every process, including those this user
+// cannot open. Kept from the last enumeration of the whole table.
 struct SnapshotNames {
     std::mutex mutex;
     std::unordered_map<Pid, std::string> names;
+    std::unordered_map<Pid, Pid> parents;
 };
 SnapshotNames& snapshot_names()
 {
@@ -102,6 +104,7 @@ std::vector<Pid> take_snapshot()
 {
     std::vector<Pid> pids;
     std::unordered_map<Pid, std::string> names;
+    std::unordered_map<Pid, Pid> parents;
     Handle snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snap)
         return pids;
@@ -112,10 +115,13 @@ std::vector<Pid> take_snapshot()
             continue;
         pids.push_back(e.th32ProcessID);
         names.emplace(e.th32ProcessID, win::to_utf8(std::wstring(e.szExeFile)));
+        if (e.th32ParentProcessID != 0)
+            parents.emplace(e.th32ProcessID, e.th32ParentProcessID);
     }
     auto& kept = snapshot_names();
     std::lock_guard lock(kept.mutex);
     kept.names = std::move(names);
+    kept.parents = std::move(parents);
     return pids;
 }
 
@@ -134,38 +140,69 @@ std::optional<std::string> snapshot_name(Pid pid, bool fresh)
     return std::nullopt;
 }
 
-// Reads the command line out of the process's own memory, for systems that do not
-// hand it out (Windows before 8.1, Wine). Only for processes of this program's word
-// size; the id is pinned by the caller's handle.
-std::optional<std::wstring> command_line_from_peb(Pid pid)
+// A text of another process's memory that a UNICODE_STRING of it describes.
+std::optional<std::wstring> remote_text(HANDLE h, const UNICODE_STRING& text)
 {
-    Handle h(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
-    if (!h)
+    std::wstring out(text.Length / sizeof(wchar_t), L'\0');
+    SIZE_T got = 0;
+    if (!out.empty() && !::ReadProcessMemory(h, text.Buffer, out.data(), out.size() * sizeof(wchar_t), &got))
         return std::nullopt;
+    return out;
+}
+
+// The process parameters block out of the process's own memory (its PEB). Only for
+// processes of this program's word size. `h` gets the handle it was read through.
+bool read_parameters(Pid pid, Handle& h, RTL_USER_PROCESS_PARAMETERS& params)
+{
+    h = Handle(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
+    if (!h)
+        return false;
     BOOL wow64 = FALSE;
     if (!::IsWow64Process(h.get(), &wow64))
-        return std::nullopt;
+        return false;
     BOOL self_wow64 = FALSE;
     ::IsWow64Process(::GetCurrentProcess(), &self_wow64);
     if (wow64 != self_wow64)
-        return std::nullopt;
+        return false;
     PROCESS_BASIC_INFORMATION basic{};
     ULONG len = 0;
     if (::NtQueryInformationProcess(h.get(), ProcessBasicInformation, &basic, sizeof basic, &len) != 0 ||
         !basic.PebBaseAddress)
-        return std::nullopt;
+        return false;
     PEB peb{};
-    RTL_USER_PROCESS_PARAMETERS params{};
     SIZE_T got = 0;
     if (!::ReadProcessMemory(h.get(), basic.PebBaseAddress, &peb, sizeof peb, &got) || !peb.ProcessParameters)
+        return false;
+    return ::ReadProcessMemory(h.get(), peb.ProcessParameters, &params, sizeof params, &got) != 0;
+}
+
+// Reads the command line out of the process's own memory, for systems that do not
+// hand it out (Windows before 8.1, Wine). The id is pinned by the caller's handle.
+std::optional<std::wstring> command_line_from_peb(Pid pid)
+{
+    Handle h;
+    RTL_USER_PROCESS_PARAMETERS params{};
+    if (!read_parameters(pid, h, params))
         return std::nullopt;
-    if (!::ReadProcessMemory(h.get(), peb.ProcessParameters, &params, sizeof params, &got))
+    return remote_text(h.get(), params.CommandLine);
+}
+
+// The working folder out of the process parameters: the public declaration hides it
+// among its reserved words, where the fifth pointer-sized word on (after the console
+// and standard handles) begins the CurrentDirectory's DosPath on 32 and 64 bits alike.
+std::optional<std::wstring> current_directory_from_peb(Pid pid)
+{
+    Handle h;
+    RTL_USER_PROCESS_PARAMETERS params{};
+    if (!read_parameters(pid, h, params))
         return std::nullopt;
-    std::wstring line(params.CommandLine.Length / sizeof(wchar_t), L'\0');
-    if (!line.empty() &&
-        !::ReadProcessMemory(h.get(), params.CommandLine.Buffer, line.data(), line.size() * sizeof(wchar_t), &got))
-        return std::nullopt;
-    return line;
+    UNICODE_STRING dos_path{};
+    std::memcpy(&dos_path, &params.Reserved2[5], sizeof dos_path);
+    auto dir = remote_text(h.get(), dos_path);
+    // "C:\\server\\" loses its last separator; a drive's root ("C:\\") keeps it.
+    if (dir && dir->size() > 3 && (dir->back() == L'\\' || dir->back() == L'/'))
+        dir->pop_back();
+    return dir;
 }
 
 // `h` may be a handle with the least rights; it pins the id for the fallback.
@@ -237,6 +274,22 @@ std::optional<CreationTime> process_creation_time(Pid pid)
     if (!h || has_ended(h.get()))
         return std::nullopt;
     return creation_of(h.get());
+}
+
+ProcessOrigin process_origin(Pid pid)
+{
+    ProcessOrigin o;
+    if (const auto dir = current_directory_from_peb(pid); dir && !dir->empty())
+        o.cwd = win::to_utf8(*dir);
+    auto& kept = snapshot_names();
+    for (int attempt = 0; attempt < 2 && !o.parent; ++attempt) {
+        if (attempt == 1)
+            take_snapshot(); // a process newer than the last enumeration
+        std::lock_guard lock(kept.mutex);
+        if (const auto it = kept.parents.find(pid); it != kept.parents.end())
+            o.parent = it->second;
+    }
+    return o;
 }
 
 Pid current_pid() { return ::GetCurrentProcessId(); }
