@@ -748,6 +748,10 @@ Its log, to attach to a bug report, is %1
         <source>OFFLINE</source>
         <translation>OFFLINE</translation>
     </message>
+    <message>
+        <source>Saving the world…</source>
+        <translation>Saving the world…</translation>
+    </message>
 </context>
 <context>
     <name>health_monitor</name>
@@ -2128,6 +2132,13 @@ so you can recover it if you change your mind.</translation>
     <message>
         <source>The server list could not be read.</source>
         <translation>The server list could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>server_stop</name>
+    <message>
+        <source>[Hearthyard] The server did not finish saving within %1 seconds; it is being ended.</source>
+        <translation>[Hearthyard] The server did not finish saving within %1 seconds; it is being ended.</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>OFFLINE</source>
         <translation>APAGADO</translation>
     </message>
+    <message>
+        <source>Saving the world…</source>
+        <translation>Guardando el mundo…</translation>
+    </message>
 </context>
 <context>
     <name>health_monitor</name>
@@ -2128,6 +2132,13 @@ para que puedas recuperarlo si cambias de opinión.</translation>
     <message>
         <source>The server list could not be read.</source>
         <translation>No se ha podido leer la lista de servidores.</translation>
+    </message>
+</context>
+<context>
+    <name>server_stop</name>
+    <message>
+        <source>[Hearthyard] The server did not finish saving within %1 seconds; it is being ended.</source>
+        <translation>[Hearthyard] El servidor no ha terminado de guardar en %1 segundos; se está cerrando.</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,7 @@ void ServerDetail::power_clicked()
         case power_state::Action::Stop:
             m_watched_script.reset(); // the script's end is this stop's doing
             _show_power();
+            _show_state_badge(true); // saving its world until it has ended
             stop();
             return;
         }

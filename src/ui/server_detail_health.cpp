@@ -144,7 +144,7 @@ void ServerDetail::_show_health()
 
 void ServerDetail::_show_state_badge(bool running)
 {
-    const health_display::Shown shown = health_display::shown(HEALTH().health(m_server_id), running);
+    const health_display::Shown shown = health_display::shown(HEALTH().health(m_server_id), running, m_power.stopping);
     m_lbl_state_badge->setText(shown.text(QStringLiteral("  ")));
     theme::set_state(m_lbl_state_badge, "state", shown.state);
     theme::set_state(m_lbl_state_badge, "health", shown.health, true);

@@ -4,7 +4,7 @@
 
 namespace hy::health_display {
 
-Shown shown(const health_monitor::Health& h, bool running)
+Shown shown(const health_monitor::Health& h, bool running, bool stopping)
 {
     Shown s;
     s.state = running ? QStringLiteral("online") : QStringLiteral("offline");
@@ -16,6 +16,9 @@ Shown shown(const health_monitor::Health& h, bool running)
         s.sign = QStringLiteral("✖");
         s.words = i18n::tr("health_display", "Crashed");
         s.health = QStringLiteral("crashed");
+    } else if (running && stopping) {
+        s.sign = QStringLiteral("⏳");
+        s.words = i18n::tr("health_display", "Saving the world…");
     } else if (running) {
         s.sign = QStringLiteral("●");
         s.words = i18n::tr("health_display", "ONLINE");

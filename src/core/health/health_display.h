@@ -27,7 +27,8 @@ struct Shown {
 
 // Not responding wins; a crash shows while the process does not run (a restart that
 // brought it back shows it online); otherwise online or offline. A start that failed
-// shows offline (it was told as it failed), with its reason.
-Shown shown(const health_monitor::Health& health, bool running);
+// shows offline (it was told as it failed), with its reason. A server asked to stop
+// that still runs is saving its world ("⏳ Saving the world…", online).
+Shown shown(const health_monitor::Health& health, bool running, bool stopping = false);
 
 } // namespace hy::health_display

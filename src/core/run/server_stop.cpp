@@ -1,5 +1,6 @@
 #include "core/run/server_stop.h"
 
+#include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/runtime.h"
@@ -76,6 +77,48 @@ void wait_for(const Asked& asked, std::chrono::steady_clock::time_point deadline
     }
 }
 
+namespace {
+
+// Waits for the server that took "stop" to save and end: the Java seen at the ask (or,
+// when discovery had missed it, the first one found while the launcher runs), then the
+// launcher's script for the grace. A Java that appears after the first one ended is a
+// restart loop's, not waited for. False when the bound passed with the Java running.
+bool wait_for_save(const Asked& asked, const StopTarget& t, const StopTiming& timing,
+                   std::chrono::steady_clock::time_point deadline) noexcept
+{
+    try {
+        using clock = std::chrono::steady_clock;
+        const runtime::RunningServerPtr row = runtime::REGISTRY.get(t.server_id);
+        const auto launcher_alive = [&] { return row && row->popen && !row->popen->exit_code(); };
+        const auto left = [&] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+        };
+        std::optional<launch::ProcessHandle> java = asked.before;
+        for (;;) {
+            if (left().count() <= 0)
+                return !(java && java->is_running());
+            if (!java)
+                java = running_proc(t.server_dir);
+            if (java && java->is_running()) {
+                java->wait(std::min(left(), std::chrono::milliseconds(500)));
+                continue;
+            }
+            if (java || !launcher_alive())
+                break; // the server ended (or nothing of it runs)
+            row->popen->wait(std::min(left(), std::chrono::milliseconds(200)));
+        }
+        const auto grace_end = std::min(deadline, clock::now() + timing.script_grace);
+        while (launcher_alive() && clock::now() < grace_end && !running_proc(t.server_dir))
+            row->popen->wait(std::chrono::milliseconds(100));
+        return true;
+    } catch (...) {
+        log::dropped(log::run(), "waiting for a server's save");
+        return false;
+    }
+}
+
+} // namespace
+
 void stop(const StopTarget& t, const StopTiming& timing) noexcept
 {
     try {
@@ -83,7 +126,17 @@ void stop(const StopTarget& t, const StopTiming& timing) noexcept
         const Asked asked = ask(t);
         const auto started = std::chrono::steady_clock::now();
         if (asked.took) {
-            wait_for(asked, started + timing.max_wait);
+            if (!wait_for_save(asked, t, timing, started + timing.max_wait)) {
+                // Never silently: the console says the save was cut.
+                if (const auto row = runtime::REGISTRY.get(t.server_id)) {
+                    row->log.append(QStringList{
+                        i18n::tr("server_stop", "[Hearthyard] The server did not finish saving within %1 seconds; "
+                                                "it is being ended.")
+                            .arg(std::chrono::duration_cast<std::chrono::seconds>(timing.max_wait).count())});
+                }
+                qCWarning(log::run).noquote() << "the server in" << t.server_dir << "did not end within"
+                                              << timing.max_wait.count() << "ms of \"stop\"; ending it";
+            }
             const auto waited = std::chrono::steady_clock::now() - started;
             if (waited < timing.min_wait)
                 std::this_thread::sleep_for(timing.min_wait - waited);

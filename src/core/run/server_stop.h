@@ -33,6 +33,9 @@ struct StopTiming {
     std::chrono::milliseconds min_wait = 2s;
     std::chrono::milliseconds max_wait = 60s;
     double terminate_timeout_s = 15.0; // terminate_proc's wait before it kills
+    // After the Java's end, the start script's own end is waited for this long (a
+    // script may clean up; a restart loop would start the server again).
+    std::chrono::milliseconds script_grace = 3s;
 };
 
 // The target of a catalogue server: the entry's rcon_port (25575 when it or the
@@ -53,11 +56,14 @@ Asked ask(const StopTarget& target) noexcept;
 // Waits until the asked server's Java process has ended, or the deadline has passed.
 void wait_for(const Asked& asked, std::chrono::steady_clock::time_point deadline) noexcept;
 
-// 1. ask(). 2. When the server took the command, wait for its Java process to end,
-// within the bounds above. 3. terminate_proc any Java process still running from the
-// folder. 4. End what is left of the registry row's launcher (a start script that
-// would start the server again); the row and its captured lines stay. Any thread;
-// never throws; every step is bounded.
+// 1. ask(). 2. When the server took the command, wait for it to save and end within
+// the bounds above: its Java process (the one seen at the ask, or one found later
+// while the launcher still runs), then the launcher's start script for the grace.
+// A server still running at the bound gets a line in its console saying that it is
+// being ended. 3. terminate_proc any Java process still running from the folder.
+// 4. End what is left of the registry row's launcher (a start script that would start
+// the server again); the row and its captured lines stay. Any thread; never throws;
+// every step is bounded.
 void stop(const StopTarget& target, const StopTiming& timing = {}) noexcept;
 
 // The stop of the exit prompt for a server this run started: where its RCON password

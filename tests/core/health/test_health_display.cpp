@@ -40,6 +40,15 @@ private Q_SLOTS:
             << hung << false << false << u"⚠ Not responding"_s << u"offline"_s << u"hung"_s << u"hung"_s;
     }
 
+    // Asked to stop and still running: saving its world; once ended, offline.
+    void a_stop_under_way()
+    {
+        const health_monitor::Health fine;
+        QCOMPARE(health_display::shown(fine, true, true).text(u" "_s), u"⏳ Saving the world…"_s);
+        QCOMPARE(health_display::shown(fine, true, true).state, u"online"_s);
+        QCOMPARE(health_display::shown(fine, false, true).text(u" "_s), u"○ OFFLINE"_s);
+    }
+
     void shown()
     {
         QFETCH(int, state);
