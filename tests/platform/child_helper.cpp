@@ -4,6 +4,7 @@
 //   sleep N       waits N seconds, then exits 0
 //   cwd           prints its working folder
 //   args ...      prints each argument on a line of its own
+//   env NAME...   prints each variable's value ("-" for one not set) on a line of its own
 //   count-fds     prints how many descriptors it has open (Linux)
 //   await-stop    prints "ready", waits (at most 60 s) for the termination request
 //                 (SIGTERM; Ctrl+C on its console on Windows), then prints "saved" and
@@ -114,6 +115,13 @@ int main(int argc, char** argv)
     if (mode == "cwd") {
         const auto cwd = std::filesystem::current_path().u8string();
         std::printf("%s\n", std::string(cwd.begin(), cwd.end()).c_str());
+        return 0;
+    }
+    if (mode == "env") {
+        for (size_t i = 2; i < args.size(); ++i) {
+            const char* value = std::getenv(args[i].c_str());
+            std::printf("%s\n", value ? value : "-");
+        }
         return 0;
     }
     if (mode == "args") {

@@ -333,3 +333,22 @@ TEST_CASE("a child's origin: its working folder, its parent and, on POSIX, the s
     CHECK_FALSE(none.cwd);
     CHECK_FALSE(none.parent);
 }
+
+TEST_CASE("a child's environment: the application's own, with the variables given set")
+{
+    hy::test_os::set_env("HY_TEST_KEPT", "kept");
+    hy::test_os::set_env("HY_TEST_REPLACED", "old");
+    const auto read = [](const Environment& env) {
+        auto child = ChildProcess::start({helper, "env", "HY_TEST_KEPT", "HY_TEST_REPLACED", "HY_TEST_NEW"}, {}, env);
+        std::string out = read_to_end(*child);
+        std::erase(out, '\r');
+        return out;
+    };
+    CHECK(read({}) == "kept\nold\n-\n");
+    CHECK(read({{"HY_TEST_REPLACED", "new"}, {"HY_TEST_NEW", "a b;c"}}) == "kept\nnew\na b;c\n");
+#ifdef _WIN32
+    CHECK(read({{"hy_test_replaced", "any case"}}) == "kept\nany case\n-\n"); // names match in any letter case
+#endif
+    hy::test_os::set_env("HY_TEST_KEPT", nullptr);
+    hy::test_os::set_env("HY_TEST_REPLACED", nullptr);
+}

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hy::platform {
@@ -31,12 +32,18 @@ public:
 //
 // Threads: read_output() belongs to one reader thread; every other member may be
 // called from any thread, concurrently with the reader.
+// Variables to set in a child's environment, by name.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 class ChildProcess {
 public:
     // Starts `args` (program first; a program without a directory part is looked up
-    // on the search path) with `cwd` as working folder (empty: the application's own).
-    // No shell is involved. Throws StartError.
-    static std::shared_ptr<ChildProcess> start(const std::vector<std::string>& args, const std::string& cwd = {});
+    // on the application's search path) with `cwd` as working folder (empty: the
+    // application's own) and the application's environment with `env` applied: each
+    // variable named there set to its value (on Windows names match in any letter
+    // case). No shell is involved. Throws StartError.
+    static std::shared_ptr<ChildProcess> start(const std::vector<std::string>& args, const std::string& cwd = {},
+                                               const Environment& env = {});
 
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

@@ -37,7 +37,9 @@ struct PlatformProfile {
                 "windows",
                 "x64",
                 "zip",
-                {"start.bat", "start_server.bat", "run.bat"},
+                // The pack generators' names, the loaders' installers' run.bat, then
+                // ServerStarter's and the big packs' own.
+                {"start.bat", "start_server.bat", "run.bat", "startserver.bat", "ServerStart.bat"},
                 {"cmd.exe", "/c"},
                 "start_server.bat",
                 "stop_server.bat",
@@ -73,7 +75,7 @@ struct PlatformProfile {
                 "linux",
                 arch,
                 "tar.gz",
-                {"start.sh", "start_server.sh", "run.sh"},
+                {"start.sh", "start_server.sh", "run.sh", "startserver.sh", "ServerStart.sh"},
                 {"/bin/bash"},
                 "start_server.sh",
                 "stop_server.sh",

@@ -4,6 +4,7 @@
 #include "core/base/i18n.h"
 #include "core/server/memory_limit.h"
 #include "core/server/pack_scripts.h"
+#include "core/server/pack_start.h"
 #include "core/server/server_folder.h"
 #include "core/server/user_jvm_args.h"
 
@@ -203,6 +204,11 @@ QStringList _vanilla_command(const QString& server_dir, int ram_gb, const Platfo
 {
     if (!QFileInfo(QDir(server_dir), QStringLiteral("server.jar")).isFile())
         throw Error(i18n::tr("launch", "server.jar not found. Is it installed?"));
+    return _jar_command(server_dir, QStringLiteral("server.jar"), ram_gb, profile);
+}
+
+QStringList _jar_command(const QString& server_dir, const QString& jar, int ram_gb, const PlatformProfile& profile)
+{
     QString java = QStringLiteral("java");
     if (const auto found = server_folder::find_java_exe(server_dir, profile); found && QFileInfo(*found).isFile())
         java = QDir::toNativeSeparators(QFileInfo(*found).absoluteFilePath());
@@ -211,14 +217,16 @@ QStringList _vanilla_command(const QString& server_dir, int ram_gb, const Platfo
             QStringLiteral("-Xms%1G").arg(server_folder::initial_heap_gb(ram_gb)),
             QStringLiteral("-Xmx%1G").arg(ram_gb),
             QStringLiteral("-jar"),
-            full_path(server_dir, QStringLiteral("server.jar")),
+            full_path(server_dir, jar),
             QStringLiteral("nogui")};
 }
 
-QStringList _modpack_command(const QString& server_dir, const PlatformProfile& profile)
+QStringList _modpack_command(const QString& server_dir, int ram_gb, const PlatformProfile& profile)
 {
-    const auto name = server_folder::find_start_script(server_dir, profile);
-    if (!name) {
+    const pack_start::Plan plan = pack_start::plan(server_dir, profile);
+    if (plan.kind == pack_start::Plan::Kind::Jar)
+        return _jar_command(server_dir, plan.file, ram_gb, profile);
+    if (plan.kind == pack_start::Plan::Kind::Nothing) {
         throw Error(i18n::tr("launch", "No encuentro %1 en el server pack")
                         .arg(server_folder::start_script_names(profile).join(QLatin1Char('/'))));
     }
@@ -228,13 +236,28 @@ QStringList _modpack_command(const QString& server_dir, const PlatformProfile& p
     // Systems without bash still have the POSIX shell.
     if (!profile.is_windows() && QDir::isAbsolutePath(cmd.front()) && !QFileInfo::exists(cmd.front()))
         cmd = QStringList{QStringLiteral("sh")};
-    cmd.append(full_path(server_dir, *name));
+    cmd.append(full_path(server_dir, plan.file));
     return cmd;
+}
+
+processes::Variables runtime_environment(const QString& server_dir, const PlatformProfile& profile)
+{
+    const auto java = server_folder::find_java_exe(server_dir, profile);
+    if (!java)
+        return {};
+    const QFileInfo exe(*java);
+    const QString bin = QDir::toNativeSeparators(exe.absolutePath());
+    const QString home = QDir::toNativeSeparators(QFileInfo(exe.absolutePath()).absolutePath());
+    const QString path = qEnvironmentVariable("PATH");
+    const QChar separator = profile.is_windows() ? QLatin1Char(';') : QLatin1Char(':');
+    return {{QStringLiteral("PATH"), path.isEmpty() ? bin : bin + separator + path},
+            {QStringLiteral("JAVA_HOME"), home}};
 }
 
 processes::ChildHandle start_vanilla_server(const QString& server_dir, int ram_gb)
 {
-    auto child = processes::start_hidden(_vanilla_command(server_dir, ram_gb), server_dir);
+    auto child =
+        processes::start_hidden(_vanilla_command(server_dir, ram_gb), server_dir, runtime_environment(server_dir));
     remember_launcher(server_dir, child->pid());
     return child;
 }
@@ -245,7 +268,8 @@ processes::ChildHandle start_modpack_server(const QString& server_dir, int ram_g
     user_jvm_args::patch_memory(server_dir, ram_gb);
     // A script replaced since the installation (or made on Windows) runs all the same.
     pack_scripts::use_lf_line_ends(server_dir);
-    auto child = processes::start_hidden(_modpack_command(server_dir), server_dir);
+    auto child =
+        processes::start_hidden(_modpack_command(server_dir, ram_gb), server_dir, runtime_environment(server_dir));
     remember_launcher(server_dir, child->pid());
     return child;
 }

@@ -61,9 +61,23 @@ using platform::PlatformProfile;
 QStringList _vanilla_command(const QString& server_dir, int ram_gb,
                              const PlatformProfile& profile = PlatformProfile::host());
 
-// The command that runs the first of the pack's start scripts that exists, through
-// the profile's interpreter. Throws hy::Error naming the scripts when there is none.
-QStringList _modpack_command(const QString& server_dir, const PlatformProfile& profile = PlatformProfile::host());
+// The command that runs a jar in the folder as the vanilla server is run: the portable
+// runtime's Java (else "java"), the heap flags, -jar, the jar's full path, nogui.
+QStringList _jar_command(const QString& server_dir, const QString& jar, int ram_gb,
+                         const PlatformProfile& profile = PlatformProfile::host());
+
+// The command that starts a pack (pack_start::plan): the first of its start scripts
+// that exists, through the profile's interpreter, or, without one, its server jar as
+// _jar_command runs it. Throws hy::Error naming the scripts when it has neither.
+QStringList _modpack_command(const QString& server_dir, int ram_gb,
+                             const PlatformProfile& profile = PlatformProfile::host());
+
+// The variables a server's start gets: the folder's own runtime first on PATH and as
+// JAVA_HOME, so that a plain `java` in any pack script is the server's Java, not
+// whatever the computer has (or "java: command not found" on one without). Empty when
+// the folder holds no runtime.
+processes::Variables runtime_environment(const QString& server_dir,
+                                         const PlatformProfile& profile = PlatformProfile::host());
 
 // Starts the server in its folder and returns at once. Failures (hy::Error) carry the
 // messages above or the system's reason.

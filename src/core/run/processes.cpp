@@ -20,10 +20,13 @@ std::vector<std::string> utf8_args(const QStringList& cmd)
 
 } // namespace
 
-ChildHandle start_hidden(const QStringList& cmd, const QString& cwd)
+ChildHandle start_hidden(const QStringList& cmd, const QString& cwd, const Variables& env)
 {
     try {
-        return platform::ChildProcess::start(utf8_args(cmd), cwd.toStdString());
+        platform::Environment changes;
+        for (auto it = env.cbegin(); it != env.cend(); ++it)
+            changes.emplace_back(it->first.toStdString(), it->second.toStdString());
+        return platform::ChildProcess::start(utf8_args(cmd), cwd.toStdString(), changes);
     } catch (const platform::StartError& e) {
         throw Error(QString::fromUtf8(e.what()));
     }

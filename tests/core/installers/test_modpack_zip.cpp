@@ -479,15 +479,15 @@ private Q_SLOTS:
                      u"motd=Pack\nrcon.port=25590\nonline-mode=true\nenable-rcon=true\nrcon.password=%1\n"
                      u"server-port=25565\nenable-command-block=true\n"_s.arg(pw)
                          .toUtf8());
-            QCOMPARE(launch::_modpack_command(dir, p), (QStringList{u"/bin/bash"_s, dir + u"/start.sh"_s}));
+            QCOMPARE(launch::_modpack_command(dir, 8, p), (QStringList{u"/bin/bash"_s, dir + u"/start.sh"_s}));
         } else {
             // Left as it stands: the pack's own files untouched, a new top-level
             // server.properties, and no start script where the launcher looks.
             QCOMPARE(file(landed + u"variables.txt"_s), VARIABLES);
             QVERIFY(!QFileInfo::exists(dir + u"/variables.txt"_s));
             QCOMPARE(file(u"server.properties"_s).count('\n'), 6);
-            QCOMPARE(failure_of([&] { launch::_modpack_command(dir, p); }),
-                     u"No encuentro start.sh/start_server.sh/run.sh en el server pack"_s);
+            QCOMPARE(failure_of([&] { launch::_modpack_command(dir, 8, p); }),
+                     u"No encuentro start.sh/start_server.sh/run.sh/startserver.sh/ServerStart.sh en el server pack"_s);
         }
     }
 

@@ -415,7 +415,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         for (const auto& name : present)
             test::write_file(dir.filePath(name), "exit 0\n");
-        QCOMPARE(launch::_modpack_command(dir.path(), profile_named(os)),
+        QCOMPARE(launch::_modpack_command(dir.path(), 8, profile_named(os)),
                  runner + QStringList{native(dir.filePath(chosen))});
     }
 
@@ -424,9 +424,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("os");
         QTest::addColumn<QString>("message");
         QTest::addRow("linux") << "linux"
-                               << "No encuentro start.sh/start_server.sh/run.sh en el server pack";
+                               << "No encuentro start.sh/start_server.sh/run.sh/startserver.sh/ServerStart.sh en el server pack";
         QTest::addRow("windows") << "windows"
-                                 << "No encuentro start.bat/start_server.bat/run.bat en el server pack";
+                                 << "No encuentro start.bat/start_server.bat/run.bat/startserver.bat/ServerStart.bat en el server pack";
     }
 
     void modpack_without_scripts_fails_after_patching()
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         test::write_file(dir.filePath(QStringLiteral("variables.txt")), "JAVA_ARGS=\"-Xmx4G\"\r\nOTHER=1\r\n");
         try {
-            launch::_modpack_command(dir.path(), profile_named(os));
+            launch::_modpack_command(dir.path(), 8, profile_named(os));
             QFAIL("found a script");
         } catch (const Error& e) {
             QCOMPARE(e.message(), message);

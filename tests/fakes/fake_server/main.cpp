@@ -47,6 +47,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -84,6 +85,74 @@ double env_number(const char* name)
 {
     const std::string v = env(name);
     return v.empty() ? 0.0 : std::atof(v.c_str());
+}
+
+// The arguments after the program with every @file replaced by the arguments it holds,
+// split as Java splits them: at blanks and line breaks, "…" and '…' keep blanks, a
+// line's # begins a comment. A file that cannot be read ends the program as Java does.
+std::vector<std::string> java_arguments(int argc, char** argv)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.size() < 2 || a[0] != '@' || a[1] == '@') {
+            out.push_back(a.rfind("@@", 0) == 0 ? a.substr(1) : a);
+            continue;
+        }
+        std::ifstream in(a.substr(1));
+        if (!in) {
+            std::fprintf(stderr, "Error: could not open `%s'\n", a.substr(1).c_str());
+            std::exit(1);
+        }
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string token;
+            bool in_token = false;
+            char quote = 0;
+            for (const char c : line) {
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                    else
+                        token += c;
+                    continue;
+                }
+                if (c == '#' && !in_token)
+                    break;
+                if (c == '"' || c == '\'') {
+                    quote = c;
+                    in_token = true;
+                } else if (c == ' ' || c == '\t' || c == '\r') {
+                    if (in_token)
+                        out.push_back(token);
+                    token.clear();
+                    in_token = false;
+                } else {
+                    token += c;
+                    in_token = true;
+                }
+            }
+            if (in_token)
+                out.push_back(token);
+        }
+    }
+    return out;
+}
+
+// Java options whose value is the next argument.
+bool takes_value(const std::string& a)
+{
+    return a == "-p" || a == "--module-path" || a == "-cp" || a == "-classpath" || a == "--class-path" ||
+           a == "--add-modules" || a == "--add-opens" || a == "--add-exports" || a == "--add-reads";
+}
+
+// A class name as a main class is given: dotted, the last part capitalised.
+bool is_main_class(const std::string& a)
+{
+    if (a.empty() || a[0] == '-' || a.find('/') != std::string::npos || a.find('.') == std::string::npos)
+        return false;
+    const std::string last = a.substr(a.rfind('.') + 1);
+    return !last.empty() && std::isupper(static_cast<unsigned char>(last[0]));
 }
 
 std::vector<std::string> split(const std::string& s, char sep)
@@ -413,16 +482,33 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Java's command line: options, -jar <path>, then the server's own arguments.
-    std::string jar;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-jar") == 0 && i + 1 < argc) {
-            jar = argv[i + 1];
+    // Java's command line: options (and @argument files, read as Java reads them),
+    // then -jar <path> or a main class (a loader's, from its unix_args.txt), then the
+    // server's own arguments.
+    const std::vector<std::string> args = java_arguments(argc, argv);
+    std::string jar, main_class, heap;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("-Xms", 0) == 0 || a.rfind("-Xmx", 0) == 0)
+            heap += (heap.empty() ? "" : " ") + a;
+        if (a == "-jar" && i + 1 < args.size()) {
+            jar = args[i + 1];
+            break;
+        }
+        if (takes_value(a)) {
+            ++i;
+            continue;
+        }
+        if (is_main_class(a)) {
+            main_class = a;
             break;
         }
     }
-    if (jar.empty() || !fs::is_regular_file(jar)) {
-        std::fprintf(stderr, "Error: Unable to access jarfile %s\n", jar.c_str());
+    if (main_class.empty() && (jar.empty() || !fs::is_regular_file(jar))) {
+        if (jar.empty())
+            std::fprintf(stderr, "Error: Could not find or load main class (no -jar and no main class given)\n");
+        else
+            std::fprintf(stderr, "Error: Unable to access jarfile %s\n", jar.c_str());
         return 1;
     }
 
@@ -456,6 +542,10 @@ int main(int argc, char** argv)
 
     const auto started = std::chrono::steady_clock::now();
     log("ServerMain", "INFO", "Environment: Environment[sessionHost=fake, servicesHost=fake, name=PROD]");
+    // Not printed by the real server: lets tests see what the start gave Java.
+    log("ServerMain", "INFO",
+        "Fake Java: " + (heap.empty() ? std::string("no heap options") : heap) + ", " +
+            (jar.empty() ? "main class " + main_class : "jar " + jar));
     if (!eula_accepted()) {
         if (!fs::exists("eula.txt"))
             std::ofstream("eula.txt") << "eula=false\n";
@@ -561,6 +651,7 @@ int main(int argc, char** argv)
     if (srv.options.slow_stop_s > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(srv.options.slow_stop_s));
     info("ThreadedAnvilChunkStorage (" + level + "): All chunks are saved");
+    std::ofstream(level + "/stop-saved.txt") << "saved at the stop\n"; // for tests: the stop's save ended
     {
         std::unique_lock replies(g_reply_mutex);
         g_reply_cv.wait_for(replies, std::chrono::seconds(2), [] { return g_replies == 0; });

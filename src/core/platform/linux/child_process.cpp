@@ -92,7 +92,24 @@ public:
     posix_spawnattr_t attr;
 };
 
-pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, int out_fd)
+// The application's environment with `env` applied, as "NAME=value" texts.
+std::vector<std::string> environment_with(const Environment& env)
+{
+    std::vector<std::string> out;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        const bool replaced =
+            std::any_of(env.begin(), env.end(), [&](const auto& change) { return change.first == name; });
+        if (!replaced)
+            out.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        out.push_back(name + "=" + value);
+    return out;
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, int out_fd, const Environment& env)
 {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
@@ -100,11 +117,20 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& cwd, int ou
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<std::string> entries;
+    std::vector<char*> envp;
+    if (!env.empty()) {
+        entries = environment_with(env);
+        for (auto& e : entries)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+    }
+
     SpawnSetup setup;
     int rc = setup.prepare(out_fd, cwd);
     pid_t pid = -1;
     if (!rc)
-        rc = posix_spawnp(&pid, argv[0], &setup.actions, &setup.attr, argv.data(), environ);
+        rc = posix_spawnp(&pid, argv[0], &setup.actions, &setup.attr, argv.data(), env.empty() ? environ : envp.data());
     if (rc)
         throw StartError("Cannot start " + args.front() + ": " + reason(rc));
     return pid;
@@ -166,7 +192,8 @@ ChildProcess::~ChildProcess()
     d->try_reap_locked(); // a child that has ended leaves no zombie behind
 }
 
-std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>& args, const std::string& cwd)
+std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>& args, const std::string& cwd,
+                                                   const Environment& env)
 {
     detail::check_start_args(args, cwd);
     int fds[2];
@@ -174,7 +201,7 @@ std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>
         throw StartError("Cannot start " + args.front() + ": " + reason(errno));
     pid_t pid;
     try {
-        pid = spawn(args, cwd, fds[1]);
+        pid = spawn(args, cwd, fds[1], env);
     } catch (...) {
         ::close(fds[0]);
         ::close(fds[1]);
@@ -241,7 +268,7 @@ void start_detached(const std::vector<std::string>& args, const std::string& cwd
         throw StartError("Cannot start " + args.front() + ": cannot open " + output_file + ": " + reason(errno));
     pid_t pid;
     try {
-        pid = spawn(args, cwd, out);
+        pid = spawn(args, cwd, out, {});
     } catch (...) {
         ::close(out);
         throw;

@@ -12,6 +12,7 @@
 #include "core/platform/windows/win_util.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <climits>
 #include <filesystem>
 #include <mutex>
@@ -112,10 +113,43 @@ struct Started {
     DWORD pid = 0;
 };
 
+// The application's environment block with `env` applied (names in any letter case),
+// sorted by name as CreateProcessW wants it; empty for no change.
+std::wstring environment_block(const Environment& env)
+{
+    if (env.empty())
+        return {};
+    std::vector<std::wstring> entries;
+    if (wchar_t* block = ::GetEnvironmentStringsW()) {
+        for (const wchar_t* p = block; *p; p += std::wcslen(p) + 1)
+            entries.emplace_back(p);
+        ::FreeEnvironmentStringsW(block);
+    }
+    const auto name_of = [](const std::wstring& entry) {
+        // "=C:=C:\\x" entries (a drive's folder) begin with their "=".
+        const auto eq = entry.find(L'=', 1);
+        return win::to_lower(entry.substr(0, eq));
+    };
+    for (const auto& [name, value] : env) {
+        const std::wstring wide = win::to_wide(name);
+        std::erase_if(entries, [&](const std::wstring& e) { return name_of(e) == win::to_lower(wide); });
+        entries.push_back(wide + L"=" + win::to_wide(value));
+    }
+    std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) { return name_of(a) < name_of(b); });
+    std::wstring out;
+    for (const auto& e : entries) {
+        out += e;
+        out.push_back(L'\0');
+    }
+    out.push_back(L'\0');
+    return out;
+}
+
 // Creates the process with `in` as standard input and `out` as standard output and
 // error; these two are the only handles it inherits. `flags` adds creation flags.
 // The caller has checked `args` and `cwd`.
-Started create(const std::vector<std::string>& args, const std::string& cwd, HANDLE in, HANDLE out, DWORD flags)
+Started create(const std::vector<std::string>& args, const std::string& cwd, HANDLE in, HANDLE out, DWORD flags,
+               const Environment& env = {})
 {
     const std::string& program = args.front();
     const std::wstring file = resolve_program(program);
@@ -145,10 +179,12 @@ Started create(const std::vector<std::string>& args, const std::string& cwd, HAN
     si.StartupInfo.hStdError = out;
     si.lpAttributeList = attrs;
     PROCESS_INFORMATION pi{};
+    std::wstring block = environment_block(env);
     const BOOL created =
         ::CreateProcessW(file.c_str(), line.data(), nullptr, nullptr, TRUE,
-                         CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT | flags, nullptr,
-                         dir.empty() ? nullptr : dir.c_str(), &si.StartupInfo, &pi);
+                         CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT | flags,
+                         block.empty() ? nullptr : block.data(), dir.empty() ? nullptr : dir.c_str(),
+                         &si.StartupInfo, &pi);
     const DWORD err = ::GetLastError();
     ::DeleteProcThreadAttributeList(attrs);
     if (!created)
@@ -206,7 +242,8 @@ ChildProcess::ChildProcess(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 ChildProcess::~ChildProcess() = default;
 
-std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>& args, const std::string& cwd)
+std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>& args, const std::string& cwd,
+                                                   const Environment& env)
 {
     detail::check_start_args(args, cwd);
     const std::string& program = args.front();
@@ -219,7 +256,7 @@ std::shared_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>
         fail(program, win::system_message(::GetLastError()));
     const Handle nul = open_nul(program);
 
-    Started child = create(args, cwd, nul.get(), out_write.get(), CREATE_SUSPENDED);
+    Started child = create(args, cwd, nul.get(), out_write.get(), CREATE_SUSPENDED, env);
     out_write.reset(); // the child holds the only write end now
 
     auto impl = std::make_unique<Impl>();
