@@ -1107,6 +1107,14 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
         <source>Instalación de modpack completada</source>
         <translation>Modpack installation complete</translation>
     </message>
+    <message>
+        <source>This server pack has no start script (%1) and no server jar, so it cannot be started. Check that the ZIP holds the pack&apos;s server files.</source>
+        <translation>This server pack has no start script (%1) and no server jar, so it cannot be started. Check that the ZIP holds the pack's server files.</translation>
+    </message>
+    <message>
+        <source>This server pack only has start files for Windows, and the java line of its %1 cannot be run on this computer as it stands. Use the pack&apos;s server files for Linux, or start it on Windows.</source>
+        <translation>This server pack only has start files for Windows, and the java line of its %1 cannot be run on this computer as it stands. Use the pack's server files for Linux, or start it on Windows.</translation>
+    </message>
 </context>
 <context>
     <name>net</name>
@@ -1121,6 +1129,37 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
     <message>
         <source>Solution: stop the other server or change the port.</source>
         <translation>Solution: stop the other server or change the port.</translation>
+    </message>
+</context>
+<context>
+    <name>pack_detect</name>
+    <message>
+        <source>%1 %2 for %3</source>
+        <translation>%1 %2 for %3</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>a server pack for %1</source>
+        <translation>a server pack for %1</translation>
+    </message>
+    <message>
+        <source>a server pack</source>
+        <translation>a server pack</translation>
+    </message>
+    <message>
+        <source>%1, started from %2</source>
+        <translation>%1, started from %2</translation>
+    </message>
+    <message>
+        <source>%1, started by %2 (written from %3)</source>
+        <translation>%1, started by %2 (written from %3)</translation>
+    </message>
+    <message>
+        <source>%1, started by %2</source>
+        <translation>%1, started by %2</translation>
     </message>
 </context>
 <context>

@@ -1107,6 +1107,14 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
         <source>Instalación de modpack completada</source>
         <translation>Instalación de modpack completada</translation>
     </message>
+    <message>
+        <source>This server pack has no start script (%1) and no server jar, so it cannot be started. Check that the ZIP holds the pack&apos;s server files.</source>
+        <translation>Este server pack no tiene script de arranque (%1) ni jar del servidor, así que no se puede iniciar. Comprueba que el ZIP contiene los archivos de servidor del pack.</translation>
+    </message>
+    <message>
+        <source>This server pack only has start files for Windows, and the java line of its %1 cannot be run on this computer as it stands. Use the pack&apos;s server files for Linux, or start it on Windows.</source>
+        <translation>Este server pack solo trae archivos de arranque para Windows, y la línea de java de su %1 no se puede ejecutar tal cual en este equipo. Usa los archivos de servidor del pack para Linux, o inícialo en Windows.</translation>
+    </message>
 </context>
 <context>
     <name>net</name>
@@ -1121,6 +1129,37 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
     <message>
         <source>Solution: stop the other server or change the port.</source>
         <translation>Solución: detén el otro servidor o cambia el puerto.</translation>
+    </message>
+</context>
+<context>
+    <name>pack_detect</name>
+    <message>
+        <source>%1 %2 for %3</source>
+        <translation>%1 %2 para %3</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>a server pack for %1</source>
+        <translation>un server pack para %1</translation>
+    </message>
+    <message>
+        <source>a server pack</source>
+        <translation>un server pack</translation>
+    </message>
+    <message>
+        <source>%1, started from %2</source>
+        <translation>%1, se inicia desde %2</translation>
+    </message>
+    <message>
+        <source>%1, started by %2 (written from %3)</source>
+        <translation>%1, se inicia con %2 (escrito a partir de %3)</translation>
+    </message>
+    <message>
+        <source>%1, started by %2</source>
+        <translation>%1, se inicia con %2</translation>
     </message>
 </context>
 <context>

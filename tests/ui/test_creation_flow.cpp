@@ -300,7 +300,7 @@ private Q_SLOTS:
                                                         u"file: Select the Server Pack (.zip)"_s,
                                                         u"dialog: Installing server"_s, GUIDE,
                                                         u"information: Created"_s}
-                                         << QList<int>{5, 20, 45, 46, 55, 70, 100} << pack_files;
+                                         << QList<int>{5, 10, 20, 45, 46, 55, 70, 100} << pack_files;
         QTest::addRow("pack, ZIP choice cancelled")
             << pack << false
             << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,

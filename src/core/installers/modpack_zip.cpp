@@ -8,8 +8,10 @@
 #include "core/base/i18n.h"
 #include "core/base/text_io.h"
 #include "core/installers/java_runtime.h"
+#include "core/installers/pack_detect.h"
 #include "core/installers/pack_layout.h"
 #include "core/server/pack_scripts.h"
+#include "core/server/pack_start.h"
 #include "core/server/server_folder.h"
 
 #include <QDir>
@@ -17,6 +19,18 @@
 #include <QRegularExpression>
 
 namespace hy::installers::modpack_zip {
+
+namespace {
+
+// A pack with neither a start script nor a server jar: said at its creation.
+[[noreturn]] void refuse(const platform::PlatformProfile& profile)
+{
+    throw Error(i18n::tr("modpack_zip", "This server pack has no start script (%1) and no server jar, so it cannot be "
+                                        "started. Check that the ZIP holds the pack's server files.")
+                    .arg(server_folder::start_script_names(profile).join(QStringLiteral(", "))));
+}
+
+} // namespace
 
 QString _merge_properties(const std::optional<QString>& existing, bool allow_non_premium, const QString& password)
 {
@@ -79,6 +93,35 @@ std::optional<int> _recommended_java_version(const QString& variables_text)
     return std::nullopt;
 }
 
+pack_start::Plan _start_plan(const QString& server_dir, const platform::PlatformProfile& profile,
+                             QString& written_from)
+{
+    const pack_start::Plan plan = pack_start::plan(server_dir, profile);
+    if (plan.kind != pack_start::Plan::Kind::Nothing)
+        return plan;
+    if (profile.is_windows())
+        refuse(profile);
+    // Start files for Windows only: the same java line as a script of this system.
+    const QDir dir(server_dir);
+    for (const auto& name : platform::PlatformProfile::windows().pack_scripts) {
+        const QString bat = QString::fromStdString(name);
+        if (!QFileInfo(dir.filePath(bat)).isFile())
+            continue;
+        const auto script = pack_start::script_from_bat(text_io::read_text_lossy(dir.filePath(bat)), bat);
+        if (!script) {
+            throw Error(i18n::tr("modpack_zip", "This server pack only has start files for Windows, and the java line "
+                                                "of its %1 cannot be run on this computer as it stands. Use the "
+                                                "pack's server files for Linux, or start it on Windows.")
+                            .arg(bat));
+        }
+        const QString target = QString::fromStdString(profile.pack_scripts.front());
+        text_io::write_text(dir.filePath(target), *script, text_io::Access::Executable, QStringLiteral("\n"));
+        written_from = bat;
+        return pack_start::plan(server_dir, profile);
+    }
+    refuse(profile);
+}
+
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb, const ProgressFn& progress_cb,
                                        const platform::PlatformProfile& profile)
@@ -105,12 +148,20 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     }
     pack_scripts::use_lf_line_ends(server_dir, profile);
 
+    // How it starts is settled now, so that a pack that cannot start here is refused
+    // before anything is downloaded for it, never at its first start.
+    QString written_from;
+    const pack_start::Plan plan = _start_plan(server_dir, profile, written_from);
+    const pack_detect::Found found = pack_detect::detect(server_dir);
+    report(QStringLiteral("pack"), 0.1, pack_detect::summary(found, plan, written_from));
+
     const QString variables = dir.filePath(QStringLiteral("variables.txt"));
     const bool has_variables = QFileInfo(variables).isFile();
     const std::optional<int> recommended =
         has_variables ? _recommended_java_version(text_io::read_text_lossy(variables)) : std::nullopt;
-    const QString java_exe = java_runtime::_ensure_java_runtime(
-        server_dir, report.fn(), recommended.value_or(java_runtime::DEFAULT_MAJOR), profile);
+    const int major =
+        recommended.value_or(pack_detect::java_for_game(found.game_version).value_or(java_runtime::DEFAULT_MAJOR));
+    const QString java_exe = java_runtime::_ensure_java_runtime(server_dir, report.fn(), major, profile);
 
     report(QStringLiteral("config"), 0.55, i18n::tr("modpack_zip", "Configurando EULA/RCON"));
     server_folder::write_eula(server_dir, profile);

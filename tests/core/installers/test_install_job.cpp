@@ -89,7 +89,7 @@ private Q_SLOTS:
     void a_pack_installs_and_finishes_once()
     {
         const Run run = run_job(pack(u"ok"_s));
-        QCOMPARE(run.reports, (QStringList{u"zip 0.05"_s, u"config 0.55"_s, u"done 1"_s}));
+        QCOMPARE(run.reports, (QStringList{u"zip 0.05"_s, u"pack 0.1"_s, u"config 0.55"_s, u"done 1"_s}));
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.failures, 0);
     }

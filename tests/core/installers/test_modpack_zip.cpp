@@ -118,7 +118,8 @@ private Q_SLOTS:
         QFETCH(int, framing);
         QFETCH(bool, gzip);
         const auto p = test::profile_named(profile);
-        const int major = recommended.isEmpty() ? 21
+        // Without a recommendation, the Java that the pack's game version (1.20.1) needs.
+        const int major = recommended.isEmpty() ? (with_variables ? 17 : 21)
                                                 : QString::fromLatin1(recommended)
                                                       .section(QLatin1Char('='), 1)
                                                       .remove(QLatin1Char('"'))
@@ -136,7 +137,8 @@ private Q_SLOTS:
         how.gzip = gzip;
         const auto routes = test::serve_runtime(m_fake, p, major, runtime, how);
 
-        QList<ArchiveEntry> entries{pack_file("mods/a.jar", "jar"), pack_file("start.sh", "#!/bin/sh\n")};
+        QList<ArchiveEntry> entries{pack_file("mods/a.jar", "jar"), pack_file("start.sh", "#!/bin/sh\n"),
+                                    pack_file("start.bat", "@echo off\r\n")};
         if (with_variables)
             entries << pack_file("variables.txt", VARIABLES + recommended);
         const QString zip = make_pack(entries);
@@ -144,8 +146,12 @@ private Q_SLOTS:
         QStringList reports;
         const InstallResult result = install(dir, zip, reports, p);
 
+        const QString script = p.is_windows() ? u"start.bat"_s : u"start.sh"_s;
         QStringList expected{
             report_line(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack")),
+            report_line(QStringLiteral("pack"), 0.1,
+                        (with_variables ? u"a server pack for 1.20.1, started by "_s : u"a server pack, started by "_s) +
+                            script),
             report_line(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major))};
         expected << test::download_lines(QStringLiteral("java"), 0.2, 0.25, QStringLiteral("Descargando Java"),
                                          runtime.size(), routes.announced);
@@ -206,7 +212,8 @@ private Q_SLOTS:
         if (fault == QLatin1String("runtime 404"))
             m_fake.body(routes.api_path, QByteArray("gone"), 404);
 
-        QString zip = make_pack({pack_file("server.properties", "motd=x\n")});
+        QString zip = make_pack({pack_file("server.properties", "motd=x\n"), pack_file("start.sh", "#!/bin/sh\n"),
+                                 pack_file("start.bat", "@echo off\r\n")});
         if (fault == QLatin1String("missing zip"))
             zip = m_root.filePath(QStringLiteral("nowhere/pack.zip"));
         if (fault == QLatin1String("bad zip"))
@@ -304,7 +311,9 @@ private Q_SLOTS:
             test::write_file(dir + QStringLiteral("/runtime/java/") + existing, "x");
 
         QStringList reports;
-        const InstallResult result = install(dir, make_pack({pack_file("a.txt", "a")}), reports, p);
+        const InstallResult result = install(
+            dir, make_pack({pack_file("a.txt", "a"), pack_file("start.sh", "#!/bin/sh\n"), pack_file("start.bat", "@echo off\r\n")}),
+            reports, p);
         QCOMPARE(m_fake.hits(routes.api_path), downloads ? 1 : 0);
         QCOMPARE(!reports.filter(QRegularExpression(QStringLiteral("^java "))).isEmpty(), downloads);
         const QString expected_java = downloads ? QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/java").arg(dir)
@@ -385,9 +394,10 @@ private Q_SLOTS:
         QFETCH(QString, profile);
         const auto p = test::profile_named(profile);
         const QString eol = QString::fromStdString(p.eol);
-        test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        test::serve_runtime(m_fake, p, 17, runtime_for(p)); // the Java of 1.20.1
         const QString zip = make_pack({pack_file("server.properties", "#c\r\nmotd=Pack\r\nrcon.port=25580\r\n"),
-                                       pack_file("eula.txt", "eula=false\n"), pack_file("variables.txt", VARIABLES)});
+                                       pack_file("eula.txt", "eula=false\n"), pack_file("variables.txt", VARIABLES),
+                                       pack_file("start.sh", "#!/bin/sh\n"), pack_file("start.bat", "@echo off\r\n")});
         const QString dir = new_dir("server");
         QStringList reports;
         const InstallResult result = install(dir, zip, reports, p, 10, true);
@@ -433,7 +443,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, extra);
         QFETCH(QString, landed);
         const auto p = platform::PlatformProfile::linux();
-        test::serve_runtime(m_fake, p, 21, runtime_for(p));
+        test::serve_runtime(m_fake, p, 17, runtime_for(p)); // the Java of 1.20.1
         const QByteArray start = "#!/bin/bash\nsource variables.txt\n";
         QList<ArchiveEntry> entries;
         if (!prefix.isEmpty() && prefix.endsWith('/'))
@@ -449,7 +459,15 @@ private Q_SLOTS:
         const QString box = new_dir("box");
         const QString dir = box + QStringLiteral("/server");
         QStringList reports;
-        const InstallResult result = install(dir, make_pack(entries), reports, p);
+        const bool flat = landed.isEmpty();
+        InstallResult result;
+        const QString refusal = failure_of([&] { result = install(dir, make_pack(entries), reports, p); });
+        // A pack whose start script is not where the launcher looks is refused at its
+        // creation, not at its first start.
+        QCOMPARE(refusal, flat ? QString()
+                               : u"This server pack has no start script (start.sh, start_server.sh, run.sh, "
+                                 "startserver.sh, ServerStart.sh) and no server jar, so it cannot be started. Check "
+                                 "that the ZIP holds the pack's server files."_s);
 
         QCOMPARE(QDir(box).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"server"_s});
         const QString canonical = QFileInfo(dir).canonicalFilePath();
@@ -466,11 +484,10 @@ private Q_SLOTS:
         QCOMPARE(file(landed + u"start.sh"_s), start);
         QCOMPARE(test::mode_of(dir + u'/' + landed + u"start.sh"_s), 0755);
         QCOMPARE(file(landed + u"mods/a.jar"_s), QByteArray("jar"));
-        const bool flat = landed.isEmpty();
         QCOMPARE(QFileInfo::exists(dir + u"/MyPack-1.0.0-server"_s), false);
         QCOMPARE(!reports.filter(u"variables.txt"_s).isEmpty(), flat);
-        const QString pw = QString::fromLatin1(file(u"rcon_password.txt"_s));
         if (flat) {
+            const QString pw = QString::fromLatin1(file(u"rcon_password.txt"_s));
             QCOMPARE(file(u"variables.txt"_s),
                      u"MINECRAFT_VERSION=1.20.1\nJAVA_ARGS=\"-Xmx8G -Xms4G\"\nJAVA=\"%1\"\n"
                      u"WAIT_FOR_USER_INPUT=false\nSKIP_JAVA_CHECK=true\n"_s.arg(result.at(1).second)
@@ -481,13 +498,12 @@ private Q_SLOTS:
                          .toUtf8());
             QCOMPARE(launch::_modpack_command(dir, 8, p), (QStringList{u"/bin/bash"_s, dir + u"/start.sh"_s}));
         } else {
-            // Left as it stands: the pack's own files untouched, a new top-level
-            // server.properties, and no start script where the launcher looks.
+            // Left as it stands, the pack's own files untouched, and nothing downloaded
+            // or written for it.
             QCOMPARE(file(landed + u"variables.txt"_s), VARIABLES);
             QVERIFY(!QFileInfo::exists(dir + u"/variables.txt"_s));
-            QCOMPARE(file(u"server.properties"_s).count('\n'), 6);
-            QCOMPARE(failure_of([&] { launch::_modpack_command(dir, 8, p); }),
-                     u"No encuentro start.sh/start_server.sh/run.sh/startserver.sh/ServerStart.sh en el server pack"_s);
+            QVERIFY(!QFileInfo::exists(dir + u"/runtime"_s));
+            QVERIFY(!QFileInfo::exists(dir + u"/server.properties"_s));
         }
     }
 
