@@ -104,7 +104,7 @@ Found detect(const QString& server_dir)
     } else if (const auto jar = pack_start::find_server_jar(server_dir);
                jar && jar->startsWith(QLatin1String("forge-"), Qt::CaseInsensitive)) {
         // forge-1.12.2-14.23.5.2860-universal.jar, forge-1.16.5-36.2.39.jar
-        static const QRegularExpression name(QStringLiteral("^forge-([0-9.]+)-([0-9.]+)"),
+        static const QRegularExpression name(QStringLiteral("^forge-([0-9.]*[0-9])-([0-9.]*[0-9])"),
                                              QRegularExpression::CaseInsensitiveOption);
         if (const auto m = name.match(*jar); m.hasMatch())
             f = {QStringLiteral("Forge"), m.captured(2), m.captured(1)};
