@@ -1084,6 +1084,26 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
         <source>There are servers started from the app. Do you want to stop them before exiting?</source>
         <translation>There are servers started from the app. Do you want to stop them before exiting?</translation>
     </message>
+    <message>
+        <source>A folder with a blank</source>
+        <translation>A folder with a blank</translation>
+    </message>
+    <message>
+        <source>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the new server&apos;s folder is:
+
+%1
+
+Choose a folder for new servers without blanks in the settings (⚙), then create the server again.
+
+Install it in this folder anyway?</source>
+        <translation>This pack's start script stops when its folder's path has a blank, and the new server's folder is:
+
+%1
+
+Choose a folder for new servers without blanks in the settings (⚙), then create the server again.
+
+Install it in this folder anyway?</translation>
+    </message>
 </context>
 <context>
     <name>modpack_zip</name>
@@ -1109,11 +1129,11 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
     </message>
     <message>
         <source>This server pack has no start script (%1) and no server jar, so it cannot be started. Check that the ZIP holds the pack&apos;s server files.</source>
-        <translation>This server pack has no start script (%1) and no server jar, so it cannot be started. Check that the ZIP holds the pack's server files.</translation>
+        <translation>This server pack has no start script (%1) and no server jar, so it cannot be started. Check that the ZIP holds the pack&apos;s server files.</translation>
     </message>
     <message>
         <source>This server pack only has start files for Windows, and the java line of its %1 cannot be run on this computer as it stands. Use the pack&apos;s server files for Linux, or start it on Windows.</source>
-        <translation>This server pack only has start files for Windows, and the java line of its %1 cannot be run on this computer as it stands. Use the pack's server files for Linux, or start it on Windows.</translation>
+        <translation>This server pack only has start files for Windows, and the java line of its %1 cannot be run on this computer as it stands. Use the pack&apos;s server files for Linux, or start it on Windows.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2229,22 @@ so you can recover it if you change your mind.</translation>
     <message>
         <source>The new language will be used the next time Hearthyard starts.</source>
         <translation>The new language will be used the next time Hearthyard starts.</translation>
+    </message>
+    <message>
+        <source>Folder for new servers</source>
+        <translation>Folder for new servers</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>The servers you have stay where they are. Some packs&apos; start scripts will not run from a folder whose path has a blank.</source>
+        <translation>The servers you have stay where they are. Some packs&apos; start scripts will not run from a folder whose path has a blank.</translation>
     </message>
 </context>
 <context>

@@ -1084,6 +1084,26 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
         <source>There are servers started from the app. Do you want to stop them before exiting?</source>
         <translation>Hay servidores iniciados desde la aplicación. ¿Quieres detenerlos antes de salir?</translation>
     </message>
+    <message>
+        <source>A folder with a blank</source>
+        <translation>Una carpeta con espacios</translation>
+    </message>
+    <message>
+        <source>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the new server&apos;s folder is:
+
+%1
+
+Choose a folder for new servers without blanks in the settings (⚙), then create the server again.
+
+Install it in this folder anyway?</source>
+        <translation>El script de arranque de este pack se detiene cuando la ruta de su carpeta tiene espacios, y la carpeta del servidor nuevo es:
+
+%1
+
+Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y vuelve a crear el servidor.
+
+¿Instalarlo en esta carpeta de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>modpack_zip</name>
@@ -2209,6 +2229,22 @@ para que puedas recuperarlo si cambias de opinión.</translation>
     <message>
         <source>The new language will be used the next time Hearthyard starts.</source>
         <translation>El nuevo idioma se usará la próxima vez que inicies Hearthyard.</translation>
+    </message>
+    <message>
+        <source>Folder for new servers</source>
+        <translation>Carpeta de los servidores nuevos</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>The servers you have stay where they are. Some packs&apos; start scripts will not run from a folder whose path has a blank.</source>
+        <translation>Los servidores que ya tienes se quedan donde están. Los scripts de arranque de algunos packs no funcionan desde una carpeta con espacios en su ruta.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
+#include "core/installers/modpack_zip.h"
+#include "core/base/log.h"
 #include "core/health/health_monitor.h"
 #include "core/platform/login_start.h"
 #include "core/run/runtime.h"
@@ -244,6 +246,12 @@ void MainWindow::open_wizard()
                 message_box::information(
                     this, i18n::tr("main_window", "Modpack"),
                     i18n::tr("main_window", "No ZIP selected. You can install it later (we will add it)."));
+            } else if (!_blank_path_accepted(entry, zip)) {
+                // The entry and its empty folder go: the host creates it again once a
+                // servers folder without blanks is set.
+                server_manager::delete_server(server_manager::id(entry), true);
+                refresh_home();
+                return;
             } else {
                 params.kind = QStringLiteral("modpack");
                 params.zip_path = zip;
@@ -279,6 +287,30 @@ void MainWindow::open_wizard()
         if (recorded)
             refresh_home();
     }
+}
+
+bool MainWindow::_blank_path_accepted(const server_manager::ServerEntry& entry, const QString& zip)
+{
+    const QString folder = server_manager::path(entry);
+    if (!folder.contains(QLatin1Char(' ')))
+        return true;
+    bool refuses = false;
+    try {
+        refuses = installers::modpack_zip::pack_refuses_blank_path(zip);
+    } catch (const std::exception&) {
+        log::dropped(log::ui(), "reading a pack's start script before its installation");
+        return true; // the installation says what is wrong with the archive
+    }
+    if (!refuses)
+        return true;
+    const auto answer = message_box::question(
+        this, i18n::tr("main_window", "A folder with a blank"),
+        i18n::tr("main_window", "This pack's start script stops when its folder's path has a blank, and the new "
+                                "server's folder is:\n\n%1\n\nChoose a folder for new servers without blanks in "
+                                "the settings (⚙), then create the server again.\n\nInstall it in this folder "
+                                "anyway?")
+            .arg(QDir::toNativeSeparators(folder)));
+    return answer == QMessageBox::Yes;
 }
 
 void MainWindow::open_settings()

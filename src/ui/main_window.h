@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backup/backup_job.h"
+#include "core/server/server_manager.h"
 
 #include <QMap>
 #include <QPointer>
@@ -53,6 +54,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // For a pack whose start script stops in a folder whose path has a blank: the
+    // host's answer whether to install it into the new server's folder all the same
+    // (true when the folder has no blank, or the script does not care).
+    bool _blank_path_accepted(const server_manager::ServerEntry& entry, const QString& zip);
     // After a server's deletion from its page: the page goes, the refreshed list shows.
     void _drop_page(const QString& server_id);
     void _backup_result(const backup_job::TurnResult& result);

@@ -126,6 +126,21 @@ Button question_with_check(QWidget* parent, const QString& title, const QString&
     return static_cast<Button>(r);
 }
 
+QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    if (g_seam) {
+        record({QStringLiteral("folder"), caption, dir, {}, {}, parent ? parent->window() : nullptr});
+        if (g_seam->m_files.empty()) {
+            g_seam->m_unexpected.append(QStringLiteral("folder dialog: ") + caption);
+            return {};
+        }
+        const QString path = g_seam->m_files.front();
+        g_seam->m_files.pop_front();
+        return path;
+    }
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
 QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (g_seam) {

@@ -37,6 +37,10 @@ Button question_with_check(QWidget* parent, const QString& title, const QString&
 // The file-open dialog; empty when nothing was chosen.
 QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 
+// The folder dialog; empty when nothing was chosen. Under a Seam it takes the next
+// answer of choose_file_next.
+QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir);
+
 // Runs a modal dialog with exec() and returns its result code.
 int exec_dialog(QDialog& dialog);
 
@@ -45,7 +49,7 @@ int exec_dialog(QDialog& dialog);
 void open_url(const QUrl& url);
 
 struct Shown {
-    QString kind; // "information", "warning", "critical", "question", "file", "dialog", "browser"
+    QString kind; // "information", "warning", "critical", "question", "file", "folder", "dialog", "browser"
     QString title;
     QString text;
     // Message boxes only: their buttons and the one Enter presses.
@@ -87,6 +91,7 @@ private:
     friend Button question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons, Button);
     friend Button question_with_check(QWidget*, const QString&, const QString&, const QString&, bool&);
     friend QString get_open_file_name(QWidget*, const QString&, const QString&, const QString&);
+    friend QString get_existing_directory(QWidget*, const QString&, const QString&);
     friend int exec_dialog(QDialog&);
     friend void record(const Shown&);
 

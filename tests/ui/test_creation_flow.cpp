@@ -308,6 +308,55 @@ private Q_SLOTS:
             << QList<int>{} << QStringList{};
     }
 
+    // A pack whose start script stops in a folder whose path has a blank, going into
+    // such a folder: the creation asks before installing; No removes the new entry and
+    // installs nothing, Yes installs all the same.
+    void a_folder_with_a_blank_is_asked_about_data()
+    {
+        QTest::addColumn<bool>("install_anyway");
+        QTest::addRow("no") << false;
+        QTest::addRow("yes") << true;
+    }
+
+    void a_folder_with_a_blank_is_asked_about()
+    {
+        QFETCH(bool, install_anyway);
+        config::set_servers_folder_setting(m_home->path() + u"/My Servers"_s);
+        const QString zip = m_scratch.filePath(u"generator pack.zip"_s);
+        test::write_file(zip, test::build_archive(test::ArchiveFormat::Zip,
+                                                  {file_entry("start.sh",
+                                                              "#!/usr/bin/env bash\n"
+                                                              "if [[ \"$(pwd)\" == *\" \"* ]]; then\n"
+                                                              "  echo \"WARNING! The current location of this script "
+                                                              "contains spaces.\"\n"
+                                                              "  read -r -p \"Are you sure you want to continue? "
+                                                              "(Yes/No): \" WHY\nfi\njava -jar server.jar\n",
+                                                              0755),
+                                                   file_entry("server.jar", "jar")}));
+        Choices pack;
+        pack.kind = u"modpack"_s;
+        pack.name = u"Spaced"_s;
+        Seam seam;
+        ui::MainWindow w;
+        answer_wizard(seam, pack);
+        seam.choose_file_next(zip);
+        seam.answer_next(install_anyway ? QMessageBox::Yes : QMessageBox::No);
+        Watched watched;
+        Guided guided;
+        if (install_anyway) {
+            watch_installation(seam, watched);
+            walk_guide(seam, guided);
+        }
+        w.open_wizard();
+
+        const auto questions = seam.shown_of(u"question"_s);
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions[0].title, u"A folder with a blank"_s);
+        QVERIFY2(questions[0].text.contains(m_home->path() + u"/My Servers/"_s), qPrintable(questions[0].text));
+        QCOMPARE(seam.shown_of(u"dialog"_s).size(), install_anyway ? 3 : 1); // the wizard; the installation, the guide
+        QCOMPARE(server_manager::list_servers().size(), install_anyway ? size_t(1) : size_t(0));
+    }
+
     void creates_a_server()
     {
         QFETCH(Choices, choices);

@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QDir>
 #include <QtTest>
 
 #include <functional>
@@ -104,7 +105,8 @@ QList<QPair<QString, QString>> texts_below(QWidget* top)
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             add(button->text());
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            add(edit->text());
+            if (!QDir::isAbsolutePath(edit->text())) // a folder's path is no text of the window's
+                add(edit->text());
             add(edit->placeholderText());
         }
         if (auto* edit = qobject_cast<QTextEdit*>(w)) {

@@ -6,6 +6,7 @@
 #include "core/base/language.h"
 #include "core/base/settings.h"
 #include "core/server/config.h"
+#include "core/server/server_manager.h"
 #include "support/seam_boxes.h"
 #include "support/test_support.h"
 #include "support/widgets.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -41,6 +43,53 @@ class TestSettingsDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The folder new servers are made in: shown, chosen, stored on OK and used by the
+    // next creation; the default again; one that cannot be made is refused.
+    void the_servers_folder()
+    {
+        test::TempHome home;
+        const QString chosen = home.path() + QStringLiteral("/Games/Minecraft servers");
+        message_box::Seam seam;
+        {
+            ui::SettingsDialog d;
+            QCOMPARE(test::child<QLineEdit>(&d, "SettingsServersFolder")->text(),
+                     QDir::toNativeSeparators(config::DEFAULT_SERVERS_DIR()));
+            QVERIFY(!test::child<QPushButton>(&d, "SettingsDefaultFolder")->isEnabled());
+            seam.choose_file_next(chosen);
+            test::child<QPushButton>(&d, "SettingsChooseFolder")->click();
+            QCOMPARE(test::child<QLineEdit>(&d, "SettingsServersFolder")->text(), QDir::toNativeSeparators(chosen));
+            test::child<QPushButton>(&d, "SettingsOk")->click();
+        }
+        QCOMPARE(test::boxes(seam), QStringList{QStringLiteral("folder | Folder for new servers | ") +
+                                                config::DEFAULT_SERVERS_DIR()});
+        QVERIFY(QFileInfo(chosen).isDir());
+        QCOMPARE(config::SERVERS_DIR(), chosen);
+        QVERIFY(QDir::fromNativeSeparators(json_io::text(server_manager::create_server_entry(QStringLiteral("S"),
+                                                                                             QStringLiteral("vanilla")),
+                                                         "path"))
+                    .startsWith(chosen + QLatin1Char('/')));
+
+        {
+            ui::SettingsDialog d; // opens on the stored folder; Default puts the usual one back
+            QCOMPARE(test::child<QLineEdit>(&d, "SettingsServersFolder")->text(), QDir::toNativeSeparators(chosen));
+            test::child<QPushButton>(&d, "SettingsDefaultFolder")->click();
+            test::child<QPushButton>(&d, "SettingsOk")->click();
+        }
+        QCOMPARE(config::SERVERS_DIR(), config::DEFAULT_SERVERS_DIR());
+
+        seam.clear();
+        test::write_file(home.path() + QStringLiteral("/a file"), "x");
+        {
+            ui::SettingsDialog d;
+            seam.choose_file_next(home.path() + QStringLiteral("/a file/servers"));
+            test::child<QPushButton>(&d, "SettingsChooseFolder")->click();
+            test::child<QPushButton>(&d, "SettingsOk")->click();
+            QVERIFY(d.isVisible() || d.result() != QDialog::Accepted);
+        }
+        QCOMPARE(seam.shown_of(QStringLiteral("critical")).size(), 1);
+        QCOMPARE(config::SERVERS_DIR(), config::DEFAULT_SERVERS_DIR());
+    }
+
     void offers_the_languages_in_their_own_names()
     {
         test::TempHome home;

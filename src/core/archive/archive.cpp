@@ -389,6 +389,34 @@ QStringList entry_names(const QString& archive_path)
     return names;
 }
 
+QMap<QString, QByteArray> read_entries(const QString& archive_path, const QStringList& names, qint64 max_bytes)
+{
+    const platform::ScopedUtf8Ctype utf8_names;
+    Reader in = open_reader(archive_path);
+    QMap<QString, QByteArray> found;
+    struct archive_entry* entry = nullptr;
+    while (found.size() < names.size() && next_header(in.get(), entry, archive_path)) {
+        const QString name = _confined_name(stored_name(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry)));
+        if (archive_entry_filetype(entry) != AE_IFREG || !names.contains(name) || found.contains(name)) {
+            if (archive_read_data_skip(in.get()) < ARCHIVE_WARN)
+                fail_read(archive_path, in.get());
+            continue;
+        }
+        QByteArray data;
+        char buf[8192];
+        for (;;) {
+            const la_ssize_t n = archive_read_data(in.get(), buf, sizeof buf);
+            if (n < 0)
+                fail_read(archive_path, in.get());
+            if (n == 0 || data.size() >= max_bytes)
+                break;
+            data.append(buf, qsizetype(std::min<qint64>(n, max_bytes - data.size())));
+        }
+        found.insert(name, data);
+    }
+    return found;
+}
+
 namespace {
 
 Plan read_plan(const QString& archive_path, const QString& root)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,12 @@ QStringList list_entries(const QString& archive_path);
 // The stored names of an archive's entries, in archive order, from their headers alone
 // (no entry's data is read, so a damaged entry is found only by whoever reads it).
 QStringList entry_names(const QString& archive_path);
+
+// The data of the archive's regular-file entries whose confined names (_confined_name)
+// are in `names`, each read up to `max_bytes` (a longer entry is cut there), by name;
+// names not found are left out. Reads the headers and only the data asked for (a ZIP's
+// other entries are passed over, not decompressed). Fails as list_entries does.
+QMap<QString, QByteArray> read_entries(const QString& archive_path, const QStringList& names, qint64 max_bytes);
 
 // Packs the contents of `src_dir` into a ZIP at `zip_path` (its folder created when
 // missing): one entry per file (deflated), folder (name ending in "/", stored) and

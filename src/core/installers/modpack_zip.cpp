@@ -122,6 +122,21 @@ pack_start::Plan _start_plan(const QString& server_dir, const platform::Platform
     refuse(profile);
 }
 
+bool pack_refuses_blank_path(const QString& zip_path, const platform::PlatformProfile& profile)
+{
+    const std::optional<QString> root = pack_layout::single_top_folder(archive::entry_names(zip_path));
+    QStringList scripts;
+    for (const auto& name : profile.pack_scripts)
+        scripts.append((root ? *root + QLatin1Char('/') : QString()) + QString::fromStdString(name));
+    const auto found = archive::read_entries(zip_path, scripts, 256 * 1024);
+    for (const QString& name : scripts) {
+        // The first script the launcher would run is the one that counts.
+        if (found.contains(name))
+            return pack_start::refuses_blank_path(text_io::decode_utf8_lossy(found.value(name)));
+    }
+    return false;
+}
+
 InstallResult install_modpack_from_zip(const QString& server_dir, const QString& zip_path, bool allow_non_premium,
                                        int ram_gb, const ProgressFn& progress_cb,
                                        const platform::PlatformProfile& profile)

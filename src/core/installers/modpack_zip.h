@@ -43,6 +43,13 @@ QString _merge_properties(const std::optional<QString>& existing, bool allow_non
 pack_start::Plan _start_plan(const QString& server_dir, const platform::PlatformProfile& profile,
                              QString& written_from);
 
+// Whether a server pack in a ZIP (not yet installed) has a start script that stops when
+// its folder's path has a blank (pack_start::refuses_blank_path), so that the creation
+// can warn before installing into such a folder. Reads the archive's headers and its
+// start scripts only. Throws hy::Error when the archive cannot be read.
+bool pack_refuses_blank_path(const QString& zip_path,
+                             const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
 // The feature version a variables.txt recommends on its RECOMMENDED_JAVA_VERSION line
 // (the first one that begins with the key), or none.
 std::optional<int> _recommended_java_version(const QString& variables_text);

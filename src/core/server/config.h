@@ -9,7 +9,15 @@
 namespace hy::config {
 
 using app_folder::APP_DIR; // <home>/.hearthyard
-QString SERVERS_DIR();     // APP_DIR/servers: one folder per server, named by its id
+// Where new servers go, one folder per server named by its id: the folder the
+// "servers_folder" setting names (an absolute path), else DEFAULT_SERVERS_DIR. The
+// servers made before a change stay where they are (their entries name their folders).
+QString SERVERS_DIR();
+QString DEFAULT_SERVERS_DIR(); // APP_DIR/servers
+// The "servers_folder" setting: empty for the default. Throws hy::Error naming the
+// settings file when it cannot be written.
+QString servers_folder_setting();
+void set_servers_folder_setting(const QString& folder);
 QString DELETED_DIR();     // APP_DIR/deleted: folders of deleted servers
 QString DB_PATH();         // APP_DIR/servers.json: the catalogue
 

@@ -96,4 +96,11 @@ std::optional<QString> script_from_bat(const QString& bat_text, const QString& b
     return std::nullopt;
 }
 
+bool refuses_blank_path(const QString& script_text)
+{
+    static const QRegularExpression test(QStringLiteral(R"re(\*" "\*|=~ *" "|contains? (a )?spaces?)re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return test.match(script_text).hasMatch();
+}
+
 } // namespace hy::pack_start

@@ -37,4 +37,9 @@ std::optional<QString> find_server_jar(const QString& server_dir);
 // safely (batch variables other than %*, redirections, command separators).
 std::optional<QString> script_from_bat(const QString& bat_text, const QString& bat_name);
 
+// Whether a start script stops when its folder's path has a blank, as the common pack
+// generators' scripts do ("The current location of this script contains spaces …
+// Are you sure you want to continue? (Yes/No)"): it tests the path for a space.
+bool refuses_blank_path(const QString& script_text);
+
 } // namespace hy::pack_start

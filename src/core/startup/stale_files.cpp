@@ -97,7 +97,9 @@ int remove_stale_leftovers(std::chrono::seconds older_than)
     try {
         Sweep sweep{QDateTime::currentDateTimeUtc().addSecs(-older_than.count())};
         sweep.temporaries(config::APP_DIR(), {QFileInfo(config::DB_PATH()).fileName()});
-        const QFileInfoList servers = QDir(config::SERVERS_DIR()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QFileInfoList servers = QDir(config::DEFAULT_SERVERS_DIR()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (config::SERVERS_DIR() != config::DEFAULT_SERVERS_DIR())
+            servers += QDir(config::SERVERS_DIR()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QFileInfo& server : servers) {
             if (server.isSymLink())
                 continue;
