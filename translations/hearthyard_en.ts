@@ -837,6 +837,10 @@ Its log, to attach to a bug report, is %1
         <source>Missing zip_path for modpack</source>
         <translation>Missing zip_path for modpack</translation>
     </message>
+    <message>
+        <source>Java %1 is ready</source>
+        <translation>Java %1 is ready</translation>
+    </message>
 </context>
 <context>
     <name>install_progress</name>
@@ -1096,7 +1100,7 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
 Choose a folder for new servers without blanks in the settings (⚙), then create the server again.
 
 Install it in this folder anyway?</source>
-        <translation>This pack's start script stops when its folder's path has a blank, and the new server's folder is:
+        <translation>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the new server&apos;s folder is:
 
 %1
 
@@ -1759,6 +1763,18 @@ Install it in this folder anyway?</translation>
     <message>
         <source>Port in use</source>
         <translation>Port in use</translation>
+    </message>
+    <message>
+        <source>Java for this pack</source>
+        <translation>Java for this pack</translation>
+    </message>
+    <message>
+        <source>This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, so it would not start.
+
+Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</source>
+        <translation>This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, so it would not start.
+
+Download Java %2 for it now? (The old one is kept in the server's deleted folder.)</translation>
     </message>
 </context>
 <context>

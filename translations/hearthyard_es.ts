@@ -837,6 +837,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>Missing zip_path for modpack</source>
         <translation>Falta zip_path para el modpack</translation>
     </message>
+    <message>
+        <source>Java %1 is ready</source>
+        <translation>Java %1 está listo</translation>
+    </message>
 </context>
 <context>
     <name>install_progress</name>
@@ -1759,6 +1763,18 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     <message>
         <source>Port in use</source>
         <translation>Puerto en uso</translation>
+    </message>
+    <message>
+        <source>Java for this pack</source>
+        <translation>Java para este pack</translation>
+    </message>
+    <message>
+        <source>This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, so it would not start.
+
+Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</source>
+        <translation>Este pack es para Minecraft %1, que necesita Java %2, y su carpeta tiene Java %3, así que no arrancaría.
+
+¿Descargar Java %2 para él ahora? (El anterior se guarda en la carpeta deleted del servidor.)</translation>
     </message>
 </context>
 <context>

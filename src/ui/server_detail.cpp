@@ -5,6 +5,8 @@
 #include "core/base/log.h"
 #include "core/base/text_io.h"
 #include "core/health/health_display.h"
+#include "core/installers/java_runtime.h"
+#include "core/installers/pack_detect.h"
 #include "core/health/health_monitor.h"
 #include "core/net/address.h"
 #include "core/net/net.h"
@@ -15,6 +17,7 @@
 #include "core/run/server_stop.h"
 #include "core/server/memory_limit.h"
 #include "core/server/server_folder.h"
+#include "ui/install_progress.h"
 #include "ui/message_box.h"
 #include "ui/reachability_panel.h"
 #include "ui/server_grid.h"
@@ -578,8 +581,38 @@ void ServerDetail::power_clicked()
     }
 }
 
+bool ServerDetail::_runtime_ready()
+{
+    if (server_manager::launch_kind(m_entry) == QLatin1String("vanilla"))
+        return true;
+    const auto found = installers::pack_detect::detect(_path());
+    const auto needed = installers::pack_detect::java_for_game(found.game_version);
+    const auto have = installers::java_runtime::installed_major(_path());
+    if (!needed || !have || *have >= *needed)
+        return true;
+    const QString title = i18n::tr("server_detail", "Java for this pack");
+    const auto answer = message_box::question(
+        this, title,
+        i18n::tr("server_detail", "This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, "
+                                  "so it would not start.\n\nDownload Java %2 for it now? (The old one is kept in the "
+                                  "server's deleted folder.)")
+            .arg(found.game_version)
+            .arg(*needed)
+            .arg(*have));
+    if (answer != QMessageBox::Yes)
+        return false;
+    InstallParams params;
+    params.server_dir = _path();
+    params.kind = QStringLiteral("runtime");
+    params.java_major = *needed;
+    run_installation(params, this);
+    return installers::java_runtime::installed_major(_path()).value_or(0) >= *needed;
+}
+
 void ServerDetail::_start_server()
 {
+    if (!_runtime_ready())
+        return;
     const int port = server_manager::port(m_entry);
     const auto listeners = net::find_listeners(port);
     if (!listeners.empty()) {

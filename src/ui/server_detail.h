@@ -196,6 +196,9 @@ private:
     bool _refuse_missing_entry();
     void _fetch_public_ip_async();
     void _start_server();
+    // A pack whose game needs a newer Java than its folder holds gets it first, when the
+    // host agrees; false when it will not start now.
+    bool _runtime_ready();
     void _stop_done();
     void _show_power(); // btn_power (and the top-bar button) as _power says
     QString _path() const;

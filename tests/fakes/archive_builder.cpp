@@ -81,7 +81,7 @@ QByteArray runtime_archive(const platform::PlatformProfile& profile, const QStri
         {ArchiveEntry::Dir, top + "/bin/", {}, {}, 0755},
         {ArchiveEntry::Dir, top + "/lib/", {}, {}, 0755},
         {ArchiveEntry::File, top + "/lib/modules", QByteArray(shape.modules_size, '\0'), {}, 0644},
-        {ArchiveEntry::File, top + "/release", "JAVA_VERSION=\"21.0.5\"\n", {}, 0644},
+        {ArchiveEntry::File, top + "/release", "JAVA_VERSION=\"" + shape.version + "\"\n", {}, 0644},
     };
     if (shape.with_java)
         entries.append({ArchiveEntry::File, top + "/bin/" + java, exe, {}, 0755});

@@ -30,6 +30,7 @@ struct RuntimeShape {
     qint64 modules_size = 4096; // size of the filler file lib/modules (zeros)
     bool with_java = true;      // false: an archive without bin/<java>
     bool plain_tar = false;     // uncompressed tar instead of the profile's form
+    QByteArray version = "21.0.5"; // JAVA_VERSION in its release file
 };
 
 // The runtime archive form of the profile (ZIP for Windows, tar.gz otherwise) with

@@ -929,6 +929,32 @@ private Q_SLOTS:
         QVERIFY(test::child<QLabel>(&page, "StateBadge")->text().contains(u"ONLINE"_s));
     }
 
+    // A pack for a game that needs a newer Java than its folder holds is not started on
+    // it: the page offers the right one first; declined, nothing starts.
+    void a_pack_on_too_old_a_java_is_offered_the_right_one()
+    {
+        const auto srv = new_server(u"old"_s);
+        set_member(u"old"_s, "kind", "modpack");
+        test::write_file(srv.dir + u"/libraries/net/neoforged/neoforge/21.1.77/unix_args.txt"_s, "x");
+        test::write_file(srv.dir + u"/run.sh"_s, "#!/bin/sh\necho started > started.txt\n");
+        const QString release = QFileInfo(QFileInfo(srv.java).absolutePath()).absolutePath() + u"/release"_s;
+        test::write_file(release, "JAVA_VERSION=\"17.0.9\"\n");
+        message_box::Seam seam;
+        seam.answer_next(QMessageBox::No);
+        ServerDetail page(u"old"_s);
+        QVERIFY(wait_for_state(test::child<QPushButton>(&page, "PowerState"), kStopped));
+        page.power_clicked();
+        const auto asked = seam.shown_of(u"question"_s);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, u"Java for this pack"_s);
+        QVERIFY2(asked[0].text.startsWith(u"This pack is for Minecraft 1.21.1, which needs Java 21, and its folder "
+                                          "holds Java 17"_s),
+                 qPrintable(asked[0].text));
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(srv.dir + u"/started.txt"_s));
+        QVERIFY(runtime::REGISTRY.get(u"old"_s) == nullptr);
+    }
+
     // The two switches of the configuration tab write the entry and nothing else.
     void health_switches_are_stored()
     {

@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
+#include "core/installers/java_runtime.h"
 #include "core/installers/modpack_zip.h"
 #include "core/installers/vanilla.h"
 
@@ -34,7 +35,11 @@ void InstallerThread::run()
     QString failure;
     const ProgressFn report = [this](const Progress& p) { _report(p); };
     try {
-        if (m_params.kind == QLatin1String("vanilla")) {
+        if (m_params.kind == QLatin1String("runtime")) {
+            const QString java = java_runtime::upgrade_runtime(m_params.server_dir, m_params.java_major, report);
+            _report({QStringLiteral("done"), 1.0, i18n::tr("install_job", "Java %1 is ready").arg(m_params.java_major)});
+            result = InstallResult{{QStringLiteral("java"), java}};
+        } else if (m_params.kind == QLatin1String("vanilla")) {
             result = vanilla::install_vanilla(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
                                               m_params.mc_version, report);
         } else {

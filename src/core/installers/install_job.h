@@ -14,11 +14,14 @@ namespace hy::installers {
 // What one installation needs.
 struct InstallParams {
     QString server_dir;
-    QString kind; // "vanilla" runs the vanilla installer, anything else the server-pack one
+    // "vanilla" runs the vanilla installer, "runtime" replaces the folder's Java by one of
+    // `java_major`, anything else runs the server-pack installer.
+    QString kind;
     int ram_gb = 8;
     bool allow_non_premium = true;
     std::optional<QString> mc_version; // none: the newest release
-    std::optional<QString> zip_path;   // required for every kind but "vanilla"
+    std::optional<QString> zip_path;   // required for the server-pack installer
+    int java_major = 0;                // for "runtime"
 };
 
 // Runs one installation in run(). Every run emits its progress reports in the

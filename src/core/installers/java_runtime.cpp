@@ -6,6 +6,7 @@
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
 #include "core/base/i18n.h"
+#include "core/base/text_io.h"
 #include "core/installers/download.h"
 #include "core/net/http.h"
 #include "core/server/server_folder.h"
@@ -116,23 +117,52 @@ QString extract_runtime(const QString& server_dir, int major, const platform::Pl
     return require_java_exe(server_dir, profile);
 }
 
+std::optional<int> installed_major(const QString& server_dir, const platform::PlatformProfile& profile)
+{
+    const auto exe = server_folder::find_java_exe(server_dir, profile);
+    if (!exe)
+        return std::nullopt;
+    const QString release = QDir(QFileInfo(QFileInfo(*exe).absolutePath()).absolutePath()).filePath(QStringLiteral("release"));
+    static const QRegularExpression line(QStringLiteral(R"re(^JAVA_VERSION="?(1\.)?([0-9]+))re"),
+                                         QRegularExpression::MultilineOption);
+    if (const auto m = line.match(text_io::read_text_lossy(release)); QFileInfo(release).isFile() && m.hasMatch())
+        return m.captured(2).toInt();
+    return std::nullopt;
+}
+
+namespace {
+
+// Downloads and verifies the runtime of `major`, with its reports.
+void fetch(const QString& server_dir, const ProgressFn& progress_cb, int major, const platform::PlatformProfile& profile)
+{
+    progress_cb({QStringLiteral("java"), 0.2, i18n::tr("java_runtime", "Descargando Java (JRE %1)").arg(major)});
+    fs_utils::make_dirs(QDir(server_dir).filePath(QStringLiteral("runtime")));
+    http::Client client; // this download's own client, closed when it is done
+    const QString downloading = i18n::tr("java_runtime", "Descargando Java");
+    download_verified(
+        client, server_dir, major, [&](double p) { progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, downloading}); },
+        profile);
+}
+
+} // namespace
+
+QString upgrade_runtime(const QString& server_dir, int major, const ProgressFn& progress_cb,
+                        const platform::PlatformProfile& profile)
+{
+    fetch(server_dir, progress_cb, major, profile);
+    const QString old = server_folder::java_dir(server_dir);
+    if (QFileInfo::exists(old))
+        fs_utils::safe_move(old, server_folder::deleted_dir(server_dir));
+    progress_cb({QStringLiteral("java"), 0.46, i18n::tr("java_runtime", "Extrayendo Java")});
+    return extract_runtime(server_dir, major, profile);
+}
+
 QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progress_cb, int major,
                              const platform::PlatformProfile& profile)
 {
     if (auto exe = server_folder::find_java_exe(server_dir, profile))
         return *exe;
-    progress_cb({QStringLiteral("java"), 0.2, i18n::tr("java_runtime", "Descargando Java (JRE %1)").arg(major)});
-    fs_utils::make_dirs(QDir(server_dir).filePath(QStringLiteral("runtime")));
-    {
-        http::Client client; // this download's own client, closed when it is done
-        const QString downloading = i18n::tr("java_runtime", "Descargando Java");
-        download_verified(
-            client, server_dir, major,
-            [&](double p) {
-                progress_cb({QStringLiteral("java"), 0.2 + 0.25 * p, downloading});
-            },
-            profile);
-    }
+    fetch(server_dir, progress_cb, major, profile);
     progress_cb({QStringLiteral("java"), 0.46, i18n::tr("java_runtime", "Extrayendo Java")});
     return extract_runtime(server_dir, major, profile);
 }

@@ -50,6 +50,20 @@ QString require_java_exe(const QString& server_dir,
 QString _ensure_java_runtime(const QString& server_dir, const ProgressFn& progress_cb, int major = DEFAULT_MAJOR,
                              const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
+// The feature version of the folder's runtime, from the release file beside its bin/
+// (JAVA_VERSION="21.0.5" -> 21, "1.8.0_402" -> 8); none when there is no runtime or it
+// does not say.
+std::optional<int> installed_major(const QString& server_dir,
+                                   const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
+// A server's runtime replaced by one of feature version `major` (a pack whose game
+// needs a newer Java than the one it was installed with): downloaded and verified
+// first, then the old runtime/java moved aside into the server's deleted/ folder and
+// the new one extracted. A failed download leaves the old runtime in place. Reports as
+// _ensure_java_runtime does. Returns the new Java.
+QString upgrade_runtime(const QString& server_dir, int major, const ProgressFn& progress_cb,
+                        const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
 // The vanilla installer's runtime step, through the installer's client. Always reports
 // ("java", 0.08, "Descargando Java portable (JRE <major>)"). A runtime/java that holds
 // anything at all counts as present ("java", 0.32, "Java ya existe") and is not

@@ -2,7 +2,11 @@
 // exactly one of finished_ok and failed, and a stop taking effect at the next report.
 
 #include "core/installers/install_job.h"
+#include "core/installers/java_runtime.h"
 #include "fakes/archive_builder.h"
+#include "fakes/http_fake.h"
+#include "fakes/runtime_routes.h"
+#include "installer_fixture.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -84,6 +88,40 @@ private Q_SLOTS:
         m_closed_url = u"http://127.0.0.1:%1/manifest.json"_s.arg(probe.serverPort());
         probe.close();
         qputenv("HEARTHYARD_MANIFEST_URL", m_closed_url.toUtf8());
+    }
+
+    // A pack for a game that needs a newer Java than its folder holds: the runtime is
+    // replaced once the new one is downloaded and verified, the old one kept aside; a
+    // download that fails leaves the old one in place.
+    void a_runtime_is_replaced_by_a_newer_one()
+    {
+        test::HttpFake fake;
+        test::point_endpoints_at(fake);
+        const auto profile = platform::PlatformProfile::host();
+        test::RuntimeShape shape;
+        shape.top = "jdk-25.0.1+8-jre";
+        shape.version = "25.0.1";
+        test::serve_runtime(fake, profile, 25, test::runtime_archive(profile, test::fake_java_stub(), shape));
+        InstallParams p;
+        p.server_dir = m_tmp.filePath(u"upgrade"_s);
+        p.kind = u"runtime"_s;
+        test::write_file(QDir(p.server_dir).filePath(u"runtime/java/jdk-21.0.5+11-jre/bin/java"_s), "#!/bin/sh\n");
+        test::write_file(QDir(p.server_dir).filePath(u"runtime/java/jdk-21.0.5+11-jre/release"_s),
+                         "IMPLEMENTOR=\"Eclipse Adoptium\"\nJAVA_VERSION=\"21.0.5\"\n");
+        QCOMPARE(installers::java_runtime::installed_major(p.server_dir).value_or(0), 21);
+
+        p.java_major = 17; // not served: the download fails
+        Run run = run_job(p);
+        QCOMPARE(run.failures, 1);
+        QCOMPARE(installers::java_runtime::installed_major(p.server_dir).value_or(0), 21);
+
+        p.java_major = 25;
+        run = run_job(p);
+        QVERIFY2(run.finished == 1, qPrintable(run.failure));
+        QCOMPARE(installers::java_runtime::installed_major(p.server_dir).value_or(0), 25);
+        const QStringList aside = QDir(p.server_dir + u"/deleted"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QFileInfo::exists(p.server_dir + u"/deleted/"_s + aside[0] + u"/jdk-21.0.5+11-jre/release"_s));
     }
 
     void a_pack_installs_and_finishes_once()
