@@ -6,6 +6,7 @@
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/base/text_io.h"
 #include "core/installers/download.h"
 #include "core/net/http.h"
@@ -125,8 +126,14 @@ std::optional<int> installed_major(const QString& server_dir, const platform::Pl
     const QString release = QDir(QFileInfo(QFileInfo(*exe).absolutePath()).absolutePath()).filePath(QStringLiteral("release"));
     static const QRegularExpression line(QStringLiteral(R"re(^JAVA_VERSION="?(1\.)?([0-9]+))re"),
                                          QRegularExpression::MultilineOption);
-    if (const auto m = line.match(text_io::read_text_lossy(release)); QFileInfo(release).isFile() && m.hasMatch())
-        return m.captured(2).toInt();
+    if (!QFileInfo(release).isFile())
+        return std::nullopt;
+    try {
+        if (const auto m = line.match(text_io::read_text_lossy(release)); m.hasMatch())
+            return m.captured(2).toInt();
+    } catch (const std::exception&) {
+        log::dropped(log::installers(), "reading a runtime's release file");
+    }
     return std::nullopt;
 }
 
