@@ -29,14 +29,22 @@
 //                                  it runs, its world backed up from the advanced tab (seed
 //                                  the home with hy_trial_seed first)
 //   hy_ui_preview settings         the settings dialog over the main window of $HOME
+//   hy_ui_preview pack ZIP [STOP_AT]
+//                                  a server made from the pack ZIP in $HOME (installed by
+//                                  the application's installer from the services the
+//                                  HEARTHYARD_* settings name), then its page with the
+//                                  server started; with STOP_AT, stopped that many
+//                                  seconds after the start
 // The window's language follows the system's locale, as in the application
 // (LANG=es_ES.UTF-8 shows it in Spanish).
 
 #include "core/base/i18n.h"
 #include "core/base/json_io.h"
 #include "core/base/language.h"
+#include "core/installers/install_job.h"
 #include "core/net/http.h"
 #include "core/server/config.h"
+#include "core/server/server_manager.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
@@ -65,6 +73,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -158,6 +167,40 @@ int main(int argc, char** argv)
             if (auto* tabs = window->findChild<QTabWidget*>())
                 tabs->setCurrentIndex(2);
             QTimer::singleShot(4000, window, [window] { hy::test::child<QPushButton>(window, "BtnBackup")->click(); });
+        }
+        return app.exec();
+    }
+
+    if (what == QLatin1String("pack") && argc > 2) {
+        hy::server_manager::NewServer choices;
+        choices.name = QStringLiteral("A modded server");
+        choices.kind = QStringLiteral("modpack");
+        choices.exposure = QStringLiteral("portforward");
+        choices.ram_gb = 6;
+        bool recorded = false;
+        const auto entry = hy::server_manager::add_new_server(choices, recorded);
+        hy::installers::InstallParams params;
+        params.server_dir = hy::server_manager::path(entry);
+        params.kind = QStringLiteral("modpack");
+        params.ram_gb = 6;
+        params.zip_path = QString::fromLocal8Bit(argv[2]);
+        hy::installers::InstallerThread job(params);
+        QObject::connect(&job, &hy::installers::InstallerThread::progress, &job,
+                         [](const hy::installers::Progress& p) { std::printf("%s\n", qPrintable(p.detail)); });
+        QObject::connect(&job, &hy::installers::InstallerThread::failed, &job,
+                         [](const QString& why) { std::printf("FAILED: %s\n", qPrintable(why)); });
+        job.start();
+        while (!job.wait(20))
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        auto* window = new hy::ui::MainWindow;
+        window->resize(1100, 750);
+        window->show();
+        window->open_server(hy::server_manager::id(entry));
+        QTimer::singleShot(500, window, [window] { hy::test::child<QPushButton>(window, "TopPower")->click(); });
+        if (argc > 3) {
+            QTimer::singleShot(int(QString::fromLocal8Bit(argv[3]).toDouble() * 1000), window,
+                               [window] { hy::test::child<QPushButton>(window, "TopPower")->click(); });
         }
         return app.exec();
     }
