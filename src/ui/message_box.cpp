@@ -43,6 +43,18 @@ Seam* Seam::active() { return g_seam; }
 void Seam::answer_next(Button answer) { m_answers.push_back(answer); }
 void Seam::check_next(bool checked) { m_checks.push_back(checked); }
 void Seam::choose_file_next(const QString& path) { m_files.push_back(path); }
+QString Seam::chosen_path(const Shown& dialog)
+{
+    m_shown.append(dialog);
+    if (m_files.empty()) {
+        m_unexpected.append(dialog.kind + QStringLiteral(" dialog: ") + dialog.title);
+        return {};
+    }
+    QString path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
 void Seam::on_next_dialog(std::function<int(QDialog&)> handler) { m_dialogs.push_back(std::move(handler)); }
 
 QList<Shown> Seam::shown_of(const QString& kind) const
@@ -128,31 +140,17 @@ Button question_with_check(QWidget* parent, const QString& title, const QString&
 
 QString get_existing_directory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    if (g_seam) {
-        record({QStringLiteral("folder"), caption, dir, {}, {}, parent ? parent->window() : nullptr});
-        if (g_seam->m_files.empty()) {
-            g_seam->m_unexpected.append(QStringLiteral("folder dialog: ") + caption);
-            return {};
-        }
-        const QString path = g_seam->m_files.front();
-        g_seam->m_files.pop_front();
-        return path;
-    }
+    if (g_seam)
+        return g_seam->chosen_path(
+            {QStringLiteral("folder"), caption, dir, {}, {}, parent ? parent->window() : nullptr});
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
 QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
-    if (g_seam) {
-        record({QStringLiteral("file"), caption, filter, {}, {}, parent ? parent->window() : nullptr});
-        if (g_seam->m_files.empty()) {
-            g_seam->m_unexpected.append(QStringLiteral("file dialog: ") + caption);
-            return {};
-        }
-        const QString path = g_seam->m_files.front();
-        g_seam->m_files.pop_front();
-        return path;
-    }
+    if (g_seam)
+        return g_seam->chosen_path(
+            {QStringLiteral("file"), caption, filter, {}, {}, parent ? parent->window() : nullptr});
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 

@@ -95,6 +95,10 @@ private:
     friend int exec_dialog(QDialog&);
     friend void record(const Shown&);
 
+    // A file or folder dialog shown under the seam: recorded, and answered with the next
+    // path the test chose, or with none (noted as unexpected) when it chose none.
+    QString chosen_path(const Shown& dialog);
+
     QList<Shown> m_shown;
     QStringList m_unexpected;
     std::deque<Button> m_answers;

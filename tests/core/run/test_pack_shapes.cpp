@@ -11,6 +11,7 @@
 #include "core/run/server_stop.h"
 #include "core/server/user_jvm_args.h"
 #include "support/fake_server_folder.h"
+#include "support/loader_files.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -22,55 +23,6 @@
 using namespace hy;
 using namespace Qt::StringLiterals;
 using Files = QMap<QString, QByteArray>;
-
-namespace {
-
-// The file the Forge and NeoForge installers write beside run.sh.
-const QByteArray kUserJvmArgs = "# Xmx and Xms set the maximum and minimum RAM usage, respectively.\n"
-                                "# They can take any number, followed by an M or a G.\n"
-                                "# M means Megabyte, G means Gigabyte.\n"
-                                "# For example, to set the maximum to 3GB: -Xmx3G\n"
-                                "# To set the minimum to 2.5GB: -Xms2500M\n"
-                                "\n"
-                                "# A good default for a modded server is 4GB.\n"
-                                "# Uncomment the next line to set it.\n"
-                                "# -Xmx4G\n";
-
-// libraries/…/unix_args.txt as the installers write it: the module path, the options
-// the game needs, the loader's main class and its program arguments.
-QByteArray args_file(const QByteArray& loader_args)
-{
-    return "-p libraries/cpw/mods/bootstraplauncher/1.1.2/bootstraplauncher-1.1.2.jar:"
-           "libraries/cpw/mods/securejarhandler/2.1.10/securejarhandler-2.1.10.jar\n"
-           "--add-modules ALL-MODULE-PATH\n"
-           "--add-opens java.base/java.util.jar=cpw.mods.securejarhandler\n"
-           "-Djava.net.preferIPv6Addresses=system\n"
-           "cpw.mods.bootstraplauncher.BootstrapLauncher\n"
-           "--launchTarget forgeserver\n" +
-           loader_args;
-}
-
-// The Forge (from 1.17) and NeoForge installers' run.sh and run.bat.
-Files installer_files(const QByteArray& args_dir, const QByteArray& loader_args)
-{
-    return {{u"run.sh"_s, "#!/usr/bin/env sh\n"
-                          "# Forge requires a configured set of both JVM and program arguments.\n"
-                          "# Add custom JVM arguments to the user_jvm_args.txt\n"
-                          "# Add custom program arguments {such as nogui} to this file in the next line before the "
-                          "\"$@\" or\n"
-                          "#  pass them to this script directly\n"
-                          "java @user_jvm_args.txt @" +
-                              args_dir + "/unix_args.txt \"$@\"\n"},
-            {u"run.bat"_s, "REM Forge requires a configured set of both JVM and program arguments.\r\n"
-                           "REM Add custom JVM arguments to the user_jvm_args.txt\r\n"
-                           "java @user_jvm_args.txt @" +
-                               args_dir + "/win_args.txt %*\r\npause\r\n"},
-            {u"user_jvm_args.txt"_s, kUserJvmArgs},
-            {QString::fromLatin1(args_dir) + u"/unix_args.txt"_s, args_file(loader_args)},
-            {QString::fromLatin1(args_dir) + u"/win_args.txt"_s, args_file(loader_args).replace(':', ';')}};
-}
-
-} // namespace
 
 class TestPackShapes : public QObject {
     Q_OBJECT
@@ -104,23 +56,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("started_by"); // what the start ran: a script, or a jar
         QTest::addColumn<bool>("jvm_args");      // the memory setting goes into user_jvm_args.txt
         QTest::addRow("Forge 1.20.1's installer")
-            << installer_files("libraries/net/minecraftforge/forge/1.20.1-47.3.0",
-                               "--fml.forgeVersion 47.3.0\n--fml.mcVersion 1.20.1\n--fml.forgeGroup "
-                               "net.minecraftforge\n--fml.mcpVersion 20230612.114412\n")
+            << test::loader_installer_files("libraries/net/minecraftforge/forge/1.20.1-47.3.0",
+                                            "--fml.forgeVersion 47.3.0\n--fml.mcVersion 1.20.1\n--fml.forgeGroup "
+                                            "net.minecraftforge\n--fml.mcpVersion 20230612.114412\n")
             << u"run.sh"_s << true;
         QTest::addRow("Forge 1.21's installer")
-            << installer_files("libraries/net/minecraftforge/forge/1.21-51.0.33",
-                               "--fml.forgeVersion 51.0.33\n--fml.mcVersion 1.21\n")
+            << test::loader_installer_files("libraries/net/minecraftforge/forge/1.21-51.0.33",
+                                            "--fml.forgeVersion 51.0.33\n--fml.mcVersion 1.21\n")
             << u"run.sh"_s << true;
         QTest::addRow("NeoForge 21.1's installer")
-            << installer_files("libraries/net/neoforged/neoforge/21.1.77",
-                               "--fml.neoForgeVersion 21.1.77\n--fml.fmlVersion 4.0.24\n--fml.mcVersion 1.21.1\n")
+            << test::loader_installer_files(
+                   "libraries/net/neoforged/neoforge/21.1.77",
+                   "--fml.neoForgeVersion 21.1.77\n--fml.fmlVersion 4.0.24\n--fml.mcVersion 1.21.1\n")
             << u"run.sh"_s << true;
         QTest::addRow("the Fabric installer's start.sh")
             << Files{{u"fabric-server-launch.jar"_s, "jar"},
                      {u"start.sh"_s, "#!/usr/bin/env bash\njava -Xmx2G -jar fabric-server-launch.jar nogui\n"}}
             << u"start.sh"_s << false;
-        Files starter = installer_files("libraries/net/minecraftforge/forge/1.20.1-47.2.0", "--fml.mcVersion 1.20.1\n");
+        Files starter = test::loader_installer_files("libraries/net/minecraftforge/forge/1.20.1-47.2.0",
+                                                     "--fml.mcVersion 1.20.1\n");
         starter.remove(u"run.sh"_s);
         starter.insert(u"startserver.sh"_s,
                        "#!/bin/bash\n"
@@ -138,7 +92,7 @@ private Q_SLOTS:
                      {u"minecraft_server.1.12.2.jar"_s, "jar"},
                      {u"libraries/net/minecraft/launchwrapper/1.12/launchwrapper-1.12.jar"_s, "jar"}}
             << u"forge-1.12.2-14.23.5.2860.jar"_s << false;
-        Files windows_only = installer_files("libraries/net/minecraftforge/forge/1.20.1-47.3.0", "");
+        Files windows_only = test::loader_installer_files("libraries/net/minecraftforge/forge/1.20.1-47.3.0", "");
         windows_only.remove(u"run.sh"_s);
         QTest::addRow("a pack with only run.bat") << windows_only << u"start.sh"_s << true;
     }
@@ -154,9 +108,11 @@ private Q_SLOTS:
             test::write_file(QDir(srv.dir).filePath(it.key()), it.value());
         // As the installer settles it: a Windows-only pack gets its start.sh here.
         QString written_from;
-        const auto plan = installers::modpack_zip::_start_plan(srv.dir, platform::PlatformProfile::host(), written_from);
+        const auto plan =
+            installers::modpack_zip::_start_plan(srv.dir, platform::PlatformProfile::host(), written_from);
         QCOMPARE(plan.file, started_by);
-        QCOMPARE(written_from, started_by == u"start.sh"_s && !files.contains(u"start.sh"_s) ? u"run.bat"_s : QString());
+        QCOMPARE(written_from,
+                 started_by == u"start.sh"_s && !files.contains(u"start.sh"_s) ? u"run.bat"_s : QString());
 
         const test::ScopedEnv no_java({u"PATH="_s + m_path_without_java});
         const QString id = u"p%1"_s.arg(m_n);

@@ -3,6 +3,7 @@
 
 #include "core/server/user_jvm_args.h"
 
+#include "support/loader_files.h"
 #include "support/test_support.h"
 
 #include <QTemporaryDir>
@@ -12,18 +13,7 @@ using namespace hy;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The file as the Forge 1.20.1 installer writes it.
-const char* const kForge = "# Xmx and Xms set the maximum and minimum RAM usage, respectively.\n"
-                           "# They can take any number, followed by an M or a G.\n"
-                           "# M means Megabyte, G means Gigabyte.\n"
-                           "# For example, to set the maximum to 3GB: -Xmx3G\n"
-                           "# To set the minimum to 2.5GB: -Xms2500M\n"
-                           "\n"
-                           "# A good default for a modded server is 4GB.\n"
-                           "# Uncomment the next line to set it.\n"
-                           "# -Xmx4G\n";
-
+const QByteArray kForge = test::forge_user_jvm_args();
 } // namespace
 
 class TestUserJvmArgs : public QObject {
