@@ -29,12 +29,13 @@
 //                                  it runs, its world backed up from the advanced tab (seed
 //                                  the home with hy_trial_seed first)
 //   hy_ui_preview settings         the settings dialog over the main window of $HOME
-//   hy_ui_preview pack ZIP [STOP_AT]
+//   hy_ui_preview pack ZIP [STOP_AT [START_AT …]]
 //                                  a server made from the pack ZIP in $HOME (installed by
 //                                  the application's installer from the services the
 //                                  HEARTHYARD_* settings name), then its page with the
 //                                  server started; with STOP_AT, stopped that many
-//                                  seconds after the start
+//                                  seconds after the start (each further time presses
+//                                  the power button again)
 // The window's language follows the system's locale, as in the application
 // (LANG=es_ES.UTF-8 shows it in Spanish).
 
@@ -198,8 +199,8 @@ int main(int argc, char** argv)
         window->show();
         window->open_server(hy::server_manager::id(entry));
         QTimer::singleShot(500, window, [window] { hy::test::child<QPushButton>(window, "TopPower")->click(); });
-        if (argc > 3) {
-            QTimer::singleShot(int(QString::fromLocal8Bit(argv[3]).toDouble() * 1000), window,
+        for (int i = 3; i < argc; ++i) {
+            QTimer::singleShot(int(QString::fromLocal8Bit(argv[i]).toDouble() * 1000), window,
                                [window] { hy::test::child<QPushButton>(window, "TopPower")->click(); });
         }
         return app.exec();
