@@ -249,12 +249,16 @@ Its log, to attach to a bug report, is %1
         <translation>Wrong RCON password: rcon_password.txt does not match rcon.password in server.properties.</translation>
     </message>
     <message>
-        <source>No answer from the server within the time-out.</source>
-        <translation>No answer from the server within the time-out.</translation>
-    </message>
-    <message>
         <source>The command could not be sent.</source>
         <translation>The command could not be sent.</translation>
+    </message>
+    <message>
+        <source>No answer from the server within %1 s.</source>
+        <translation>No answer from the server within %1 s.</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off: the connection broke before it ended.)</source>
+        <translation>(The reply was cut off: the connection broke before it ended.)</translation>
     </message>
 </context>
 <context>
@@ -1258,10 +1262,6 @@ Install it in this folder anyway?</translation>
         <translation>RCON: %1 closed the connection</translation>
     </message>
     <message>
-        <source>RCON: %1 took too long to answer</source>
-        <translation>RCON: %1 took too long to answer</translation>
-    </message>
-    <message>
         <source>RCON: the server closed the connection during log-in</source>
         <translation>RCON: the server closed the connection during log-in</translation>
     </message>
@@ -1280,6 +1280,10 @@ Install it in this folder anyway?</translation>
     <message>
         <source>RCON: the reply is too long</source>
         <translation>RCON: the reply is too long</translation>
+    </message>
+    <message>
+        <source>RCON: No answer from %1 within %2 s</source>
+        <translation>RCON: No answer from %1 within %2 s</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1778,7 @@ Install it in this folder anyway?</translation>
 Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</source>
         <translation>This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, so it would not start.
 
-Download Java %2 for it now? (The old one is kept in the server's deleted folder.)</translation>
+Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</translation>
     </message>
 </context>
 <context>

@@ -249,12 +249,16 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <translation>Contraseña de RCON incorrecta: rcon_password.txt no coincide con rcon.password en server.properties.</translation>
     </message>
     <message>
-        <source>No answer from the server within the time-out.</source>
-        <translation>El servidor no ha respondido dentro del tiempo de espera.</translation>
-    </message>
-    <message>
         <source>The command could not be sent.</source>
         <translation>No se pudo enviar el comando.</translation>
+    </message>
+    <message>
+        <source>No answer from the server within %1 s.</source>
+        <translation>El servidor no respondió en %1 s.</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off: the connection broke before it ended.)</source>
+        <translation>(La respuesta quedó cortada: la conexión se rompió antes de que terminara.)</translation>
     </message>
 </context>
 <context>
@@ -1258,10 +1262,6 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
         <translation>RCON: %1 cerró la conexión</translation>
     </message>
     <message>
-        <source>RCON: %1 took too long to answer</source>
-        <translation>RCON: %1 tardó demasiado en responder</translation>
-    </message>
-    <message>
         <source>RCON: the server closed the connection during log-in</source>
         <translation>RCON: el servidor cerró la conexión durante el inicio de sesión</translation>
     </message>
@@ -1280,6 +1280,10 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     <message>
         <source>RCON: the reply is too long</source>
         <translation>RCON: la respuesta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>RCON: No answer from %1 within %2 s</source>
+        <translation>RCON: %1 no respondió en %2 s</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "ui/window_placement.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QTimer>
 
@@ -32,6 +33,8 @@ QStringList arguments_of(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // What an earlier copy left unfinished is older than this.
+    const QDateTime started = QDateTime::currentDateTimeUtc();
     // --version and --help are answered before Qt starts, so that they work without a
     // display.
     const QStringList args = arguments_of(argc, argv);
@@ -69,7 +72,7 @@ int main(int argc, char* argv[])
     // Saves and extractions that a crash interrupted leave full-size temporaries
     // (only the running copy sweeps them). The sweep touches only what is an hour
     // old, so it runs beside the window rather than before it.
-    hy::ui_post::run_detached([] { hy::stale_files::remove_stale_leftovers(); });
+    hy::ui_post::run_detached([started] { hy::stale_files::remove_stale_leftovers(started); });
 
     auto* window = new hy::ui::MainWindow;
     QObject::connect(&instance, &hy::SingleInstance::activation_requested, window,

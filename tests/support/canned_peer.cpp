@@ -10,8 +10,8 @@
 
 namespace hy::test {
 
-CannedPeer::CannedPeer(QByteArray reply, QByteArray wait_for, bool hold)
-    : m_reply(std::move(reply)), m_wait_for(std::move(wait_for)), m_hold(hold)
+CannedPeer::CannedPeer(QByteArray reply, QByteArray wait_for, PeerManner manner)
+    : m_reply(std::move(reply)), m_wait_for(std::move(wait_for)), m_manner(std::move(manner))
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
@@ -55,16 +55,32 @@ void CannedPeer::serve()
             if (m_wait_for.isEmpty() || got.contains(m_wait_for))
                 break;
         }
+        const bool drip = m_manner.drip.count() > 0;
         for (qsizetype done = 0; !m_stop && done < m_reply.size();) {
-            const ssize_t n = ::send(c, m_reply.constData() + done, size_t(m_reply.size() - done), MSG_NOSIGNAL);
+            if (drip && done > 0)
+                std::this_thread::sleep_for(m_manner.drip);
+            const auto size = drip ? size_t(1) : size_t(m_reply.size() - done);
+            const ssize_t n = ::send(c, m_reply.constData() + done, size, MSG_NOSIGNAL);
             if (n <= 0)
                 break;
             done += n;
         }
-        while (m_hold && !m_stop) {
+        const bool wait = !m_manner.close_after.isEmpty();
+        got.clear();
+        while ((m_manner.hold || wait) && !m_stop) {
             pollfd q{c, POLLIN, 0};
-            if (::poll(&q, 1, 50) > 0 && ::read(c, buf, sizeof buf) <= 0)
+            if (::poll(&q, 1, 50) <= 0)
+                continue;
+            const ssize_t n = ::read(c, buf, sizeof buf);
+            if (n <= 0)
                 break;
+            got.append(buf, n);
+            if (wait && got.contains(m_manner.close_after))
+                break;
+        }
+        if (m_manner.reset) {
+            const linger abort{1, 0}; // close() then sends a reset, not an orderly end
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         }
         ::close(c);
     }

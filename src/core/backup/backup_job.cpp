@@ -270,6 +270,7 @@ TurnResult run_turn(const Server& server, const backup_schedule::Schedule& sched
                     backup_retention::Policy policy;
                     policy.keep_last = schedule.keep_last;
                     policy.budget_bytes = schedule.budget_bytes;
+                    policy.unfinished_bytes = backup_store::unfinished_bytes(server.server_dir);
                     const QStringList gone =
                         backup_retention::to_remove(backup_store::list_archives(server.server_dir), policy, now);
                     const QStringList left = backup_store::remove_archives(server.server_dir, gone);

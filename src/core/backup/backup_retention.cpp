@@ -48,7 +48,7 @@ QStringList to_remove(const QList<Archive>& archives, const Policy& policy, cons
     }
 
     if (policy.budget_bytes > 0) {
-        qint64 total = 0;
+        qint64 total = policy.unfinished_bytes;
         const QSet<QString> gone(removed.begin(), removed.end());
         for (const Archive& a : archives) {
             if (!gone.contains(a.name))

@@ -25,6 +25,9 @@ struct Policy {
     int daily_days = 7;      // plus the newest of each of the last days (today included)
     int weekly_weeks = 4;    // plus the newest of each of the last weeks (7-day spans back from today)
     qint64 budget_bytes = 0; // all archives together; 0: no budget
+    // Room held beside them by archives that a backup did not finish (it was ended
+    // while it worked); they count against the budget until they are swept away.
+    qint64 unfinished_bytes = 0;
 };
 
 // The names of the archives to remove, oldest first. First the scheduled archives

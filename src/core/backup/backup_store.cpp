@@ -69,6 +69,15 @@ QList<backup_retention::Archive> list_archives(const QString& server_dir)
     return out;
 }
 
+qint64 unfinished_bytes(const QString& server_dir)
+{
+    qint64 total = 0;
+    const QDir dir(server_folder::backups_dir(server_dir));
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.zip.partial")}, QDir::Files | QDir::Hidden))
+        total += f.size();
+    return total;
+}
+
 void write_checked(const QString& world_dir, const QString& final_path,
                    const std::function<void(const std::function<void()>&)>& around)
 {

@@ -25,6 +25,10 @@ Kind kind_of(const QString& file_name);
 // particular order.
 QList<backup_retention::Archive> list_archives(const QString& server_dir);
 
+// The bytes of the unfinished archives ("*.zip.partial") in <server>/backups: a
+// backup being written, or one that was ended while it worked.
+qint64 unfinished_bytes(const QString& server_dir);
+
 // Packs `world_dir` into `final_path` so that only a good archive ever carries that
 // name: the world is packed into a temporary file beside it, the file is read back
 // through (archive_check), then renamed into place. A failure removes the temporary

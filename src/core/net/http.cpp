@@ -377,7 +377,7 @@ Client::~Client() = default;
 
 json_io::Json Client::get_json(const QString& url)
 {
-    return json_io::parse(m_d->whole_body(url, Redirects::Keep, Status::Ignore, false, JSON_LIMIT), url);
+    return json_io::parse(m_d->whole_body(url, Redirects::Keep, Status::Check, false, JSON_LIMIT), url);
 }
 
 json_io::Json Client::get_json_checked(const QString& url)

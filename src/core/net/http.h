@@ -14,7 +14,7 @@
 // The HTTP(S) client of the application, on QtNetwork. There are four kinds of GET,
 // each with its own rules for redirects, the status and the time-out:
 //
-//   get_json         body parsed as JSON, redirects not followed, status not examined
+//   get_json         body parsed as JSON, redirects not followed, status checked
 //   download         streamed to a file in CHUNK_SIZE pieces, redirects followed, status checked
 //   get_body         whole body in memory (bounded), redirects followed, status checked
 //   get_text         short text, redirects not followed, status not examined
@@ -72,7 +72,8 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    // Whatever body comes back, parsed as JSON (an error status's body included).
+    // The body of a 2xx response, parsed as JSON; an error status fails (a server in
+    // trouble may answer with a page or JSON that is not what was asked for).
     json_io::Json get_json(const QString& url);
 
     // JSON of a final 2xx response, redirects followed.

@@ -75,7 +75,8 @@ public:
             throw RconError(e.kind() == NetError::Kind::TimedOut ? Kind::TimedOut : Kind::Unreachable,
                             i18n::tr("rcon", "RCON: %1").arg(QString::fromUtf8(e.what())));
         }
-        m_deadline = std::chrono::steady_clock::now() + t.total;
+        m_started = std::chrono::steady_clock::now();
+        m_deadline = m_started + t.total;
     }
 
     // One packet in one write; the caller waits for its answer before sending more.
@@ -126,6 +127,8 @@ private:
             try {
                 n = m_conn->read_some(out + got, static_cast<size_t>(size - got), wait_limit());
             } catch (const NetError& e) {
+                if (e.kind() == NetError::Kind::TimedOut)
+                    throw no_answer();
                 throw RconError(kind_of(e), i18n::tr("rcon", "RCON: %1").arg(QString::fromUtf8(e.what())));
             }
             if (n == 0) {
@@ -144,19 +147,38 @@ private:
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            throw RconError(Kind::TimedOut, i18n::tr("rcon", "RCON: %1 took too long to answer").arg(m_peer));
+            throw no_answer();
         return std::min(m_t.read, left);
+    }
+
+    // Silence, told with how long the exchange has waited (a single read's limit may
+    // be only what was left of the whole).
+    RconError no_answer() const
+    {
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started);
+        return RconError(
+            Kind::TimedOut,
+            i18n::tr("rcon", "RCON: No answer from %1 within %2 s").arg(m_peer, RconError::seconds_text(waited)),
+            waited);
     }
 
     Timeouts m_t;
     QString m_peer;
     std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::steady_clock::time_point m_started; // connected
     std::optional<TcpConnection> m_conn;
 };
 
 } // namespace
 
-QString command(const QString& host, int port, const QString& password, const QString& cmd, const Timeouts& timeouts)
+QString RconError::seconds_text(std::chrono::milliseconds t)
+{
+    const double s = double(t.count()) / 1000.0;
+    return s >= 1.0 ? QString::number(qRound(s)) : QString::number(s, 'f', 1);
+}
+
+Reply exchange(const QString& host, int port, const QString& password, const QString& cmd, const Timeouts& timeouts)
 {
     Session s(host, port, timeouts);
 
@@ -174,6 +196,7 @@ QString command(const QString& host, int port, const QString& password, const QS
 
     s.send(ID_COMMAND, TYPE_COMMAND, cmd.toUtf8());
     QByteArray reply;
+    bool cut_off = false;
     bool marker_sent = false;
     for (;;) {
         std::optional<Packet> p;
@@ -183,12 +206,13 @@ QString command(const QString& host, int port, const QString& password, const QS
                 throw RconError(Kind::Other,
                                 i18n::tr("rcon", "RCON: the server closed the connection without answering"));
         } else {
-            // After the first fragment, an end of stream, a failure or silence means
-            // the server went away (as after "stop") or ignores the marker: what has
-            // arrived is the reply.
+            // After the first fragment, an end of stream or silence means the server
+            // went away (as after "stop") or ignores the marker: what has arrived is
+            // the reply. A broken connection may have cut it.
             try {
                 p = s.receive();
-            } catch (const Error&) {
+            } catch (const RconError& e) {
+                cut_off = e.kind() != Kind::TimedOut;
                 break;
             }
             if (!p)
@@ -213,7 +237,12 @@ QString command(const QString& host, int port, const QString& password, const QS
             }
         }
     }
-    return QString::fromUtf8(reply);
+    return {QString::fromUtf8(reply), cut_off};
+}
+
+QString command(const QString& host, int port, const QString& password, const QString& cmd, const Timeouts& timeouts)
+{
+    return exchange(host, port, password, cmd, timeouts).text;
 }
 
 } // namespace hy::rcon

@@ -30,10 +30,10 @@ std::optional<QString> refusal(const Conditions& c)
     return std::nullopt;
 }
 
-QString failure_text(rcon::RconError::Kind kind, int rcon_port)
+QString failure_text(const rcon::RconError& error, int rcon_port)
 {
     using Kind = rcon::RconError::Kind;
-    switch (kind) {
+    switch (error.kind()) {
     case Kind::Unreachable:
         return i18n::tr("console_command", "RCON is not reachable on port %1. The server may still be starting, or "
                                            "rcon.port in server.properties is another port.")
@@ -41,10 +41,13 @@ QString failure_text(rcon::RconError::Kind kind, int rcon_port)
     case Kind::WrongPassword:
         return i18n::tr("console_command", "Wrong RCON password: rcon_password.txt does not match rcon.password in "
                                            "server.properties.");
-    case Kind::TimedOut: return i18n::tr("console_command", "No answer from the server within the time-out.");
+    case Kind::TimedOut:
+        return i18n::tr("console_command", "No answer from the server within %1 s.")
+            .arg(rcon::RconError::seconds_text(error.waited()));
     case Kind::Other: break;
     }
-    return i18n::tr("console_command", "The command could not be sent.");
+    // The component's own words say what broke.
+    return i18n::tr("console_command", "The command could not be sent.") + QLatin1Char(' ') + error.message();
 }
 
 Outcome send(const Target& t) noexcept
@@ -69,12 +72,15 @@ Outcome send(const Target& t) noexcept
         if (const auto why = refusal(c))
             return {false, *why};
         try {
-            return {true, rcon::command(QStringLiteral("127.0.0.1"), t.rcon_port, *t.password, t.command, t.timeouts)};
+            const auto reply =
+                rcon::exchange(QStringLiteral("127.0.0.1"), t.rcon_port, *t.password, t.command, t.timeouts);
+            if (!reply.cut_off)
+                return {true, reply.text};
+            const QString note =
+                i18n::tr("console_command", "(The reply was cut off: the connection broke before it ended.)");
+            return {true, reply.text.isEmpty() ? note : reply.text + QLatin1Char('\n') + note};
         } catch (const rcon::RconError& e) {
-            QString text = failure_text(e.kind(), t.rcon_port);
-            if (e.kind() == rcon::RconError::Kind::Other)
-                text += QLatin1Char(' ') + e.message(); // the component's own words say what broke
-            return {false, text};
+            return {false, failure_text(e, t.rcon_port)};
         } catch (const std::exception& e) {
             return {false, error_text(e)};
         }

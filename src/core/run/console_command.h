@@ -26,7 +26,7 @@ struct Conditions {
 std::optional<QString> refusal(const Conditions& conditions);
 
 // A failed exchange in words for the console.
-QString failure_text(rcon::RconError::Kind kind, int rcon_port);
+QString failure_text(const rcon::RconError& error, int rcon_port);
 
 struct Target {
     QString server_dir;

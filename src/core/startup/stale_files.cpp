@@ -25,6 +25,7 @@ const char* const TOOLS_FILES[] = {"playit", "playit.exe"};
 
 struct Sweep {
     QDateTime before;
+    QDateTime started;
     int removed = 0;
 
     bool is_stale(const QFileInfo& info) const { return info.lastModified() < before; }
@@ -49,6 +50,17 @@ struct Sweep {
             const QString base = name.left(name.size() - 7);
             const bool ours = own.contains(base) || (any_zip && base.endsWith(QLatin1String(".zip")));
             if (name.size() > 7 && ours && is_save_temporary(name, base) && is_stale(f))
+                remove(f);
+        }
+    }
+
+    // The archives of backups that an earlier copy did not finish.
+    void unfinished_backups(const QString& dir)
+    {
+        const QFileInfoList files =
+            QDir(dir).entryInfoList({QStringLiteral("*.zip.partial")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& f : files) {
+            if (f.lastModified() < started)
                 remove(f);
         }
     }
@@ -92,10 +104,10 @@ bool is_save_temporary(const QString& file_name, const QString& own_name)
     return upper && lower;
 }
 
-int remove_stale_leftovers(std::chrono::seconds older_than)
+int remove_stale_leftovers(const QDateTime& started, std::chrono::seconds older_than)
 {
     try {
-        Sweep sweep{QDateTime::currentDateTimeUtc().addSecs(-older_than.count())};
+        Sweep sweep{QDateTime::currentDateTimeUtc().addSecs(-older_than.count()), started};
         sweep.temporaries(config::APP_DIR(), {QFileInfo(config::DB_PATH()).fileName()});
         QFileInfoList servers = QDir(config::DEFAULT_SERVERS_DIR()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (config::SERVERS_DIR() != config::DEFAULT_SERVERS_DIR())
@@ -106,6 +118,7 @@ int remove_stale_leftovers(std::chrono::seconds older_than)
             const QDir dir(server.filePath());
             sweep.temporaries(dir.path(), names(SERVER_FILES));
             sweep.temporaries(dir.filePath(QStringLiteral("backups")), {}, true);
+            sweep.unfinished_backups(dir.filePath(QStringLiteral("backups")));
             sweep.temporaries(dir.filePath(QStringLiteral("tools")), names(TOOLS_FILES));
             sweep.extractions(dir.path());
             sweep.extractions(dir.filePath(QStringLiteral("runtime")));

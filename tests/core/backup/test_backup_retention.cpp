@@ -55,35 +55,39 @@ void TestBackupRetention::to_remove_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("keep_last");
     QTest::addColumn<qint64>("budget_mb");
+    QTest::addColumn<qint64>("unfinished_mb"); // an interrupted backup's archive beside them
     QTest::addColumn<QStringList>("removed");
 
-    QTest::addRow("nothing to do") << QStringList{u"S-1h"_s, u"S-2h"_s} << 24 << 0LL << QStringList{};
+    QTest::addRow("nothing to do") << QStringList{u"S-1h"_s, u"S-2h"_s} << 24 << 0LL << 0LL << QStringList{};
     // Four scheduled of today, keep 2: the older two of today go (today's newest is
     // also the day's keeper, so nothing extra survives).
-    QTest::addRow("count") << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-4h"_s} << 2 << 0LL
+    QTest::addRow("count") << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-4h"_s} << 2 << 0LL << 0LL
                            << QStringList{u"S-4h"_s, u"S-3h"_s};
     // Beyond the count, the newest of each of the last 7 days stays; of two on one
     // day the older goes.
-    QTest::addRow("daily") << QStringList{u"S-1h"_s, u"S-26h"_s, u"S-30h"_s, u"S-50h"_s} << 1 << 0LL
+    QTest::addRow("daily") << QStringList{u"S-1h"_s, u"S-26h"_s, u"S-30h"_s, u"S-50h"_s} << 1 << 0LL << 0LL
                            << QStringList{u"S-30h"_s};
     // Older than a week: one per 7-day span for 4 weeks, nothing older.
-    QTest::addRow("weekly") << QStringList{u"S-1h"_s, u"S-8d"_s, u"S-9d"_s, u"S-16d"_s, u"S-40d"_s} << 1 << 0LL
+    QTest::addRow("weekly") << QStringList{u"S-1h"_s, u"S-8d"_s, u"S-9d"_s, u"S-16d"_s, u"S-40d"_s} << 1 << 0LL << 0LL
                             << QStringList{u"S-40d"_s, u"S-9d"_s};
     QTest::addRow("manual and safety never chosen")
-        << QStringList{u"M-90d"_s, u"F-60d"_s, u"S-1h"_s, u"S-2h"_s} << 1 << 0LL << QStringList{u"S-2h"_s};
+        << QStringList{u"M-90d"_s, u"F-60d"_s, u"S-1h"_s, u"S-2h"_s} << 1 << 0LL << 0LL << QStringList{u"S-2h"_s};
     // 5 × 10 MB against 25 MB: the oldest scheduled go until it fits.
     QTest::addRow("budget takes the oldest scheduled first")
-        << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-4h"_s, u"S-5h"_s} << 24 << 25LL
+        << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-4h"_s, u"S-5h"_s} << 24 << 25LL << 0LL
         << QStringList{u"S-5h"_s, u"S-4h"_s, u"S-3h"_s};
     // Manual archives count against the budget but never go; the newest scheduled
     // stays even when the budget cannot be met.
     QTest::addRow("budget spares manual and the newest scheduled")
-        << QStringList{u"M-30d:100"_s, u"S-1h"_s, u"S-2h"_s} << 24 << 50LL << QStringList{u"S-2h"_s};
+        << QStringList{u"M-30d:100"_s, u"S-1h"_s, u"S-2h"_s} << 24 << 50LL << 0LL << QStringList{u"S-2h"_s};
     QTest::addRow("budget and count together, oldest first")
-        << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-3d"_s, u"S-4d"_s} << 2 << 30LL
+        << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s, u"S-3d"_s, u"S-4d"_s} << 2 << 30LL << 0LL
         << QStringList{u"S-4d"_s, u"S-3h"_s};
+    // An unfinished archive takes room too: with 40 MB of it, 50 MB holds one more.
+    QTest::addRow("budget counts an unfinished archive")
+        << QStringList{u"S-1h"_s, u"S-2h"_s, u"S-3h"_s} << 24 << 50LL << 40LL << QStringList{u"S-3h"_s, u"S-2h"_s};
     QTest::addRow("archive from a clock set back is not a keeper of its day")
-        << QStringList{u"S--2d"_s, u"S-1h"_s, u"S-2h"_s} << 1 << 0LL << QStringList{u"S-2h"_s};
+        << QStringList{u"S--2d"_s, u"S-1h"_s, u"S-2h"_s} << 1 << 0LL << 0LL << QStringList{u"S-2h"_s};
 }
 
 void TestBackupRetention::to_remove()
@@ -91,10 +95,12 @@ void TestBackupRetention::to_remove()
     QFETCH(QStringList, texts);
     QFETCH(int, keep_last);
     QFETCH(qint64, budget_mb);
+    QFETCH(qint64, unfinished_mb);
     QFETCH(QStringList, removed);
     Policy p;
     p.keep_last = keep_last;
     p.budget_bytes = budget_mb * MB;
+    p.unfinished_bytes = unfinished_mb * MB;
     QCOMPARE(hy::backup_retention::to_remove(archives(texts), p, NOW), removed);
 }
 

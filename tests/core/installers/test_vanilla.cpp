@@ -213,11 +213,14 @@ private Q_SLOTS:
                                                   << "entry without url"
                                                   << ""
                                                   << "No pude resolver la URL de la versión" << QStringList{};
-        QTest::addRow("error status, JSON body, latest not listed")
+        // A server in trouble that still sends a version list: not taken as one.
+        QTest::addRow("version list with an error status")
             << "linux"
-            << "manifest 500 without match"
+            << "manifest 500"
             << ""
-            << "No pude resolver la URL de la versión" << QStringList{};
+            << QStringLiteral("Cannot fetch %1: the server answered HTTP 500 Internal Server Error")
+                   .arg(m_fake.url(MANIFEST))
+            << no_jar;
         QTest::addRow("manifest not JSON") << "linux"
                                            << "manifest not json"
                                            << "" << m_fake.url(MANIFEST) + QStringLiteral(": …") << QStringList{};
@@ -307,8 +310,6 @@ private Q_SLOTS:
         test::RuntimeShape shape;
         if (fault == QLatin1String("entry without url"))
             manifest["versions"][1].erase("url");
-        if (fault == QLatin1String("manifest 500 without match"))
-            manifest["latest"]["release"] = "9.9";
         if (fault == QLatin1String("no server download"))
             doc["downloads"].erase("server");
         if (fault == QLatin1String("server without url"))
@@ -328,7 +329,7 @@ private Q_SLOTS:
         if (fault == QLatin1String("runtime without java"))
             shape.with_java = false;
         m_fake.json(MANIFEST, QByteArray::fromStdString(manifest.dump()),
-                    fault == QLatin1String("manifest 500 without match") ? 500 : 200);
+                    fault == QLatin1String("manifest 500") ? 500 : 200);
         if (fault == QLatin1String("manifest not json"))
             m_fake.body(MANIFEST, QByteArray("<html>maintenance</html>"));
         m_fake.json(doc_path(g.id), QByteArray::fromStdString(doc.dump()));

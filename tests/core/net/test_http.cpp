@@ -226,16 +226,22 @@ private Q_SLOTS:
         QVERIFY2(body.startsWith(prefix) && body.size() > prefix.size(), qPrintable(body));
     }
 
-    void get_json_reads_any_status_and_keeps_redirects()
+    void get_json_checks_the_status_and_keeps_redirects()
     {
-        m_fake.json(QStringLiteral("/doc"), R"({"latest":{"release":"1.0"}})", 503);
+        m_fake.json(QStringLiteral("/doc"), R"({"latest":{"release":"1.0"}})");
         QCOMPARE(http::Client().get_json(m_fake.url(QStringLiteral("/doc")))["latest"]["release"], "1.0");
+
+        // A server in trouble may still send JSON: it is not the document asked for.
+        m_fake.json(QStringLiteral("/broken"), R"({"latest":{"release":"0.0"}})", 500);
+        const QString broken = m_fake.url(QStringLiteral("/broken"));
+        const QString failed = failure_of([&] { http::Client().get_json(broken); });
+        QVERIFY2(failed.contains(QStringLiteral("500")), qPrintable(failed));
 
         m_fake.redirect(QStringLiteral("/moved"), QStringLiteral("/doc"));
         const int before = m_fake.hits(QStringLiteral("/doc"));
         const QString url = m_fake.url(QStringLiteral("/moved"));
         const QString message = failure_of([&] { http::Client().get_json(url); });
-        QVERIFY2(message.startsWith(url + QStringLiteral(": ")), qPrintable(message)); // the JSON reader's text
+        QVERIFY2(message.contains(url), qPrintable(message));
         QCOMPARE(m_fake.hits(QStringLiteral("/doc")), before);
     }
 

@@ -5,8 +5,8 @@
 #include "core/rcon/mc_control.h"
 #include "core/rcon/rcon.h"
 #include "core/rcon/status_ping.h"
+#include "support/canned_peer.h"
 #include "support/fake_server_folder.h"
-
 #include "support/test_support.h"
 #include <QDir>
 #include <QTcpServer>
@@ -21,6 +21,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString LOCAL = QStringLiteral("127.0.0.1");
+
+// An RCON packet as a server sends it.
+QByteArray packet(qint32 id, qint32 type, const QByteArray& payload = {})
+{
+    QByteArray out;
+    for (const qint32 v : {qint32(payload.size() + 10), id, type})
+        out.append(reinterpret_cast<const char*>(&v), 4); // little-endian, as the protocol
+    return out + payload + QByteArray(2, '\0');
+}
+
+// The log-in accepted, then the first fragment of the reply to the command.
+const QByteArray LOGIN_AND_FIRST_FRAGMENT =
+    packet(1, 2) + packet(2, 0, "There are 2 of a max of 20 players online: Alice, Bob");
+// What the client sends after that first fragment to learn where the reply ends.
+const QByteArray END_MARKER = packet(3, 100);
 
 } // namespace
 
@@ -115,6 +130,58 @@ private Q_SLOTS:
         // The server closes the connection right after its reply.
         QCOMPARE(mc_control::rcon_command(LOCAL, srv.rcon_port, srv.password, u"stop"_s), u"Stopping the server"_s);
         QCOMPARE(fake.wait_for_exit(), 0);
+    }
+
+    // After the first fragment the connection ends: cleanly (the reply is whole, as
+    // after "stop"), with a reset (cut off), or not at all (a server that ignores the
+    // end marker: the silence ends the reply).
+    void rcon_reply_ends_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<bool>("cut_off");
+        QTest::addRow("closed after the reply") << false << false << false;
+        QTest::addRow("reset after the first packet") << true << false << true;
+        QTest::addRow("silent after the first packet") << false << true << false;
+    }
+
+    void rcon_reply_ends()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, hold);
+        QFETCH(bool, cut_off);
+        test::PeerManner manner;
+        manner.hold = hold;
+        manner.close_after = hold ? QByteArray() : END_MARKER;
+        manner.reset = reset;
+        test::CannedPeer peer(LOGIN_AND_FIRST_FRAGMENT, {}, manner);
+        rcon::Timeouts quick;
+        quick.read = std::chrono::milliseconds(300);
+        const auto reply = rcon::exchange(LOCAL, peer.port(), u"pw"_s, u"list"_s, quick);
+        QCOMPARE(reply.text, u"There are 2 of a max of 20 players online: Alice, Bob"_s);
+        QCOMPARE(reply.cut_off, cut_off);
+    }
+
+    // A reply that trickles in keeps every single read short of its limit; the
+    // time-out then says how long the answer was waited for, not the last read's rest.
+    void rcon_time_out_says_the_real_wait()
+    {
+        test::PeerManner manner;
+        manner.drip = std::chrono::milliseconds(100);
+        manner.hold = true;
+        test::CannedPeer peer(LOGIN_AND_FIRST_FRAGMENT, {}, manner);
+        rcon::Timeouts t;
+        t.read = std::chrono::milliseconds(800);
+        t.total = std::chrono::milliseconds(1500);
+        try {
+            rcon::command(LOCAL, peer.port(), u"pw"_s, u"list"_s, t);
+            QFAIL("a reply slower than the whole exchange's limit was taken");
+        } catch (const rcon::RconError& e) {
+            QCOMPARE(e.kind(), rcon::RconError::Kind::TimedOut);
+            QVERIFY2(e.waited() >= std::chrono::milliseconds(1400), qPrintable(e.message()));
+            QCOMPARE(e.message(), u"RCON: No answer from 127.0.0.1:%1 within %2 s"_s.arg(peer.port())
+                                      .arg(rcon::RconError::seconds_text(e.waited())));
+        }
     }
 
     void rcon_failures_are_bounded_data()

@@ -97,8 +97,7 @@ private Q_SLOTS:
             << u"rcon-off"_s << u"list"_s << false << u"not enabled in server.properties"_s;
         QTest::addRow("wrong password") << u"wrong-password"_s << u"list"_s << false << u"Wrong RCON password"_s;
         QTest::addRow("port closed") << u"no-rcon"_s << u"list"_s << false << u"not reachable on port"_s;
-        QTest::addRow("silent peer") << u"silent"_s << u"list"_s << false
-                                     << u"No answer from the server within the time-out"_s;
+        QTest::addRow("silent peer") << u"silent"_s << u"list"_s << false << u"No answer from the server within "_s;
     }
 
     void send()

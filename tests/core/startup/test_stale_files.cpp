@@ -1,5 +1,6 @@
 // What a crash leaves behind, swept at start: the temporaries of our own atomic saves
-// and unfinished extractions, once stale; nothing a person named, nothing fresh.
+// and unfinished extractions, once stale, and the unfinished backup archives of an
+// earlier copy; nothing a person named, nothing fresh.
 
 #include "core/server/config.h"
 #include "core/startup/stale_files.h"
@@ -48,6 +49,13 @@ private Q_SLOTS:
         QTest::addRow("an unfinished extraction") << "servers/abc/.hearthyard-unpack-x1y2z3/" << 2 << true;
         QTest::addRow("an unfinished runtime") << "servers/abc/runtime/.hearthyard-unpack-x1y2z3/" << 2 << true;
         QTest::addRow("an extraction in progress") << "servers/abc/.hearthyard-unpack-x1y2z3/" << 0 << false;
+        // This copy started an hour ago: an unfinished backup from before then was left
+        // by an earlier copy, however recent; one written since may still be checked.
+        QTest::addRow("a backup an earlier copy left unfinished")
+            << "servers/abc/backups/world-backup-20250101-000000.zip.partial" << 2 << true;
+        QTest::addRow("a backup this copy is checking")
+            << "servers/abc/backups/world-backup-20250101-000000.zip.partial" << 0 << false;
+        QTest::addRow("a partial file outside backups") << "servers/abc/world.zip.partial" << 2 << false;
     }
 
     void sweep()
@@ -65,7 +73,7 @@ private Q_SLOTS:
         }
         age(full, hours);
 
-        stale_files::remove_stale_leftovers();
+        stale_files::remove_stale_leftovers(QDateTime::currentDateTimeUtc().addSecs(-3600));
         QCOMPARE(QFileInfo::exists(full), !removed);
     }
 };
