@@ -767,6 +767,10 @@ Its log, to attach to a bug report, is %1
         <source>The server could not be started again.</source>
         <translation>The server could not be started again.</translation>
     </message>
+    <message>
+        <source>Restart paused while you restore, regenerate or delete</source>
+        <translation>Restart paused while you restore, regenerate or delete</translation>
+    </message>
 </context>
 <context>
     <name>http</name>
@@ -1774,7 +1778,7 @@ Install it in this folder anyway?</translation>
 Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</source>
         <translation>This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, so it would not start.
 
-Download Java %2 for it now? (The old one is kept in the server's deleted folder.)</translation>
+Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2141,10 @@ so you can recover it if you change your mind.</translation>
     <message>
         <source>⏳ Backing up the world…</source>
         <translation>⏳ Backing up the world…</translation>
+    </message>
+    <message>
+        <source>It was started while the question was open, so nothing was changed.</source>
+        <translation>It was started while the question was open, so nothing was changed.</translation>
     </message>
 </context>
 <context>
