@@ -771,6 +771,10 @@ Its log, to attach to a bug report, is %1
         <source>The server could not be started again.</source>
         <translation>The server could not be started again.</translation>
     </message>
+    <message>
+        <source>Restart paused while you restore, regenerate or delete</source>
+        <translation>Restart paused while you restore, regenerate or delete</translation>
+    </message>
 </context>
 <context>
     <name>http</name>
@@ -2141,6 +2145,10 @@ so you can recover it if you change your mind.</translation>
     <message>
         <source>⏳ Backing up the world…</source>
         <translation>⏳ Backing up the world…</translation>
+    </message>
+    <message>
+        <source>It was started while the question was open, so nothing was changed.</source>
+        <translation>It was started while the question was open, so nothing was changed.</translation>
     </message>
 </context>
 <context>

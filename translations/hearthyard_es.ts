@@ -771,6 +771,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>The server could not be started again.</source>
         <translation>No se pudo volver a iniciar el servidor.</translation>
     </message>
+    <message>
+        <source>Restart paused while you restore, regenerate or delete</source>
+        <translation>Reinicio en pausa mientras restauras, regeneras o eliminas</translation>
+    </message>
 </context>
 <context>
     <name>http</name>
@@ -2141,6 +2145,10 @@ para que puedas recuperarlo si cambias de opinión.</translation>
     <message>
         <source>⏳ Backing up the world…</source>
         <translation>⏳ Haciendo la copia de seguridad del mundo…</translation>
+    </message>
+    <message>
+        <source>It was started while the question was open, so nothing was changed.</source>
+        <translation>Se inició mientras la pregunta estaba abierta, así que no se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

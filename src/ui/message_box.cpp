@@ -40,7 +40,11 @@ Seam::~Seam() { g_seam = nullptr; }
 
 Seam* Seam::active() { return g_seam; }
 
-void Seam::answer_next(Button answer) { m_answers.push_back(answer); }
+void Seam::answer_next(Button answer)
+{
+    m_answers.push_back([answer] { return answer; });
+}
+void Seam::answer_next_with(std::function<Button()> handler) { m_answers.push_back(std::move(handler)); }
 void Seam::check_next(bool checked) { m_checks.push_back(checked); }
 void Seam::choose_file_next(const QString& path) { m_files.push_back(path); }
 QString Seam::chosen_path(const Shown& dialog)
@@ -107,9 +111,9 @@ Button question(QWidget* parent, const QString& title, const QString& text, QMes
             g_seam->m_unexpected.append(QStringLiteral("question: ") + title);
             return QMessageBox::Cancel;
         }
-        const Button answer = g_seam->m_answers.front();
+        const auto answer = std::move(g_seam->m_answers.front());
         g_seam->m_answers.pop_front();
-        return answer;
+        return answer();
     }
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);

@@ -72,6 +72,9 @@ public:
     Seam& operator=(const Seam&) = delete;
 
     void answer_next(Button answer);
+    // Answers the next question with what `handler` returns; the handler runs while the
+    // question is "open", so it may run the event loop and change the world meanwhile.
+    void answer_next_with(std::function<Button()> handler);
     // The state the next question's check box is left at; without one it stays as
     // the code set it.
     void check_next(bool checked);
@@ -101,7 +104,7 @@ private:
 
     QList<Shown> m_shown;
     QStringList m_unexpected;
-    std::deque<Button> m_answers;
+    std::deque<std::function<Button()>> m_answers;
     std::deque<bool> m_checks;
     std::deque<QString> m_files;
     std::deque<std::function<int(QDialog&)>> m_dialogs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backup/backup_job.h"
+#include "core/backup/world_hold.h"
 #include "core/base/task_queue.h"
 #include "core/base/ui_post.h"
 #include "core/run/power_state.h"
@@ -133,9 +134,10 @@ private:
     void _config_exchange(std::function<server_config::Outcome()> work);
 
     // Advanced tab. The backup runs off the UI thread, through the console for a running
-    // server. Every other action except the list refresh refuses while the server's
-    // Java process runs (tested once, at the click); unpacking, moving and safety
-    // copies block the window until they end.
+    // server. Restore, regeneration and deletion refuse while the server runs, at the
+    // click and again after the host's Yes, and hold the server (world_hold) from their
+    // question to their end; unpacking, moving and safety copies block the window until
+    // they end.
     void refresh_backups();
     void backup_world();
     void restore_selected_backup();
@@ -180,6 +182,13 @@ private:
     void _show_schedule_widgets();
     void _show_backup_result(const QString& title, const backup_job::ManualResult& result);
     std::unique_ptr<backup_job::Busy> _take_world(const QString& title);
+    // The world action's hold; none, after a warning titled `title`, while a backup of
+    // the server runs.
+    std::unique_ptr<world_hold::Hold> _hold_world(const QString& title);
+    void _say_backup_under_way(const QString& title);
+    // True, after a warning titled `title` that begins with `stop_first`, when the
+    // server runs now (started while the question was open): nothing may move.
+    bool _started_meanwhile(const QString& title, const QString& stop_first);
     backup_job::Server _backup_server() const;
     // Takes a safety copy named for `reason` when asked to; false (after a critical
     // box titled `title`) when it failed.

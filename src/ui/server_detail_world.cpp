@@ -5,12 +5,14 @@
 
 #include "core/backup/backup_schedule.h"
 #include "core/backup/backup_store.h"
+#include "core/backup/world_hold.h"
 #include "core/backup/world_tools.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/net/address.h"
 #include "core/net/mapping_record.h"
+#include "core/run/runtime.h"
 #include "core/server/server_folder.h"
 #include "ui/message_box.h"
 #include "ui/server_detail.h"
@@ -232,15 +234,30 @@ std::pair<QString, QString> ServerDetail::_world_paths() const
 
 void ServerDetail::_update_world_sizes() { m_lbl_world_size->setText(world_tools::world_size_line(_path())); }
 
-// A process table that cannot be read counts as no server running, as for the poll.
+// Its Java process, or the start script this run started for it (a pack's script may
+// start its Java again). A process table that cannot be read counts as no server
+// running, as for the poll.
 bool ServerDetail::_server_running() const
 {
+    if (runtime::REGISTRY.is_running(server_manager::id(m_entry)))
+        return true;
     try {
         return world_tools::server_is_running(_path());
     } catch (...) {
         log::dropped(log::ui(), "process discovery for the world tab");
         return false;
     }
+}
+
+bool ServerDetail::_started_meanwhile(const QString& title, const QString& stop_first)
+{
+    if (!_server_running())
+        return false;
+    message_box::warning(
+        this, title,
+        lines({stop_first, i18n::tr("server_detail_world",
+                                    "It was started while the question was open, so nothing was changed.")}));
+    return true;
 }
 
 backup_job::Server ServerDetail::_backup_server() const { return backup_job::server_of(m_entry); }
@@ -386,16 +403,28 @@ void ServerDetail::_show_backup_result(const QString& title, const backup_job::M
     }
 }
 
-// Held while an action of this page works on the world, so that no backup of the
-// server runs meanwhile; none, after a warning titled `title`, while one does.
+// Held while the Backup button's backup runs, so that no other backup of the server
+// runs meanwhile; none, after a warning titled `title`, while one does.
 std::unique_ptr<backup_job::Busy> ServerDetail::_take_world(const QString& title)
 {
     auto busy = backup_job::Busy::try_take(_path());
     if (!busy)
-        message_box::warning(
-            this, title,
-            i18n::tr("server_detail_world", "A backup of this server is under way. Try again in a moment."));
+        _say_backup_under_way(title);
     return busy;
+}
+
+std::unique_ptr<world_hold::Hold> ServerDetail::_hold_world(const QString& title)
+{
+    auto hold = world_hold::Hold::try_take(m_server_id, _path());
+    if (!hold)
+        _say_backup_under_way(title);
+    return hold;
+}
+
+void ServerDetail::_say_backup_under_way(const QString& title)
+{
+    message_box::warning(
+        this, title, i18n::tr("server_detail_world", "A backup of this server is under way. Try again in a moment."));
 }
 
 void ServerDetail::restore_selected_backup()
@@ -417,11 +446,16 @@ void ServerDetail::restore_selected_backup()
             refresh_backups();
             return;
         }
+        const QString stop_first = i18n::tr("server_detail_world", "To restore a backup, first STOP the server.");
         if (_server_running()) {
-            message_box::warning(this, title,
-                                 i18n::tr("server_detail_world", "To restore a backup, first STOP the server."));
+            message_box::warning(this, title, stop_first);
             return;
         }
+        // From the question to the end of the work nothing automatic starts the server
+        // or backs it up; it ends however this slot is left.
+        const auto hold = _hold_world(title);
+        if (!hold)
+            return;
         bool safety = true;
         const auto answer = message_box::question_with_check(
             this, i18n::tr("server_detail_world", "⚠️ Restore backup"),
@@ -429,10 +463,7 @@ void ServerDetail::restore_selected_backup()
                    QString(),
                    i18n::tr("server_detail_world", "The current world will be moved to the 'deleted' folder.")}),
             i18n::tr("server_detail_world", SAFETY_CHECK), safety);
-        if (answer != QMessageBox::Yes)
-            return;
-        const auto busy = _take_world(title);
-        if (!busy)
+        if (answer != QMessageBox::Yes || _started_meanwhile(title, stop_first))
             return;
         try {
             const WaitCursor wait;
@@ -444,6 +475,7 @@ void ServerDetail::restore_selected_backup()
             message_box::critical(this, title, error_text(e));
             return;
         }
+        hold->done();
         message_box::information(this, title,
                                  i18n::tr("server_detail_world", "✅ Backup restored. You can now start the server."));
         _update_world_sizes();
@@ -457,8 +489,9 @@ void ServerDetail::regen_dimension(const QString& dimension)
         const QString title = i18n::tr("server_detail_world", "Regenerate");
         if (_refuse_missing_entry())
             return;
+        const QString stop_first = i18n::tr("server_detail_world", "To regenerate, first STOP the server.");
         if (_server_running()) {
-            message_box::warning(this, title, i18n::tr("server_detail_world", "To regenerate, first STOP the server."));
+            message_box::warning(this, title, stop_first);
             return;
         }
         const auto target = world_tools::regen_target(_path(), dimension);
@@ -468,6 +501,9 @@ void ServerDetail::regen_dimension(const QString& dimension)
             message_box::information(this, title, missing);
             return;
         }
+        const auto hold = _hold_world(title);
+        if (!hold)
+            return;
         bool safety = true;
         const auto answer = message_box::question_with_check(
             this, i18n::tr("server_detail_world", "⚠️ Confirm regeneration"),
@@ -476,10 +512,7 @@ void ServerDetail::regen_dimension(const QString& dimension)
                    i18n::tr("server_detail_world", "This action will DELETE the current %1 world.").arg(target.shown),
                    i18n::tr("server_detail_world", "It will be moved to a backup folder before deleting.")}),
             i18n::tr("server_detail_world", SAFETY_CHECK), safety);
-        if (answer != QMessageBox::Yes)
-            return;
-        const auto busy = _take_world(title);
-        if (!busy)
+        if (answer != QMessageBox::Yes || _started_meanwhile(title, stop_first))
             return;
         if (!_safety_copy(safety, QStringLiteral("regen-") + target.label, title))
             return;
@@ -490,6 +523,7 @@ void ServerDetail::regen_dimension(const QString& dimension)
             break;
         case world_tools::RegenResult::Failed: message_box::critical(this, title, result.message); break;
         case world_tools::RegenResult::Moved:
+            hold->done();
             message_box::information(
                 this, title,
                 lines({i18n::tr("server_detail_world", "✅ %1 regenerated.").arg(target.title),
@@ -507,17 +541,20 @@ void ServerDetail::delete_this_server()
         const QString title = i18n::tr("server_detail_world", "Delete");
         if (_refuse_missing_entry())
             return;
+        const QString stop_first = i18n::tr("server_detail_world", "First STOP the server before deleting it.");
         if (_server_running()) {
-            message_box::warning(this, title,
-                                 i18n::tr("server_detail_world", "First STOP the server before deleting it."));
+            message_box::warning(this, title, stop_first);
             return;
         }
+        const auto hold = _hold_world(title);
+        if (!hold)
+            return;
         const auto answer = message_box::question(
             this, i18n::tr("server_detail_world", "⚠️ Delete server"),
             lines({i18n::tr("server_detail_world", "Delete this server?"), QString(),
                    i18n::tr("server_detail_world", "Its files will be moved to a 'deleted' folder\n"
                                                    "so you can recover it if you change your mind.")}));
-        if (answer != QMessageBox::Yes)
+        if (answer != QMessageBox::Yes || _started_meanwhile(title, stop_first))
             return;
         try {
             server_manager::delete_server(server_manager::id(m_entry), true);
@@ -525,6 +562,7 @@ void ServerDetail::delete_this_server()
             message_box::critical(this, title, error_text(e));
             return;
         }
+        hold->done();
         // The router forgets the server too.
         if (const auto record = mapping_record::read(m_entry); record.enabled)
             mapping_record::release_detached(server_manager::port(m_entry), {record.lan_addr, address::_local_ip()});

@@ -1,10 +1,16 @@
 // The advanced tab of the server page: the backup list, backups, restores (round trip,
 // vanished and unreadable archives), regeneration of each dimension, deletion of the
-// server, the refusals while its Java process runs and the questions answered No.
+// server, the refusals while its Java process runs and the questions answered No, and
+// the server held from the question to the end (no restart after a crash meanwhile, and
+// nothing moved when it was started while the question was open).
 
 #include "core/archive/archive.h"
 #include "core/backup/backup_schedule.h"
+#include "core/backup/world_hold.h"
+#include "core/health/health_monitor.h"
 #include "core/run/runtime.h"
+#include "core/run/server_start.h"
+#include "core/run/server_stop.h"
 #include "core/server/config.h"
 #include "core/server/server_manager.h"
 #include "fakes/handmade_zip.h"
@@ -99,6 +105,17 @@ QPushButton* button_for(ServerDetail& page, const QString& action)
         return test::nth<QPushButton>(&page, "WarnBtn", 1);
     return test::child<QPushButton>(&page, "DangerBtn");
 }
+
+// The servers a test started through the application: stopped and forgotten at the end,
+// and the health monitor's timing put back.
+struct StartedServers {
+    ~StartedServers()
+    {
+        for (const QString& id : runtime::REGISTRY.list_running_ids())
+            server_stop::stop_and_drop(id, runtime::REGISTRY.get(id)->server_dir);
+        health_monitor::HEALTH().set_timing({});
+    }
+};
 
 } // namespace
 
@@ -501,6 +518,122 @@ private Q_SLOTS:
         QCOMPARE(seam.shown()[0].window.data(), static_cast<QWidget*>(&page));
         QCOMPARE(test::tree_of(m_home->path()), before);
         QCOMPARE(test::child<QLabel>(&page, "WorldSize")->text(), kNoSizes);
+    }
+
+    // ---- The server held from the question to the end ---------------------------------
+
+    void restart_held_while_the_question_is_open_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("yes");
+        QTest::addRow("restore, Yes") << u"restore"_s << true;
+        QTest::addRow("restore, No") << u"restore"_s << false;
+        QTest::addRow("overworld, Yes") << u"overworld"_s << true;
+        QTest::addRow("delete, Yes") << u"delete"_s << true;
+    }
+
+    // The server crashed and its restart counts down when the host opens the question.
+    // The restart waits for the answer however long it takes, and the page says so.
+    // Yes: the world changes under a stopped server, which is then the host's to start.
+    // No: the restart follows.
+    void restart_held_while_the_question_is_open()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, yes);
+        // An id of its own for each row: the application's monitor remembers earlier crashes.
+        static int rows = 0;
+        const QString id = u"c%1"_s.arg(++rows);
+        const auto srv = m_home->add_server(id, Json{{"restart_on_crash", true}});
+        make_world(srv);
+        Seam seam;
+        {
+            ServerDetail maker(id); // a real archive to restore
+            test::child<QPushButton>(&maker, "BtnBackup")->click();
+            QVERIFY(test::settled(maker));
+        }
+        seam.clear();
+        const StartedServers started;
+        health_monitor::Timing timing;
+        timing.tick_ms = 100;
+        timing.delay_scale = 0.2; // the first restart after 1 s
+        health_monitor::HEALTH().set_timing(timing);
+        const test::ScopedEnv env({u"HY_FAKE_EXIT_AFTER=0.3"_s, u"HY_FAKE_CRASH_TIMES=1"_s});
+        const auto crashed = server_start::start(*server_manager::get_server(id)).row;
+        QVERIFY(test::wait_until([&] { return health_monitor::HEALTH().health(id).restart_at_ms.has_value(); }, 15000));
+
+        ServerDetail page(id);
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
+        bool restarted_meanwhile = true;
+        QString shown_meanwhile;
+        seam.answer_next_with([&] {
+            QTest::qWait(2000); // twice the countdown
+            restarted_meanwhile = runtime::REGISTRY.get(id) != crashed || runtime::REGISTRY.is_running(id);
+            shown_meanwhile = test::child<QLabel>(&page, "HealthRestart")->text();
+            return yes ? QMessageBox::Yes : QMessageBox::No;
+        });
+        button_for(page, action)->click();
+
+        QVERIFY(!restarted_meanwhile);
+        QCOMPARE(shown_meanwhile, u"Restart paused while you restore, regenerate or delete"_s);
+        QVERIFY(!world_hold::is_held(id));
+        if (!yes) {
+            QCOMPARE(seam.shown().size(), 1);
+            QVERIFY(test::wait_until([&] { return runtime::REGISTRY.is_running(id); }, 15000));
+            return;
+        }
+        QCOMPARE(seam.shown().size(), 2);
+        QCOMPARE(seam.shown()[1].kind, u"information"_s);
+        QVERIFY2(seam.shown()[1].text.startsWith(u"✅"_s), qPrintable(seam.shown()[1].text));
+        QTest::qWait(2000);
+        QCOMPARE(runtime::REGISTRY.get(id), crashed);
+        QVERIFY(!runtime::REGISTRY.is_running(id));
+        QVERIFY(health_monitor::HealthMonitor::restart_text(health_monitor::HEALTH().health(id), 0).isEmpty());
+    }
+
+    void found_running_after_the_answer_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("box"); // title | first line
+        QTest::addRow("restore") << u"restore"_s << u"Restore | To restore a backup, first STOP the server."_s;
+        QTest::addRow("overworld") << u"overworld"_s << u"Regenerate | To regenerate, first STOP the server."_s;
+        QTest::addRow("nether") << u"nether"_s << u"Regenerate | To regenerate, first STOP the server."_s;
+        QTest::addRow("delete") << u"delete"_s << u"Delete | First STOP the server before deleting it."_s;
+    }
+
+    // Started while the question was open (from outside the application, say): the Yes
+    // changes nothing, not even a safety copy, and says why.
+    void found_running_after_the_answer()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, box);
+        const auto srv = m_home->add_server(u"s"_s);
+        make_world(srv);
+        Seam seam;
+        {
+            ServerDetail maker(u"s"_s); // a real archive, so that only the check stops the restore
+            test::child<QPushButton>(&maker, "BtnBackup")->click();
+            QVERIFY(test::settled(maker));
+        }
+        seam.clear();
+        const test::Tree before = test::tree_of(m_home->path());
+        ServerDetail page(u"s"_s);
+        test::child<QListWidget>(&page, "BackupList")->setCurrentRow(0);
+        std::optional<test::Child> java;
+        seam.answer_next_with([&] {
+            java.emplace(test::sleeper_copy(u"java"_s), QStringList{u"-jar"_s, srv.dir + u"/server.jar"_s, u"nogui"_s});
+            return QMessageBox::Yes;
+        });
+        button_for(page, action)->click();
+        QVERIFY(test::settled(page));
+
+        const QStringList shown = boxes(seam);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].startsWith(u"question | "_s), qPrintable(shown[0]));
+        QCOMPARE(shown[1],
+                 u"warning | "_s + box + u"\nIt was started while the question was open, so nothing was changed."_s);
+        QCOMPARE(test::tree_of(m_home->path()), before);
+        QVERIFY(!m_home->stored(u"s"_s).is_null());
+        QVERIFY(!world_hold::is_held(u"s"_s));
     }
 
     // ---- Safety copies and the schedule ----------------------------------------------

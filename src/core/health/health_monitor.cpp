@@ -1,5 +1,6 @@
 #include "core/health/health_monitor.h"
 
+#include "core/backup/world_hold.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
@@ -50,6 +51,8 @@ HealthMonitor::HealthMonitor(QObject* parent) : QObject(parent)
     m_timer->setInterval(m_timing.tick_ms);
     connect(m_timer, &QTimer::timeout, this, &HealthMonitor::check_now);
     m_timer->start();
+    connect(&world_hold::EVENTS(), &world_hold::Events::held, this, &HealthMonitor::_world_held);
+    connect(&world_hold::EVENTS(), &world_hold::Events::released, this, &HealthMonitor::_world_released);
 }
 
 HealthMonitor::~HealthMonitor() = default;
@@ -70,6 +73,8 @@ QString HealthMonitor::restart_text(const Health& h, qint64 now_ms)
 {
     if (h.gave_up)
         return i18n::tr("health_monitor", "Crashed %1 times in 10 minutes — not restarting").arg(h.crashes_in_window);
+    if (h.restart_held)
+        return i18n::tr("health_monitor", "Restart paused while you restore, regenerate or delete");
     if (h.restart_at_ms) {
         const qint64 s = std::max<qint64>(0, (*h.restart_at_ms - now_ms + 999) / 1000);
         return i18n::tr("health_monitor", "Restarting in %1 s").arg(s);
@@ -203,13 +208,22 @@ void HealthMonitor::_decide(const QString& id, Watch& w)
     }
     if (d.verdict != restart_policy::Verdict::Restart)
         return;
-    const int delay = static_cast<int>(double(d.delay_ms) * m_timing.delay_scale);
+    _arm_restart(id, w, static_cast<qint64>(double(d.delay_ms) * m_timing.delay_scale));
+}
+
+void HealthMonitor::_arm_restart(const QString& id, Watch& w, qint64 delay_ms)
+{
     _cancel_restart(w);
+    if (world_hold::is_held(id)) {
+        w.held_delay_ms = delay_ms;
+        w.health.restart_held = true;
+        return;
+    }
     w.restart_timer = new QTimer(this);
     w.restart_timer->setSingleShot(true);
     connect(w.restart_timer, &QTimer::timeout, this, [this, id] { _restart(id); });
-    w.restart_timer->start(delay);
-    w.health.restart_at_ms = wall_now() + delay;
+    w.restart_timer->start(static_cast<int>(delay_ms));
+    w.health.restart_at_ms = wall_now() + delay_ms;
 }
 
 void HealthMonitor::_cancel_restart(Watch& w)
@@ -220,11 +234,40 @@ void HealthMonitor::_cancel_restart(Watch& w)
         w.restart_timer = nullptr;
     }
     w.health.restart_at_ms.reset();
+    w.held_delay_ms.reset();
+    w.health.restart_held = false;
+}
+
+void HealthMonitor::_world_held(const QString& id)
+{
+    const auto it = m_watches.find(id);
+    if (it == m_watches.end() || !it->restart_timer)
+        return;
+    const qint64 left = std::max(0, it->restart_timer->remainingTime());
+    _arm_restart(id, *it, left); // paused, since the server is held now
+    Q_EMIT changed(id);
+}
+
+void HealthMonitor::_world_released(const QString& id, bool done)
+{
+    const auto it = m_watches.find(id);
+    if (it == m_watches.end() || !it->held_delay_ms)
+        return;
+    const qint64 left = *it->held_delay_ms;
+    _cancel_restart(*it);
+    if (!done)
+        _arm_restart(id, *it, left);
+    Q_EMIT changed(id);
 }
 
 void HealthMonitor::_restart(const QString& id)
 {
     Watch& w = m_watches[id];
+    if (world_hold::is_held(id)) {
+        _arm_restart(id, w, 0); // goes ahead once the world action has ended
+        Q_EMIT changed(id);
+        return;
+    }
     _cancel_restart(w);
     Q_EMIT changed(id);
     if (runtime::REGISTRY.is_running(id))

@@ -40,7 +40,9 @@ struct Health {
     std::optional<crash_explain::Explanation> why; // comes a moment after the crash
     std::optional<int> exit_code;
     std::optional<qint64> restart_at_ms; // wall clock of a restart that is waiting
-    bool gave_up = false;                // too many crashes: no more restarts
+    // A restart whose countdown is paused while a world action holds the server.
+    bool restart_held = false;
+    bool gave_up = false; // too many crashes: no more restarts
     // Crashed before it ever came up (no answer to the status ping, no "Done" line):
     // a start that failed, explained but not restarted, since the next start would
     // fail the same way.
@@ -69,7 +71,7 @@ public:
     void check_now();
 
     // The text of the restart line ("Restarting in 15 s", "Crashed 3 times in 10
-    // minutes — not restarting"), empty when there is none.
+    // minutes — not restarting", or that it is paused), empty when there is none.
     static QString restart_text(const Health& health, qint64 now_ms);
 
 Q_SIGNALS:
@@ -91,6 +93,8 @@ private:
         hang_watch::State hang;
         std::vector<restart_policy::Event> history;
         QTimer* restart_timer = nullptr;
+        // The time a paused countdown still had to run (while a world action holds it).
+        std::optional<qint64> held_delay_ms;
         Health health;
     };
 
@@ -104,7 +108,12 @@ private:
     void _hung(const QString& id, Watch& w);
     void _decide(const QString& id, Watch& w);
     void _restart(const QString& id);
+    // Starts the restart's countdown, or keeps it paused while a world action holds the
+    // server: its countdown goes on when the hold ends without changing anything.
+    void _arm_restart(const QString& id, Watch& w, qint64 delay_ms);
     void _cancel_restart(Watch& w);
+    void _world_held(const QString& id);
+    void _world_released(const QString& id, bool done);
 
     Timing m_timing;
     QTimer* m_timer = nullptr;

@@ -1,5 +1,6 @@
 #include "core/startup/start_with_app.h"
 
+#include "core/backup/world_hold.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
@@ -30,11 +31,13 @@ StartQueue::StartQueue(QObject* parent) : QObject(parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(CHECK_MS);
     connect(m_timer, &QTimer::timeout, this, &StartQueue::_check);
+    connect(&world_hold::EVENTS(), &world_hold::Events::released, this, &StartQueue::_world_released);
 }
 
 void StartQueue::run(const std::vector<server_manager::ServerEntry>& entries)
 {
     m_queue = plan(entries);
+    m_held.clear();
     m_current.clear();
     _next();
 }
@@ -45,6 +48,10 @@ void StartQueue::_next()
     m_current.clear();
     while (!m_queue.isEmpty()) {
         const QString id = m_queue.takeFirst();
+        if (world_hold::is_held(id)) {
+            m_held.append(id);
+            continue;
+        }
         const auto entry = server_manager::get_server(id);
         if (!entry)
             continue;
@@ -79,7 +86,21 @@ void StartQueue::_next()
         m_timer->start();
         return;
     }
-    Q_EMIT finished();
+    if (m_held.isEmpty())
+        Q_EMIT finished();
+}
+
+void StartQueue::_world_released(const QString& id, bool done)
+{
+    if (!m_held.removeOne(id))
+        return;
+    if (!done)
+        m_queue.prepend(id);
+    // In a later turn: the hold ends inside the world action's own slot.
+    QTimer::singleShot(0, this, [this] {
+        if (m_current.isEmpty())
+            _next();
+    });
 }
 
 void StartQueue::_check()

@@ -1,7 +1,9 @@
 // Looking after started servers: a crash explained and restarted with the back-off, and
 // given up after three; a server that stops answering while its process lives; a stop
-// the user asked for left alone. Against the fake game server's fault modes.
+// the user asked for left alone; a restart paused while a world action holds the server.
+// Against the fake game server's fault modes.
 
+#include "core/backup/world_hold.h"
 #include "core/health/health_monitor.h"
 #include "core/run/runtime.h"
 #include "core/run/server_start.h"
@@ -159,6 +161,63 @@ private Q_SLOTS:
         QVERIFY(!m_monitor->health(id).restart_at_ms);
         QTest::qWait(1000);
         QCOMPARE(runtime::REGISTRY.get(id), row);
+    }
+
+    void held_by_a_world_action_data()
+    {
+        QTest::addColumn<bool>("held_before_crash");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<bool>("restarts");
+        QTest::addRow("held in the countdown, nothing changed: it goes on") << false << false << true;
+        QTest::addRow("held in the countdown, the world changed: dropped") << false << true << false;
+        QTest::addRow("crashed while held, nothing changed: it goes on") << true << false << true;
+        QTest::addRow("crashed while held, the world changed: dropped") << true << true << false;
+    }
+
+    // While a world action holds the server its restart never comes, however long the
+    // host takes; after the hold it follows, or not, by what the action did.
+    void held_by_a_world_action()
+    {
+        QFETCH(bool, held_before_crash);
+        QFETCH(bool, done);
+        QFETCH(bool, restarts);
+        test::ScopedEnv env({QStringLiteral("HY_FAKE_EXIT_AFTER=0.5"), QStringLiteral("HY_FAKE_CRASH_TIMES=1")});
+        health_monitor::Timing t;
+        t.tick_ms = 100;
+        t.delay_scale = 0.2; // the first restart after 1 s
+        m_monitor->set_timing(t);
+        const auto srv = add_server(true);
+        const QString id = m_ids.first();
+        const auto first = start(id);
+        std::unique_ptr<world_hold::Hold> hold;
+        if (held_before_crash)
+            hold = world_hold::Hold::try_take(id, srv.dir);
+        QVERIFY(wait_for(id, [](const auto& h) { return h.state == State::Crashed; }));
+        if (!held_before_crash) {
+            QVERIFY(m_monitor->health(id).restart_at_ms);
+            hold = world_hold::Hold::try_take(id, srv.dir);
+        }
+        QVERIFY(hold);
+        QVERIFY(m_monitor->health(id).restart_held);
+        QVERIFY(!m_monitor->health(id).restart_at_ms);
+        QCOMPARE(HealthMonitor::restart_text(m_monitor->health(id), 0),
+                 QStringLiteral("Restart paused while you restore, regenerate or delete"));
+        QTest::qWait(2000); // well past the countdown
+        QCOMPARE(runtime::REGISTRY.get(id), first);
+
+        if (done)
+            hold->done();
+        hold.reset();
+        QVERIFY(!m_monitor->health(id).restart_held);
+        QCOMPARE(m_monitor->health(id).restart_at_ms.has_value(), restarts);
+        if (restarts) {
+            QVERIFY(test::wait_until(
+                [&] { return runtime::REGISTRY.get(id) != first && runtime::REGISTRY.is_running(id); }));
+        } else {
+            QTest::qWait(2000);
+            QCOMPARE(runtime::REGISTRY.get(id), first);
+            QVERIFY(HealthMonitor::restart_text(m_monitor->health(id), 0).isEmpty());
+        }
     }
 
     void hang_data()

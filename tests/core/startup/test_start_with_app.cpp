@@ -1,6 +1,8 @@
 // Servers that start with the application: which, in what order, one after another
-// once the previous one listens, and none that runs already or twice.
+// once the previous one listens, none that runs already or twice, and one held by a
+// world action only once the action has ended without changing anything.
 
+#include "core/backup/world_hold.h"
 #include "core/platform/process_table.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
@@ -90,6 +92,55 @@ private Q_SLOTS:
         QVERIFY(first_listened_before_last);
         QCOMPARE(runtime::REGISTRY.list_running_ids(), (QStringList{ids[0], ids[3]}));
         QCOMPARE(launch_count_for(folders[1].dir), 1);
+
+        for (const QString& id : runtime::REGISTRY.list_running_ids())
+            server_stop::stop_and_drop(id, runtime::REGISTRY.get(id)->server_dir);
+    }
+
+    void held_by_a_world_action_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::addRow("the action changed nothing: started after it") << false;
+        QTest::addRow("the world changed: left to the host") << true;
+    }
+
+    void held_by_a_world_action()
+    {
+        QFETCH(bool, done);
+        test::TempHome home;
+        QStringList ids;
+        QList<test::FakeServerFolder> folders;
+        for (int i = 0; i < 2; ++i) {
+            auto entry = server_manager::create_server_entry(QStringLiteral("s"), QStringLiteral("vanilla"));
+            const auto srv = test::make_fake_server_folder(json_io::text(entry, "path"));
+            entry["port"] = srv.game_port;
+            entry["rcon_port"] = srv.rcon_port;
+            entry["ram_gb"] = 2;
+            health_settings::set_start_with_app(entry, true);
+            server_manager::update_server(entry);
+            ids.append(json_io::text(entry, "id"));
+            folders.append(srv);
+        }
+        auto hold = world_hold::Hold::try_take(ids[0], folders[0].dir);
+        QVERIFY(hold);
+
+        StartQueue queue;
+        QStringList started;
+        connect(&queue, &StartQueue::started, this, [&](const QString& id) { started.append(id); });
+        QSignalSpy finished(&queue, &StartQueue::finished);
+        queue.run(server_manager::list_servers());
+        // The held one is passed over; the queue waits for it once the other listens.
+        QVERIFY(test::wait_until([&] { return test::port_answers(folders[1].game_port); }, 20000));
+        QVERIFY(!finished.wait(1500));
+        QCOMPARE(started, QStringList{ids[1]});
+        QVERIFY(!runtime::REGISTRY.is_running(ids[0]));
+
+        if (done)
+            hold->done();
+        hold.reset();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(started, done ? QStringList{ids[1]} : (QStringList{ids[1], ids[0]}));
+        QCOMPARE(runtime::REGISTRY.is_running(ids[0]), !done);
 
         for (const QString& id : runtime::REGISTRY.list_running_ids())
             server_stop::stop_and_drop(id, runtime::REGISTRY.get(id)->server_dir);
