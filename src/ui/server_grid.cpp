@@ -41,8 +41,10 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     header->addStretch(1);
 
     const bool incomplete = server_manager::install_incomplete(m_server);
-    if (incomplete)
+    if (incomplete) {
         setCursor(Qt::ArrowCursor);
+        setProperty("incomplete", QStringLiteral("true")); // no hover: a click opens nothing
+    }
     auto* status = new QLabel(this);
     const auto health = health_monitor::HEALTH().health(server_manager::id(m_server));
     const health_display::Shown shown = health_display::shown(health, running);
