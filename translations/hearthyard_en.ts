@@ -849,6 +849,10 @@ Its log, to attach to a bug report, is %1
         <source>Java %1 is ready</source>
         <translation>Java %1 is ready</translation>
     </message>
+    <message>
+        <source>The installation ended with an unexpected error</source>
+        <translation>The installation ended with an unexpected error</translation>
+    </message>
 </context>
 <context>
     <name>install_progress</name>
@@ -1065,20 +1069,8 @@ The file has been left as it is. Hearthyard will not change it until it can be r
         <translation>Modpack</translation>
     </message>
     <message>
-        <source>No ZIP selected. You can install it later (we will add it).</source>
-        <translation>No ZIP selected. You can install it later (we will add it).</translation>
-    </message>
-    <message>
         <source>Installation stopped</source>
         <translation>Installation stopped</translation>
-    </message>
-    <message>
-        <source>The installation of &apos;%1&apos; was stopped: the server is incomplete and cannot start yet.
-
-Its card stays in the list. Open it to delete the server (Advanced tab), then create it again.</source>
-        <translation>The installation of &apos;%1&apos; was stopped: the server is incomplete and cannot start yet.
-
-Its card stays in the list. Open it to delete the server (Advanced tab), then create it again.</translation>
     </message>
     <message>
         <source>Created</source>
@@ -1101,14 +1093,54 @@ Its card stays in the list. Open it to delete the server (Advanced tab), then cr
         <translation>A folder with a blank</translation>
     </message>
     <message>
-        <source>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the new server&apos;s folder is:
+        <source>No ZIP selected: the server has not been created.</source>
+        <translation>No ZIP selected: the server has not been created.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>✅ Server deleted (moved to deleted folder).</source>
+        <translation>✅ Server deleted (moved to deleted folder).</translation>
+    </message>
+    <message>
+        <source>Its card offers to finish installing it or to delete it.</source>
+        <translation>Its card offers to finish installing it or to delete it.</translation>
+    </message>
+    <message>
+        <source>The installation of &apos;%1&apos; was stopped: the server is incomplete and cannot start yet.
+
+%2</source>
+        <translation>The installation of &apos;%1&apos; was stopped: the server is incomplete and cannot start yet.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation failed</translation>
+    </message>
+    <message>
+        <source>The installation of &apos;%1&apos; failed:
+
+%2
+
+The server is incomplete and cannot start yet. %3</source>
+        <translation>The installation of &apos;%1&apos; failed:
+
+%2
+
+The server is incomplete and cannot start yet. %3</translation>
+    </message>
+    <message>
+        <source>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the server is installed in:
 
 %1
 
 Choose a folder for new servers without blanks in the settings (⚙), then create the server again.
 
 Install it in this folder anyway?</source>
-        <translation>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the new server&apos;s folder is:
+        <translation>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the server is installed in:
 
 %1
 
@@ -1703,6 +1735,43 @@ Install it in this folder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>server_deletion</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>First STOP the server before deleting it.</source>
+        <translation>First STOP the server before deleting it.</translation>
+    </message>
+    <message>
+        <source>⚠️ Delete server</source>
+        <translation>⚠️ Delete server</translation>
+    </message>
+    <message>
+        <source>Delete this server?</source>
+        <translation>Delete this server?</translation>
+    </message>
+    <message>
+        <source>Its files will be moved to a &apos;deleted&apos; folder
+so you can recover it if you change your mind.</source>
+        <translation>Its files will be moved to a &apos;deleted&apos; folder
+so you can recover it if you change your mind.</translation>
+    </message>
+    <message>
+        <source>A backup of this server is under way. Try again in a moment.</source>
+        <translation>A backup of this server is under way. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>It was started while the question was open, so nothing was changed.</source>
+        <translation>It was started while the question was open, so nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>server_detail</name>
     <message>
         <source>Server not found</source>
@@ -2117,24 +2186,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <translation>Delete</translation>
     </message>
     <message>
-        <source>First STOP the server before deleting it.</source>
-        <translation>First STOP the server before deleting it.</translation>
-    </message>
-    <message>
-        <source>⚠️ Delete server</source>
-        <translation>⚠️ Delete server</translation>
-    </message>
-    <message>
-        <source>Delete this server?</source>
-        <translation>Delete this server?</translation>
-    </message>
-    <message>
-        <source>Its files will be moved to a &apos;deleted&apos; folder
-so you can recover it if you change your mind.</source>
-        <translation>Its files will be moved to a &apos;deleted&apos; folder
-so you can recover it if you change your mind.</translation>
-    </message>
-    <message>
         <source>✅ Server deleted (moved to deleted folder).</source>
         <translation>✅ Server deleted (moved to deleted folder).</translation>
     </message>
@@ -2196,6 +2247,22 @@ so you can recover it if you change your mind.</translation>
     <message>
         <source>🔄  Read it again</source>
         <translation>🔄  Read it again</translation>
+    </message>
+    <message>
+        <source>⚠ Incomplete</source>
+        <translation>⚠ Incomplete</translation>
+    </message>
+    <message>
+        <source>This server is not completely installed: it cannot start yet.</source>
+        <translation>This server is not completely installed: it cannot start yet.</translation>
+    </message>
+    <message>
+        <source>Finish installing</source>
+        <translation>Finish installing</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>Java %1 is ready</source>
         <translation>Java %1 está listo</translation>
     </message>
+    <message>
+        <source>The installation ended with an unexpected error</source>
+        <translation>La instalación terminó con un error inesperado</translation>
+    </message>
 </context>
 <context>
     <name>install_progress</name>
@@ -1065,20 +1069,8 @@ El archivo se ha dejado tal como está. Hearthyard no lo cambiará hasta que pue
         <translation>Modpack</translation>
     </message>
     <message>
-        <source>No ZIP selected. You can install it later (we will add it).</source>
-        <translation>No has elegido ningún ZIP. Puedes instalarlo más tarde (lo añadiremos).</translation>
-    </message>
-    <message>
         <source>Installation stopped</source>
         <translation>Instalación detenida</translation>
-    </message>
-    <message>
-        <source>The installation of &apos;%1&apos; was stopped: the server is incomplete and cannot start yet.
-
-Its card stays in the list. Open it to delete the server (Advanced tab), then create it again.</source>
-        <translation>La instalación de &apos;%1&apos; se ha detenido: el servidor está incompleto y todavía no puede iniciarse.
-
-Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado) y luego créalo de nuevo.</translation>
     </message>
     <message>
         <source>Created</source>
@@ -1101,14 +1093,54 @@ Su tarjeta sigue en la lista. Ábrela para borrar el servidor (pestaña Avanzado
         <translation>Una carpeta con espacios</translation>
     </message>
     <message>
-        <source>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the new server&apos;s folder is:
+        <source>No ZIP selected: the server has not been created.</source>
+        <translation>No se ha elegido ningún ZIP: el servidor no se ha creado.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>✅ Server deleted (moved to deleted folder).</source>
+        <translation>✅ Servidor borrado (movido a la carpeta deleted).</translation>
+    </message>
+    <message>
+        <source>Its card offers to finish installing it or to delete it.</source>
+        <translation>Su tarjeta te ofrece terminar de instalarlo o borrarlo.</translation>
+    </message>
+    <message>
+        <source>The installation of &apos;%1&apos; was stopped: the server is incomplete and cannot start yet.
+
+%2</source>
+        <translation>La instalación de &apos;%1&apos; se ha detenido: el servidor está incompleto y todavía no puede iniciarse.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>La instalación ha fallado</translation>
+    </message>
+    <message>
+        <source>The installation of &apos;%1&apos; failed:
+
+%2
+
+The server is incomplete and cannot start yet. %3</source>
+        <translation>La instalación de &apos;%1&apos; ha fallado:
+
+%2
+
+El servidor está incompleto y todavía no puede iniciarse. %3</translation>
+    </message>
+    <message>
+        <source>This pack&apos;s start script stops when its folder&apos;s path has a blank, and the server is installed in:
 
 %1
 
 Choose a folder for new servers without blanks in the settings (⚙), then create the server again.
 
 Install it in this folder anyway?</source>
-        <translation>El script de arranque de este pack se detiene cuando la ruta de su carpeta tiene espacios, y la carpeta del servidor nuevo es:
+        <translation>El script de arranque de este pack se detiene cuando la ruta de su carpeta tiene espacios, y el servidor se instala en:
 
 %1
 
@@ -1703,6 +1735,43 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     </message>
 </context>
 <context>
+    <name>server_deletion</name>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>First STOP the server before deleting it.</source>
+        <translation>DETÉN el servidor antes de borrarlo.</translation>
+    </message>
+    <message>
+        <source>⚠️ Delete server</source>
+        <translation>⚠️ Borrar servidor</translation>
+    </message>
+    <message>
+        <source>Delete this server?</source>
+        <translation>¿Borrar este servidor?</translation>
+    </message>
+    <message>
+        <source>Its files will be moved to a &apos;deleted&apos; folder
+so you can recover it if you change your mind.</source>
+        <translation>Sus archivos se moverán a una carpeta &apos;deleted&apos;
+para que puedas recuperarlo si cambias de opinión.</translation>
+    </message>
+    <message>
+        <source>A backup of this server is under way. Try again in a moment.</source>
+        <translation>Hay una copia de seguridad de este servidor en curso. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>It was started while the question was open, so nothing was changed.</source>
+        <translation>Se inició mientras la pregunta estaba abierta, así que no se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
     <name>server_detail</name>
     <message>
         <source>Server not found</source>
@@ -2117,24 +2186,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>First STOP the server before deleting it.</source>
-        <translation>DETÉN el servidor antes de borrarlo.</translation>
-    </message>
-    <message>
-        <source>⚠️ Delete server</source>
-        <translation>⚠️ Borrar servidor</translation>
-    </message>
-    <message>
-        <source>Delete this server?</source>
-        <translation>¿Borrar este servidor?</translation>
-    </message>
-    <message>
-        <source>Its files will be moved to a &apos;deleted&apos; folder
-so you can recover it if you change your mind.</source>
-        <translation>Sus archivos se moverán a una carpeta &apos;deleted&apos;
-para que puedas recuperarlo si cambias de opinión.</translation>
-    </message>
-    <message>
         <source>✅ Server deleted (moved to deleted folder).</source>
         <translation>✅ Servidor borrado (movido a la carpeta deleted).</translation>
     </message>
@@ -2196,6 +2247,22 @@ para que puedas recuperarlo si cambias de opinión.</translation>
     <message>
         <source>🔄  Read it again</source>
         <translation>🔄  Volver a leerlo</translation>
+    </message>
+    <message>
+        <source>⚠ Incomplete</source>
+        <translation>⚠ Incompleto</translation>
+    </message>
+    <message>
+        <source>This server is not completely installed: it cannot start yet.</source>
+        <translation>Este servidor no está instalado del todo: todavía no puede iniciarse.</translation>
+    </message>
+    <message>
+        <source>Finish installing</source>
+        <translation>Terminar la instalación</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,7 @@ void InstallProgressDialog::on_ok(const installers::InstallResult& result)
     _append_line(QString());
     _append_line(i18n::tr("install_progress", "OK: installation complete"));
     _append_line(result_text(result));
+    m_outcome = InstallOutcome{InstallEnd::Succeeded, QString()};
     m_btn_close->setEnabled(true);
 }
 
@@ -122,12 +123,22 @@ void InstallProgressDialog::on_fail(const QString& message)
     m_label->setText(i18n::tr("install_progress", "Error"));
     _append_line(QString());
     _append_line(i18n::tr("install_progress", "ERROR: %1").arg(message));
+    m_outcome = InstallOutcome{InstallEnd::Failed, message};
     m_btn_close->setEnabled(true);
+}
+
+InstallOutcome InstallProgressDialog::outcome() const
+{
+    if (m_stopped_by_close || !m_outcome)
+        return InstallOutcome{InstallEnd::Stopped, QString()};
+    return *m_outcome;
 }
 
 void InstallProgressDialog::reject()
 {
-    if (!m_ended && m_thread) {
+    // Once the thread has told its outcome there is nothing left to stop: the window
+    // closed then ends the dialog as Close does.
+    if (!m_ended && !m_outcome && m_thread) {
         m_thread->request_stop();
         m_stopped_by_close = true;
     }
@@ -166,7 +177,7 @@ void InstallProgressDialog::_append_line(const QString& text)
         scroll->setValue(scroll->maximum());
 }
 
-InstallEnd run_installation(const InstallParams& params, QWidget* parent)
+InstallOutcome run_installation(const InstallParams& params, QWidget* parent)
 {
     auto* dialog = new InstallProgressDialog(params, parent);
     struct Handover {
@@ -174,7 +185,7 @@ InstallEnd run_installation(const InstallParams& params, QWidget* parent)
         ~Handover() { dialog->delete_when_done(); }
     } handover{dialog};
     message_box::exec_dialog(*dialog);
-    return dialog->stopped_by_close() ? InstallEnd::Stopped : InstallEnd::Ended;
+    return dialog->outcome();
 }
 
 } // namespace hy::ui

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -15,6 +17,17 @@ namespace hy::ui {
 
 using installers::InstallerThread;
 using installers::InstallParams;
+
+enum class InstallEnd {
+    Succeeded, // the installation finished
+    Failed,    // it failed; the dialog's log and `failure` tell why
+    Stopped,   // the dialog was closed before the installation had ended, which stops it
+};
+
+struct InstallOutcome {
+    InstallEnd end = InstallEnd::Stopped;
+    QString failure; // Failed: the installer's message
+};
 
 // The installation's modal dialog: status line, progress bar, log and "Close", which is
 // enabled once the installation has ended. The installation starts in the constructor.
@@ -33,6 +46,9 @@ public:
     // True when the dialog was closed (Escape, the title bar) before the installation
     // had ended, which stops it: the server folder holds an incomplete installation.
     bool stopped_by_close() const { return m_stopped_by_close; }
+    // How the installation ended, as far as the dialog has been told: Stopped while it
+    // has been told neither success nor failure.
+    InstallOutcome outcome() const;
 
     // Deletes the dialog once its thread has ended (at once when it already has).
     void delete_when_done();
@@ -51,6 +67,7 @@ private:
     bool m_ended = false;
     bool m_delete_when_done = false;
     bool m_stopped_by_close = false;
+    std::optional<InstallOutcome> m_outcome; // once the thread has told it
     bool m_log_started = false;
     QString m_last_progress_line; // the progress report last logged
 
@@ -60,15 +77,10 @@ private:
     QPushButton* m_btn_close = nullptr;
 };
 
-enum class InstallEnd {
-    Ended,   // the installation ended (finished or failed) and "Close" was clicked
-    Stopped, // the dialog was closed first, which stops the installation
-};
-
 // Opens the installation dialog for `params` over `parent`, runs it modally through
 // message_box::exec_dialog and hands it over to delete_when_done(). Returns how the
-// dialog ended.
-InstallEnd run_installation(const InstallParams& params, QWidget* parent);
+// installation ended.
+InstallOutcome run_installation(const InstallParams& params, QWidget* parent);
 
 // The result record as the log shows it: {'key': 'value', ...} in the record's order,
 // backslashes doubled, and a value that holds a single quote but no double quote in

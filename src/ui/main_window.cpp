@@ -4,9 +4,8 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
-#include "core/installers/modpack_zip.h"
-#include "core/base/log.h"
 #include "core/health/health_monitor.h"
+#include "core/installers/modpack_zip.h"
 #include "core/platform/login_start.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
@@ -16,6 +15,7 @@
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
+#include "ui/server_deletion.h"
 #include "ui/server_detail.h"
 #include "ui/server_grid.h"
 #include "ui/settings_dialog.h"
@@ -84,6 +84,8 @@ MainWindow::MainWindow()
     m_grid->setObjectName(QStringLiteral("ServerGrid"));
     connect(m_grid, &ServerGrid::server_selected, this, &MainWindow::open_server);
     connect(m_grid, &ServerGrid::read_again_requested, this, &MainWindow::refresh_home);
+    connect(m_grid, &ServerGrid::finish_install_requested, this, &MainWindow::_finish_installing);
+    connect(m_grid, &ServerGrid::delete_requested, this, &MainWindow::_delete_incomplete);
     m_stack->addWidget(m_grid);
 
     connect(m_btn_create, &QPushButton::clicked, this, &MainWindow::open_wizard);
@@ -212,10 +214,11 @@ void MainWindow::_drop_page(const QString& server_id)
     page->deleteLater(); // it may be inside one of its own slots now
 }
 
-// The creation flow: wizard, catalogue entry, installation, access guide, confirmation,
-// fresh grid. A failed or skipped installation still leaves the entry, and the flow
-// goes on to the guide and the confirmation; one stopped by closing its window ends
-// with a warning instead, the entry kept. A catalogue that cannot
+// The creation flow: wizard, a pack's archive, catalogue entry, installation, then the
+// access guide and the confirmation. The archive is chosen before the entry is made, so
+// that a cancelled choice leaves nothing behind. The entry stays marked incomplete until
+// its installation has ended well; a failed or stopped one ends the flow with one
+// message, and the card offers to finish or delete the server. A catalogue that cannot
 // be written stops the flow with the file system's message.
 void MainWindow::open_wizard()
 {
@@ -228,59 +231,20 @@ void MainWindow::open_wizard()
         if (!result)
             return;
 
-        const server_manager::ServerEntry entry = server_manager::add_new_server(*result, recorded);
-
-        InstallEnd installed = InstallEnd::Ended;
-        InstallParams params;
-        params.server_dir = server_manager::path(entry);
-        params.ram_gb = server_manager::ram_gb(entry);
-        params.allow_non_premium = server_manager::allow_non_premium(entry);
-        if (result->kind == QLatin1String("vanilla")) {
-            params.kind = QStringLiteral("vanilla");
-            installed = run_installation(params, this);
-        } else {
-            const QString zip =
-                message_box::get_open_file_name(this, i18n::tr("main_window", "Select the Server Pack (.zip)"),
-                                                QString(), i18n::tr("main_window", "Zip files (*.zip)"));
-            if (zip.isEmpty()) {
-                message_box::information(
-                    this, i18n::tr("main_window", "Modpack"),
-                    i18n::tr("main_window", "No ZIP selected. You can install it later (we will add it)."));
-            } else if (!_blank_path_accepted(entry, zip)) {
-                // The entry and its empty folder go: the host creates it again once a
-                // servers folder without blanks is set.
-                server_manager::delete_server(server_manager::id(entry), true);
-                refresh_home();
+        std::optional<QString> zip;
+        if (result->kind != QLatin1String("vanilla")) {
+            // The new folder's path has a blank exactly when the servers folder's has.
+            zip = _choose_pack(config::SERVERS_DIR());
+            if (!zip)
                 return;
-            } else {
-                params.kind = QStringLiteral("modpack");
-                params.zip_path = zip;
-                installed = run_installation(params, this);
+            if (zip->isEmpty()) {
+                message_box::information(this, i18n::tr("main_window", "Modpack"),
+                                         i18n::tr("main_window", "No ZIP selected: the server has not been created."));
+                return;
             }
         }
-
-        if (installed == InstallEnd::Stopped) {
-            // Closing the window stopped the installation: no guide and no success for a
-            // server that cannot run; its card stays, to be deleted or created anew.
-            refresh_home();
-            message_box::warning(this, i18n::tr("main_window", "Installation stopped"),
-                                 i18n::tr("main_window",
-                                          "The installation of '%1' was stopped: the server is incomplete and "
-                                          "cannot start yet.\n\n"
-                                          "Its card stays in the list. Open it to delete the server "
-                                          "(Advanced tab), then create it again.")
-                                     .arg(server_manager::name(entry)));
-            return;
-        }
-
-        // The access guide, whatever else the installation's outcome; its result is not used.
-        ExposureWizard guide(exposure_params_for(entry), this);
-        message_box::exec_dialog(guide);
-
-        message_box::information(
-            this, i18n::tr("main_window", "Created"),
-            i18n::tr("main_window", "Server '%1' created successfully. 🎉").arg(server_manager::name(entry)));
-        refresh_home();
+        const server_manager::ServerEntry entry = server_manager::add_new_server(*result, recorded);
+        _install(entry, zip);
     } catch (const std::exception& e) {
         message_box::critical(this, i18n::tr("main_window", "Error"), error_text(e));
         // An entry recorded before the failure keeps its card.
@@ -289,9 +253,101 @@ void MainWindow::open_wizard()
     }
 }
 
-bool MainWindow::_blank_path_accepted(const server_manager::ServerEntry& entry, const QString& zip)
+std::optional<server_manager::ServerEntry> MainWindow::_entry_of_card(const QString& server_id)
 {
-    const QString folder = server_manager::path(entry);
+    auto entry = server_manager::get_server(server_id);
+    if (!entry) {
+        // Deleted meanwhile (by another copy of the application): the cards are read again.
+        message_box::critical(this, i18n::tr("main_window", "Error"),
+                              server_manager::entry_problem(server_id).value_or(QString()));
+        refresh_home();
+    }
+    return entry;
+}
+
+void MainWindow::_finish_installing(const QString& server_id)
+{
+    try {
+        const auto entry = _entry_of_card(server_id);
+        if (!entry)
+            return;
+        std::optional<QString> zip;
+        if (server_manager::kind(*entry) != QLatin1String("vanilla")) {
+            zip = _choose_pack(server_manager::path(*entry));
+            if (!zip || zip->isEmpty())
+                return; // the card stays as it was
+        }
+        _install(*entry, zip);
+    } catch (const std::exception& e) {
+        message_box::critical(this, i18n::tr("main_window", "Error"), error_text(e));
+        refresh_home();
+    }
+}
+
+void MainWindow::_delete_incomplete(const QString& server_id)
+{
+    try {
+        const auto entry = _entry_of_card(server_id);
+        if (!entry || !server_deletion::delete_after_question(this, *entry))
+            return;
+        _drop_page(server_id);
+        refresh_home();
+        message_box::information(this, i18n::tr("main_window", "Delete"),
+                                 i18n::tr("main_window", "✅ Server deleted (moved to deleted folder)."));
+    } catch (const std::exception& e) {
+        message_box::critical(this, i18n::tr("main_window", "Error"), error_text(e));
+        refresh_home();
+    }
+}
+
+std::optional<QString> MainWindow::_choose_pack(const QString& folder)
+{
+    const QString zip = message_box::get_open_file_name(this, i18n::tr("main_window", "Select the Server Pack (.zip)"),
+                                                        QString(), i18n::tr("main_window", "Zip files (*.zip)"));
+    if (zip.isEmpty() || _blank_path_accepted(folder, zip))
+        return zip;
+    return std::nullopt;
+}
+
+void MainWindow::_install(const server_manager::ServerEntry& entry, const std::optional<QString>& zip)
+{
+    InstallParams params;
+    params.server_dir = server_manager::path(entry);
+    params.ram_gb = server_manager::ram_gb(entry);
+    params.allow_non_premium = server_manager::allow_non_premium(entry);
+    params.kind = zip ? QStringLiteral("modpack") : QStringLiteral("vanilla");
+    params.zip_path = zip;
+    const InstallOutcome outcome = run_installation(params, this);
+    const QString name = server_manager::name(entry);
+
+    if (outcome.end != InstallEnd::Succeeded) {
+        // The entry stays marked incomplete: its card says so, also after a restart.
+        refresh_home();
+        const QString then = i18n::tr("main_window", "Its card offers to finish installing it or to delete it.");
+        if (outcome.end == InstallEnd::Stopped)
+            message_box::warning(this, i18n::tr("main_window", "Installation stopped"),
+                                 i18n::tr("main_window", "The installation of '%1' was stopped: the server is "
+                                                         "incomplete and cannot start yet.\n\n%2")
+                                     .arg(name, then));
+        else
+            message_box::critical(this, i18n::tr("main_window", "Installation failed"),
+                                  i18n::tr("main_window", "The installation of '%1' failed:\n\n%2\n\nThe server is "
+                                                          "incomplete and cannot start yet. %3")
+                                      .arg(name, outcome.failure, then));
+        return;
+    }
+
+    server_manager::mark_installed(server_manager::id(entry));
+    // The access guide; its result is not used.
+    ExposureWizard guide(exposure_params_for(entry), this);
+    message_box::exec_dialog(guide);
+    message_box::information(this, i18n::tr("main_window", "Created"),
+                             i18n::tr("main_window", "Server '%1' created successfully. 🎉").arg(name));
+    refresh_home();
+}
+
+bool MainWindow::_blank_path_accepted(const QString& folder, const QString& zip)
+{
     if (!folder.contains(QLatin1Char(' ')))
         return true;
     bool refuses = false;
@@ -305,8 +361,8 @@ bool MainWindow::_blank_path_accepted(const server_manager::ServerEntry& entry, 
         return true;
     const auto answer = message_box::question(
         this, i18n::tr("main_window", "A folder with a blank"),
-        i18n::tr("main_window", "This pack's start script stops when its folder's path has a blank, and the new "
-                                "server's folder is:\n\n%1\n\nChoose a folder for new servers without blanks in "
+        i18n::tr("main_window", "This pack's start script stops when its folder's path has a blank, and the server "
+                                "is installed in:\n\n%1\n\nChoose a folder for new servers without blanks in "
                                 "the settings (⚙), then create the server again.\n\nInstall it in this folder "
                                 "anyway?")
             .arg(QDir::toNativeSeparators(folder)));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QPushButton;
 class QStackedLayout;
@@ -54,10 +56,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The server pack's archive for a server to be installed in `folder` (the servers
+    // folder for a new one): empty when the file dialog was cancelled, none when the
+    // host declined the folder for the pack (_blank_path_accepted).
+    std::optional<QString> _choose_pack(const QString& folder);
     // For a pack whose start script stops in a folder whose path has a blank: the
-    // host's answer whether to install it into the new server's folder all the same
-    // (true when the folder has no blank, or the script does not care).
-    bool _blank_path_accepted(const server_manager::ServerEntry& entry, const QString& zip);
+    // host's answer whether to install it into `folder` all the same (true when the
+    // folder has no blank, or the script does not care).
+    bool _blank_path_accepted(const QString& folder, const QString& zip);
+    // Installs the entry's server (a pack from `zip`, else vanilla) and ends its
+    // creation: after a success the entry is marked installed, the access guide and the
+    // confirmation follow; otherwise one message tells what happened.
+    void _install(const server_manager::ServerEntry& entry, const std::optional<QString>& zip);
+    // The incomplete card's actions: the installation once more (a pack's archive
+    // asked again), and the deletion after its question.
+    void _finish_installing(const QString& server_id);
+    // The stored entry of a card's server; none, told in a box, when it is gone.
+    std::optional<server_manager::ServerEntry> _entry_of_card(const QString& server_id);
+    void _delete_incomplete(const QString& server_id);
     // After a server's deletion from its page: the page goes, the refreshed list shows.
     void _drop_page(const QString& server_id);
     void _backup_result(const backup_job::TurnResult& result);

@@ -10,11 +10,10 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
-#include "core/net/address.h"
-#include "core/net/mapping_record.h"
 #include "core/run/runtime.h"
 #include "core/server/server_folder.h"
 #include "ui/message_box.h"
+#include "ui/server_deletion.h"
 #include "ui/server_detail.h"
 #include "ui/slot_guard.h"
 #include "ui/theme.h"
@@ -538,35 +537,9 @@ void ServerDetail::regen_dimension(const QString& dimension)
 void ServerDetail::delete_this_server()
 {
     guarded([&] {
-        const QString title = i18n::tr("server_detail_world", "Delete");
-        if (_refuse_missing_entry())
+        if (!server_deletion::delete_after_question(this, m_entry))
             return;
-        const QString stop_first = i18n::tr("server_detail_world", "First STOP the server before deleting it.");
-        if (_server_running()) {
-            message_box::warning(this, title, stop_first);
-            return;
-        }
-        const auto hold = _hold_world(title);
-        if (!hold)
-            return;
-        const auto answer = message_box::question(
-            this, i18n::tr("server_detail_world", "⚠️ Delete server"),
-            lines({i18n::tr("server_detail_world", "Delete this server?"), QString(),
-                   i18n::tr("server_detail_world", "Its files will be moved to a 'deleted' folder\n"
-                                                   "so you can recover it if you change your mind.")}));
-        if (answer != QMessageBox::Yes || _started_meanwhile(title, stop_first))
-            return;
-        try {
-            server_manager::delete_server(server_manager::id(m_entry), true);
-        } catch (const std::exception& e) {
-            message_box::critical(this, title, error_text(e));
-            return;
-        }
-        hold->done();
-        // The router forgets the server too.
-        if (const auto record = mapping_record::read(m_entry); record.enabled)
-            mapping_record::release_detached(server_manager::port(m_entry), {record.lan_addr, address::_local_ip()});
-        message_box::information(this, title,
+        message_box::information(this, i18n::tr("server_detail_world", "Delete"),
                                  lines({i18n::tr("server_detail_world", "✅ Server deleted (moved to deleted folder)."),
                                         i18n::tr("server_detail_world", "Go back to refresh the list.")}));
         Q_EMIT server_deleted(m_server_id); // the window goes back to the refreshed list

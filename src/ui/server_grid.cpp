@@ -40,16 +40,26 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     header->addWidget(emoji);
     header->addStretch(1);
 
+    const bool incomplete = server_manager::install_incomplete(m_server);
+    if (incomplete) {
+        setCursor(Qt::ArrowCursor);
+        setProperty("incomplete", QStringLiteral("true")); // no hover: a click opens nothing
+    }
     auto* status = new QLabel(this);
     const auto health = health_monitor::HEALTH().health(server_manager::id(m_server));
     const health_display::Shown shown = health_display::shown(health, running);
-    status->setText(shown.text(QStringLiteral(" ")));
     QLabel* health_line = nullptr;
-    if (shown.trouble())
-        status->setProperty("health", shown.health); // coloured by the theme
-    else
-        status->setProperty("state", shown.state);
-    if (shown.reason) {
+    if (incomplete) {
+        status->setText(i18n::tr("server_grid", "⚠ Incomplete"));
+        status->setProperty("state", QStringLiteral("incomplete"));
+    } else {
+        status->setText(shown.text(QStringLiteral(" ")));
+        if (shown.trouble())
+            status->setProperty("health", shown.health); // coloured by the theme
+        else
+            status->setProperty("state", shown.state);
+    }
+    if (shown.reason && !incomplete) {
         QString text = health.why ? health.why->sentence : QString();
         if (const QString r = health_monitor::HealthMonitor::restart_text(health, QDateTime::currentMSecsSinceEpoch());
             !r.isEmpty())
@@ -84,6 +94,27 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     layout->addWidget(m_lbl_backup);
     if (health_line)
         layout->addWidget(health_line);
+    if (incomplete) {
+        m_lbl_backup->hide(); // nothing to back up yet
+        auto* why =
+            new QLabel(i18n::tr("server_grid", "This server is not completely installed: it cannot start yet."), this);
+        why->setObjectName(QStringLiteral("CardIncomplete"));
+        why->setWordWrap(true);
+        layout->addWidget(why);
+        auto* actions = new QHBoxLayout;
+        actions->setSpacing(8);
+        auto* finish = new QPushButton(i18n::tr("server_grid", "Finish installing"), this);
+        finish->setObjectName(QStringLiteral("CardFinishInstall"));
+        auto* remove = new QPushButton(i18n::tr("server_grid", "Delete"), this);
+        remove->setObjectName(QStringLiteral("CardDelete"));
+        actions->addWidget(finish);
+        actions->addWidget(remove);
+        actions->addStretch(1);
+        layout->addLayout(actions);
+        const QString id = server_manager::id(m_server);
+        connect(finish, &QPushButton::clicked, this, [this, id] { Q_EMIT finish_install_requested(id); });
+        connect(remove, &QPushButton::clicked, this, [this, id] { Q_EMIT delete_requested(id); });
+    }
     layout->addStretch(1);
 }
 
@@ -125,7 +156,7 @@ QString ServerCard::_format_kind(const QString& kind)
 void ServerCard::mousePressEvent(QMouseEvent* event)
 {
     const QString id = server_manager::id(m_server);
-    if (!id.isEmpty())
+    if (!id.isEmpty() && !server_manager::install_incomplete(m_server))
         Q_EMIT clicked(id);
     QFrame::mousePressEvent(event);
 }
@@ -233,6 +264,15 @@ ServerGrid::ServerGrid(QWidget* parent) : QWidget(parent)
     m_scroll->setWidget(m_container);
 }
 
+ServerCard* ServerGrid::_make_card(const ServerEntry& server, bool running)
+{
+    auto* card = new ServerCard(server, running, m_container);
+    connect(card, &ServerCard::clicked, this, &ServerGrid::server_selected);
+    connect(card, &ServerCard::finish_install_requested, this, &ServerGrid::finish_install_requested);
+    connect(card, &ServerCard::delete_requested, this, &ServerGrid::delete_requested);
+    return card;
+}
+
 ServerCard* ServerGrid::card_of(const QString& server_id) const
 {
     for (ServerCard* card : m_container->findChildren<ServerCard*>()) {
@@ -250,8 +290,7 @@ bool ServerGrid::refresh_card(const QString& server_id)
         return false;
     int row = 0, column = 0, row_span = 0, column_span = 0;
     m_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
-    auto* card = new ServerCard(old->entry(), m_container);
-    connect(card, &ServerCard::clicked, this, &ServerGrid::server_selected);
+    auto* card = _make_card(old->entry(), ServerCard::_check_running(old->entry()));
     m_grid->removeWidget(old);
     old->hide();
     old->deleteLater();
@@ -300,8 +339,7 @@ void ServerGrid::set_servers(const std::vector<ServerEntry>& servers)
 
     constexpr int columns = 3;
     for (size_t i = 0; i < servers.size(); ++i) {
-        auto* card = new ServerCard(servers[i], running[i], m_container);
-        connect(card, &ServerCard::clicked, this, &ServerGrid::server_selected);
+        auto* card = _make_card(servers[i], running[i]);
         m_grid->addWidget(card, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
     for (int c = 0; c < columns; ++c)

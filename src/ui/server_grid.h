@@ -17,7 +17,10 @@ namespace hy::ui {
 
 using server_manager::ServerEntry;
 
-// One server of the home grid: icon, running status, name and kind.
+// One server of the home grid: icon, running status, name and kind. The card of a server
+// whose installation has not ended well says so instead of showing a status, and offers
+// to finish installing it or to delete it; a click elsewhere on it opens nothing, since
+// its page would offer a start that cannot work.
 class ServerCard : public QFrame {
     Q_OBJECT
 public:
@@ -38,6 +41,9 @@ public:
 
 Q_SIGNALS:
     void clicked(const QString& id);
+    // The incomplete card's buttons.
+    void finish_install_requested(const QString& id);
+    void delete_requested(const QString& id);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -70,8 +76,14 @@ public:
 Q_SIGNALS:
     void server_selected(const QString& id);
     void read_again_requested();
+    // From the card of a server whose installation has not ended well.
+    void finish_install_requested(const QString& id);
+    void delete_requested(const QString& id);
 
 private:
+    // A new card for `server`, its signals passed on as the grid's.
+    ServerCard* _make_card(const ServerEntry& server, bool running);
+
     QWidget* m_empty_widget = nullptr;
     QWidget* m_unreadable_widget = nullptr;
     QLabel* m_unreadable_file = nullptr;

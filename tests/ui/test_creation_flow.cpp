@@ -1,7 +1,7 @@
 // The create button's flow against the fake outside services: wizard, catalogue entry,
-// installation dialog, access guide, confirmation and the refreshed grid; failures that
-// do and do not stop it; closing the installation dialog while it runs, and quitting
-// then.
+// installation dialog, access guide, confirmation and the refreshed grid; failed and
+// cancelled creations, and the incomplete card's "Finish installing"; closing the
+// installation dialog while it runs, and quitting then.
 
 #include "core/net/http.h"
 #include "core/platform/platform_profile.h"
@@ -182,6 +182,26 @@ QStringList card_ids(const ui::MainWindow& w)
     return ids;
 }
 
+// The home grid's only card.
+ui::ServerCard* only_card(const ui::MainWindow& w)
+{
+    const auto* grid = test::child<QGridLayout>(test::child<ui::ServerGrid>(&w, "ServerGrid"), "CardGrid");
+    if (grid->count() != 1)
+        qFatal("the grid does not hold one card");
+    return qobject_cast<ui::ServerCard*>(grid->itemAt(0)->widget());
+}
+
+// Whether a card shows its server as not completely installed, with its two actions.
+bool shows_incomplete(const ui::ServerCard* card)
+{
+    const bool label = card->findChild<QLabel*>(u"CardIncomplete"_s) != nullptr;
+    const bool finish = card->findChild<QPushButton*>(u"CardFinishInstall"_s) != nullptr;
+    const bool remove = card->findChild<QPushButton*>(u"CardDelete"_s) != nullptr;
+    if (label != finish || label != remove)
+        qFatal("an incomplete card lacks its label or one of its actions");
+    return label;
+}
+
 using test::ArchiveEntry;
 
 ArchiveEntry file_entry(const QByteArray& name, const QByteArray& data, int mode = 0644)
@@ -269,7 +289,6 @@ private Q_SLOTS:
     void creates_a_server_data()
     {
         QTest::addColumn<Choices>("choices");
-        QTest::addColumn<bool>("choose_zip");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QList<int>>("bar_values");
         QTest::addColumn<QStringList>("files"); // in the server folder; none: empty
@@ -285,7 +304,7 @@ private Q_SLOTS:
         vanilla.ram = 6;
         vanilla.cracked = false;
         vanilla.emoji = u"⚔️"_s;
-        QTest::addRow("vanilla") << vanilla << false
+        QTest::addRow("vanilla") << vanilla
                                  << QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s, GUIDE,
                                                 u"information: Created"_s}
                                  << QList<int>{2, 5, 8, 30, 32, 35, 70, 74, 82, 100} << vanilla_files;
@@ -295,22 +314,17 @@ private Q_SLOTS:
         pack.name = u"Modded"_s;
         pack.ram = 12;
         pack.emoji = QString(); // the wizard gives the default icon
-        QTest::addRow("pack with a ZIP") << pack << true
+        QTest::addRow("pack with a ZIP") << pack
                                          << QStringList{u"dialog: Create server"_s,
                                                         u"file: Select the Server Pack (.zip)"_s,
                                                         u"dialog: Installing server"_s, GUIDE,
                                                         u"information: Created"_s}
                                          << QList<int>{5, 10, 20, 45, 46, 55, 70, 100} << pack_files;
-        QTest::addRow("pack, ZIP choice cancelled")
-            << pack << false
-            << QStringList{u"dialog: Create server"_s, u"file: Select the Server Pack (.zip)"_s,
-                           u"information: Modpack"_s, GUIDE, u"information: Created"_s}
-            << QList<int>{} << QStringList{};
     }
 
     // A pack whose start script stops in a folder whose path has a blank, going into
-    // such a folder: the creation asks before installing; No removes the new entry and
-    // installs nothing, Yes installs all the same.
+    // such a folder: the creation asks before it makes the entry; No creates nothing,
+    // Yes installs all the same.
     void a_folder_with_a_blank_is_asked_about_data()
     {
         QTest::addColumn<bool>("install_anyway");
@@ -352,20 +366,25 @@ private Q_SLOTS:
         const auto questions = seam.shown_of(u"question"_s);
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions[0].title, u"A folder with a blank"_s);
-        QVERIFY2(questions[0].text.contains(m_home->path() + u"/My Servers/"_s), qPrintable(questions[0].text));
+        QVERIFY2(questions[0].text.contains(u"\n\n"_s + m_home->path() + u"/My Servers"_s),
+                 qPrintable(questions[0].text));
         QCOMPARE(seam.shown_of(u"dialog"_s).size(), install_anyway ? 3 : 1); // the wizard; the installation, the guide
+        QVERIFY(seam.unexpected().isEmpty());
         QCOMPARE(server_manager::list_servers().size(), install_anyway ? size_t(1) : size_t(0));
+        // Asked before the entry is made: No leaves no folder, not even among the deleted.
+        QCOMPARE(QDir(config::SERVERS_DIR()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+                 install_anyway ? 1 : 0);
+        QVERIFY(QDir(config::DELETED_DIR()).isEmpty());
     }
 
     void creates_a_server()
     {
         QFETCH(Choices, choices);
-        QFETCH(bool, choose_zip);
         QFETCH(QStringList, shown);
         QFETCH(QList<int>, bar_values);
         QFETCH(QStringList, files);
         const bool pack = choices.kind != u"vanilla";
-        const QString zip = choose_zip ? make_pack() : QString();
+        const QString zip = pack ? make_pack() : QString();
 
         Seam seam;
         ui::MainWindow w;
@@ -373,8 +392,7 @@ private Q_SLOTS:
         if (pack)
             seam.choose_file_next(zip);
         Watched watched;
-        if (!bar_values.isEmpty())
-            watch_installation(seam, watched);
+        watch_installation(seam, watched);
         Guided guided;
         walk_guide(seam, guided);
         w.open_wizard();
@@ -405,17 +423,14 @@ private Q_SLOTS:
         if (pack) {
             QCOMPARE(seam.shown_of(u"file"_s).first().text, u"Zip files (*.zip)"_s);
         }
-        if (pack && !choose_zip) {
-            QCOMPARE(seam.shown_of(u"information"_s).first().text,
-                     u"No ZIP selected. You can install it later (we will add it)."_s);
-        }
 
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), files);
         QCOMPARE(card_ids(w), QStringList{id});
         QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
+        // Installed: no mark left in the entry, and a normal card.
+        QVERIFY(!json_io::has(e, "install_incomplete"));
+        QVERIFY(!shows_incomplete(only_card(w)));
 
-        if (bar_values.isEmpty())
-            return;
         QCOMPARE(watched.bar_values, bar_values);
         QCOMPARE(watched.label, u"Installation complete"_s);
         QVERIFY(watched.close_enabled);
@@ -437,32 +452,163 @@ private Q_SLOTS:
         QVERIFY(progress_lines.size() >= bar_values.size() - 1);
     }
 
-    // The installation's failure is shown in the dialog; the flow goes on all the same.
-    void failed_installation_still_creates()
+    void failed_or_cancelled_creation_data()
     {
-        m_fake.remove(u"/data/server.jar"_s);
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("told"); // a part of the last message
+        const QString wizard = u"dialog: Create server"_s;
+        const QString file = u"file: Select the Server Pack (.zip)"_s;
+        const QString installing = u"dialog: Installing server"_s;
+        const QString failed = u"critical: Installation failed"_s;
+        QTest::addRow("server.jar answers 404")
+            << "vanilla"
+            << "404" << QStringList{wizard, installing, failed} << "/data/server.jar";
+        QTest::addRow("pack archive that is no ZIP")
+            << "modpack"
+            << "not a zip" << QStringList{wizard, file, installing, failed} << "no ZIP.zip";
+        QTest::addRow("ZIP choice cancelled") << "modpack"
+                                              << "cancel" << QStringList{wizard, file, u"information: Modpack"_s}
+                                              << "No ZIP selected: the server has not been created.";
+    }
+
+    // One message says what failed, and neither the access guide nor the success box
+    // follows. A cancelled ZIP choice leaves nothing behind; a failed installation
+    // leaves its entry marked incomplete, whose card says so, also after a restart, and
+    // offers its two actions instead of the server's page.
+    void failed_or_cancelled_creation()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, told);
+        Choices choices;
+        choices.kind = kind;
+        if (fault == u"404")
+            m_fake.remove(u"/data/server.jar"_s);
         Seam seam;
         ui::MainWindow w;
-        answer_wizard(seam, Choices{});
+        answer_wizard(seam, choices);
+        if (fault == u"not a zip") {
+            const QString broken = m_scratch.filePath(u"no ZIP.zip"_s);
+            test::write_file(broken, "not an archive");
+            seam.choose_file_next(broken);
+        } else if (fault == u"cancel") {
+            seam.choose_file_next(QString());
+        }
         Watched watched;
-        watch_installation(seam, watched);
-        Guided guided;
-        walk_guide(seam, guided);
+        if (fault != u"cancel")
+            watch_installation(seam, watched);
         w.open_wizard();
 
-        QCOMPARE(shown_list(seam), (QStringList{u"dialog: Create server"_s, u"dialog: Installing server"_s, GUIDE,
-                                                u"information: Created"_s}));
-        QVERIFY(seam.unexpected().isEmpty());
+        QCOMPARE(shown_list(seam), shown);
+        QVERIFY2(seam.unexpected().isEmpty(), qPrintable(seam.unexpected().join(u", "_s)));
+        const QString message = seam.shown().last().text;
+        QVERIFY2(message.contains(told), qPrintable(message));
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
+
+        if (fault == u"cancel") {
+            QVERIFY(server_manager::list_servers().empty());
+            QVERIFY(QDir(config::SERVERS_DIR()).isEmpty());
+            QVERIFY(QDir(config::DELETED_DIR()).isEmpty());
+            QVERIFY(card_ids(w).isEmpty());
+            return;
+        }
+
+        // The dialog showed the failure, and the message repeats the installer's words.
         QCOMPARE(watched.label, u"Error"_s);
-        QCOMPARE(watched.bar, 35); // where "Descargando server.jar" left it
         QVERIFY(watched.close_enabled);
-        QCOMPARE(watched.log.at(watched.log.size() - 2), QString());
-        QVERIFY2(watched.log.last().startsWith(u"ERROR: "_s) && watched.log.last().contains(u"/data/server.jar"_s),
-                 qPrintable(watched.log.last()));
+        QVERIFY2(watched.log.last().startsWith(u"ERROR: "_s), qPrintable(watched.log.last()));
+        QVERIFY2(message.contains(watched.log.last().mid(7)), qPrintable(message));
+        QVERIFY2(message.contains(choices.name) && message.contains(u"incomplete"_s), qPrintable(message));
+        if (fault == u"404")
+            QCOMPARE(watched.bar, 35); // where "Descargando server.jar" left it
+
         const auto servers = server_manager::list_servers();
         QCOMPARE(servers.size(), size_t(1));
+        QVERIFY(server_manager::install_incomplete(servers[0]));
+        const QString id = json_io::text(servers[0], "id");
+        QCOMPARE(card_ids(w), QStringList{id});
+        ui::ServerCard* card = only_card(w);
+        QVERIFY(shows_incomplete(card));
+        QCOMPARE(test::child<QLabel>(card, "CardStatus")->text(), u"⚠ Incomplete"_s);
+        // Its page, with a Start that cannot work, is not opened.
+        QTest::mouseClick(card, Qt::LeftButton);
+        QCOMPARE(test::child<QStackedLayout>(&w, "PageStack")->currentIndex(), 0);
+        QVERIFY(!w.page_of(id));
+
+        // The application started again reads the mark from the catalogue.
+        ui::MainWindow again;
+        QVERIFY(shows_incomplete(only_card(again)));
+    }
+
+    void finishing_an_incomplete_server_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("choose_zip"); // when finishing a pack
+        QTest::addColumn<QStringList>("shown");
+        const QString installing = u"dialog: Installing server"_s;
+        const QString file = u"file: Select the Server Pack (.zip)"_s;
+        QTest::addRow("vanilla downloads again")
+            << "vanilla" << false << QStringList{installing, GUIDE, u"information: Created"_s};
+        QTest::addRow("a pack asks for its ZIP again")
+            << "modpack" << true << QStringList{file, installing, GUIDE, u"information: Created"_s};
+        QTest::addRow("a pack's ZIP choice cancelled") << "modpack" << false << QStringList{file};
+    }
+
+    // "Finish installing" on the card of a failed creation runs the installation again;
+    // once it ends well the creation ends as a successful one does.
+    void finishing_an_incomplete_server()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, choose_zip);
+        QFETCH(QStringList, shown);
+        Choices choices;
+        choices.kind = kind;
+        const bool pack = kind != u"vanilla";
+        Seam seam;
+        ui::MainWindow w;
+        answer_wizard(seam, choices);
+        if (pack) {
+            const QString broken = m_scratch.filePath(u"no ZIP.zip"_s);
+            test::write_file(broken, "not an archive");
+            seam.choose_file_next(broken);
+        } else {
+            m_fake.remove(u"/data/server.jar"_s);
+        }
+        Watched failed;
+        watch_installation(seam, failed);
+        w.open_wizard();
+        QCOMPARE(seam.shown().last().title, u"Installation failed"_s);
+        QVERIFY(shows_incomplete(only_card(w)));
+        serve(); // server.jar is served again
+
+        seam.clear();
+        if (pack)
+            seam.choose_file_next(choose_zip ? make_pack() : QString());
+        const bool installs = !pack || choose_zip;
+        Watched watched;
+        Guided guided;
+        if (installs) {
+            watch_installation(seam, watched);
+            walk_guide(seam, guided);
+        }
+        test::child<QPushButton>(only_card(w), "CardFinishInstall")->click();
+
+        QCOMPARE(shown_list(seam), shown);
+        QVERIFY2(seam.unexpected().isEmpty(), qPrintable(seam.unexpected().join(u", "_s)));
+        const auto servers = server_manager::list_servers();
+        QCOMPARE(servers.size(), size_t(1));
+        QCOMPARE(server_manager::install_incomplete(servers[0]), !installs);
+        QCOMPARE(shows_incomplete(only_card(w)), !installs);
+        if (!installs)
+            return;
+        QCOMPARE(watched.label, u"Installation complete"_s);
         check_guide(guided, w, servers[0]);
-        QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
+        QCOMPARE(seam.shown().last().text, u"Server '%1' created successfully. 🎉"_s.arg(choices.name));
+        const QString dir = json_io::text(servers[0], "path");
+        QVERIFY(QFileInfo::exists(dir + (pack ? u"/mods/a.jar"_s : u"/server.jar"_s)));
     }
 
     void closed_wizard_creates_nothing()
@@ -607,6 +753,8 @@ private Q_SLOTS:
         const auto servers = server_manager::list_servers();
         QCOMPARE(servers.size(), size_t(1));
         QCOMPARE(card_ids(w), QStringList{json_io::text(servers[0], "id")});
+        QVERIFY(server_manager::install_incomplete(servers[0]));
+        QVERIFY(shows_incomplete(only_card(w)));
 
         // Still there, hidden, while its installation winds down.
         QVERIFY(dialog);

@@ -182,6 +182,37 @@ private Q_SLOTS:
         QCOMPARE(test::child<QProgressBar>(&d, "InstallBar")->value(), -1); // no progress report came
         QCOMPARE(test::child<QTextEdit>(&d, "InstallLog")->toPlainText(), u"\nERROR: Missing zip_path for modpack"_s);
         QVERIFY(test::child<QPushButton>(&d, "InstallClose")->isEnabled());
+        QCOMPARE(d.outcome().end, ui::InstallEnd::Failed);
+        QCOMPARE(d.outcome().failure, u"Missing zip_path for modpack"_s);
+    }
+
+    void closing_the_dialog_data()
+    {
+        QTest::addColumn<QString>("told"); // what the dialog heard before it was closed
+        QTest::addColumn<ui::InstallEnd>("end");
+        QTest::addRow("nothing yet") << "" << ui::InstallEnd::Stopped;
+        QTest::addRow("the failure") << "failed" << ui::InstallEnd::Failed;
+        QTest::addRow("the success") << "ok" << ui::InstallEnd::Succeeded;
+    }
+
+    // Closed by Escape or the title bar: a stop while the installation has told
+    // nothing; once it has told its outcome, that outcome, though its thread may not
+    // have ended yet.
+    void closing_the_dialog()
+    {
+        QFETCH(QString, told);
+        QFETCH(ui::InstallEnd, end);
+        InstallProgressDialog d(pack_without_zip(), &m_host);
+        // The thread's own reports are queued: nothing has reached the dialog yet.
+        if (told == u"failed")
+            d.on_fail(u"no space left"_s);
+        else if (told == u"ok")
+            d.on_ok({{u"zip"_s, u"pack.zip"_s}});
+        d.reject();
+        QCOMPARE(d.outcome().end, end);
+        QCOMPARE(d.stopped_by_close(), end == ui::InstallEnd::Stopped);
+        QCOMPARE(d.outcome().failure, told == u"failed" ? u"no space left"_s : QString());
+        QTRY_VERIFY(d.installation_ended());
     }
 
     void result_text_data()

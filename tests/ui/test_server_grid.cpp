@@ -232,6 +232,114 @@ private Q_SLOTS:
         QCOMPARE(got, emitted);
     }
 
+    void incomplete_card_data()
+    {
+        QTest::addColumn<QByteArray>("mark"); // the entry's install_incomplete member; empty: none
+        QTest::addColumn<bool>("incomplete");
+        QTest::addRow("no mark: an entry of before") << QByteArray() << false;
+        QTest::addRow("marked") << QByteArray("true") << true;
+        QTest::addRow("marked off") << QByteArray("false") << false;
+        QTest::addRow("not a boolean") << QByteArray(R"("yes")") << false;
+    }
+
+    // A server whose installation has not ended well: the card says so in place of a
+    // status, offers "Finish installing" and "Delete", and a click on it opens no page.
+    // Built afresh in its place, it keeps its actions.
+    void incomplete_card()
+    {
+        QFETCH(QByteArray, mark);
+        QFETCH(bool, incomplete);
+        QByteArray entry = R"({"id":"a","name":"Half","kind":"vanilla")";
+        if (!mark.isEmpty())
+            entry += R"(,"install_incomplete":)" + mark;
+        entry += "}";
+        ServerGrid grid;
+        grid.set_servers({Json::parse(entry.toStdString())});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy selected(&grid, &ServerGrid::server_selected);
+        QSignalSpy finish(&grid, &ServerGrid::finish_install_requested);
+        QSignalSpy remove(&grid, &ServerGrid::delete_requested);
+
+        ServerCard* card = cards_in_order(grid).value(0);
+        QVERIFY(card);
+        QCOMPARE(label_text(card, "CardStatus"),
+                 incomplete ? QStringLiteral("⚠ Incomplete") : QStringLiteral("○ OFFLINE"));
+        QCOMPARE(label_text(card, "CardIncomplete"),
+                 incomplete ? QStringLiteral("This server is not completely installed: it cannot start yet.")
+                            : QStringLiteral("<missing>"));
+        QCOMPARE(card->findChild<QLabel*>(QStringLiteral("CardBackup"))->isVisible(), !incomplete);
+        QCOMPARE(card->cursor().shape(), incomplete ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QCOMPARE(selected.size(), incomplete ? 0 : 1);
+        if (!incomplete) {
+            QVERIFY(!card->findChild<QPushButton*>(QStringLiteral("CardFinishInstall")));
+            QVERIFY(!card->findChild<QPushButton*>(QStringLiteral("CardDelete")));
+            return;
+        }
+
+        QVERIFY(grid.refresh_card(QStringLiteral("a")));
+        card = cards_in_order(grid).value(0);
+        QTRY_VERIFY(card->isVisible());
+        QCOMPARE(test::child<QPushButton>(card, "CardFinishInstall")->text(), QStringLiteral("Finish installing"));
+        QCOMPARE(test::child<QPushButton>(card, "CardDelete")->text(), QStringLiteral("Delete"));
+        QTest::mouseClick(test::child<QPushButton>(card, "CardFinishInstall"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(card, "CardDelete"), Qt::LeftButton);
+        QCOMPARE(finish.size(), 1);
+        QCOMPARE(finish[0][0].toString(), QStringLiteral("a"));
+        QCOMPARE(remove.size(), 1);
+        QCOMPARE(remove[0][0].toString(), QStringLiteral("a"));
+        QCOMPARE(selected.size(), 0);
+    }
+
+    void deleting_from_an_incomplete_card_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("deleted");
+        QTest::addRow("yes") << "yes" << QStringList{u"question: ⚠️ Delete server"_qs, u"information: Delete"_qs}
+                             << true;
+        QTest::addRow("no") << "no" << QStringList{u"question: ⚠️ Delete server"_qs} << false;
+        QTest::addRow("its Java runs") << "running" << QStringList{u"warning: Delete"_qs} << false;
+    }
+
+    // The card's Delete takes the server page's way: its question, and the folder
+    // moved among the deleted ones; a server whose Java runs is not deleted.
+    void deleting_from_an_incomplete_card()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, deleted);
+        Json entry = server_manager::create_server_entry(QStringLiteral("Half"), QStringLiteral("vanilla"));
+        server_manager::set_install_incomplete(entry, true);
+        server_manager::update_server(entry);
+        const QString path = json_io::text(entry, "path");
+        test::write_file(path + QStringLiteral("/runtime/partial"), "x");
+        std::optional<test::Child> java;
+        if (situation == u"running")
+            java.emplace(
+                test::sleeper_copy(QStringLiteral("java")),
+                QStringList{QStringLiteral("-jar"), path + QStringLiteral("/server.jar"), QStringLiteral("nogui")},
+                path);
+        message_box::Seam seam;
+        if (situation != u"running")
+            seam.answer_next(situation == u"yes" ? QMessageBox::Yes : QMessageBox::No);
+        MainWindow w;
+        test::child<QPushButton>(cards_in_order(*test::child<ui::ServerGrid>(&w, "ServerGrid")).value(0), "CardDelete")
+            ->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QStringList got;
+        for (const auto& b : seam.shown())
+            got << b.kind + QStringLiteral(": ") + b.title;
+        QCOMPARE(got, shown);
+        QVERIFY(seam.unexpected().isEmpty());
+        QCOMPARE(server_manager::list_servers().empty(), deleted);
+        QCOMPARE(QFileInfo::exists(path), !deleted);
+        QCOMPARE(QDir(config::DELETED_DIR()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), deleted ? 1 : 0);
+        QCOMPARE(cards_in_order(*test::child<ui::ServerGrid>(&w, "ServerGrid")).size(), deleted ? 0 : 1);
+    }
+
     void running_server_shows_online_in_the_accent_colour()
     {
         const auto entry = server_manager::create_server_entry(QStringLiteral("Live"), QStringLiteral("vanilla"));

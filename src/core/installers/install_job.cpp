@@ -37,7 +37,8 @@ void InstallerThread::run()
     try {
         if (m_params.kind == QLatin1String("runtime")) {
             const QString java = java_runtime::upgrade_runtime(m_params.server_dir, m_params.java_major, report);
-            _report({QStringLiteral("done"), 1.0, i18n::tr("install_job", "Java %1 is ready").arg(m_params.java_major)});
+            _report(
+                {QStringLiteral("done"), 1.0, i18n::tr("install_job", "Java %1 is ready").arg(m_params.java_major)});
             result = InstallResult{{QStringLiteral("java"), java}};
         } else if (m_params.kind == QLatin1String("vanilla")) {
             result = vanilla::install_vanilla(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
@@ -53,7 +54,8 @@ void InstallerThread::run()
         failure = error_text(e);
     } catch (...) {
         log::dropped(log::installers(), "the installation");
-        result.reset(); // nothing to tell but that it failed
+        result.reset();
+        failure = i18n::tr("install_job", "The installation ended with an unexpected error");
     }
     // Outside the try block, so that a run never emits both.
     if (result)

@@ -12,6 +12,8 @@
 #include <QLockFile>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace hy::server_manager {
 
 using json_io::Json;
@@ -83,6 +85,16 @@ std::optional<QString> public_addr(const ServerEntry& entry)
     return json_io::text(entry, "public_addr");
 }
 
+bool install_incomplete(const ServerEntry& entry) { return json_io::boolean(entry, "install_incomplete", false); }
+
+void set_install_incomplete(ServerEntry& entry, bool incomplete)
+{
+    if (incomplete)
+        entry["install_incomplete"] = true;
+    else if (entry.is_object())
+        entry.erase("install_incomplete");
+}
+
 void set_ram_gb(ServerEntry& entry, int gb) { entry["ram_gb"] = gb; }
 void set_allow_non_premium(ServerEntry& entry, bool on) { entry["allow_non_premium"] = on; }
 void set_exposure(ServerEntry& entry, const QString& exposure) { entry["exposure"] = json_io::utf8(exposure); }
@@ -132,6 +144,7 @@ ServerEntry add_new_server(const NewServer& choices, bool& recorded)
     set_ram_gb(entry, choices.ram_gb);
     set_emoji(entry, choices.emoji.isEmpty() ? default_emoji() : choices.emoji);
     health_settings::set_restart_on_crash(entry, true); // on for every new server
+    set_install_incomplete(entry, true);                // until its installation has ended well
     update_server(entry);
     return entry;
 }
@@ -152,6 +165,18 @@ void update_server(const ServerEntry& entry)
         // Nothing is written for an entry that is no longer there (deleted meanwhile).
         if (!found)
             throw Error(i18n::tr("server_manager", "Server not found"));
+        db["servers"] = std::move(servers);
+    });
+}
+
+void mark_installed(const QString& id)
+{
+    modify_db([&](Json& db) {
+        Json servers = servers_of(db);
+        const auto stored = std::find_if(servers.begin(), servers.end(), [&](const Json& e) { return has_id(e, id); });
+        if (stored == servers.end())
+            throw Error(i18n::tr("server_manager", "Server not found"));
+        set_install_incomplete(*stored, false);
         db["servers"] = std::move(servers);
     });
 }

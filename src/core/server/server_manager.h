@@ -49,6 +49,13 @@ bool is_port_forwarded(const ServerEntry& entry);
 // are started, and listed while running, as "modpack".
 QString launch_kind(const ServerEntry& entry);
 
+// "install_incomplete": the server's installation has not ended well yet (it failed, was
+// stopped, or the application ended while it ran), so the server cannot start. An entry
+// without the member, as every entry made before it existed, counts as installed.
+bool install_incomplete(const ServerEntry& entry);
+// Setting it off drops the member, so that an installed entry reads as it always has.
+void set_install_incomplete(ServerEntry& entry, bool incomplete);
+
 void set_ram_gb(ServerEntry& entry, int gb);
 void set_allow_non_premium(ServerEntry& entry, bool on);
 void set_exposure(ServerEntry& entry, const QString& exposure);
@@ -69,7 +76,8 @@ struct NewServer {
     QString emoji;               // trimmed; the default emoji when blank
 };
 
-// create_server_entry(), then the entry rewritten with the choices made. `recorded`
+// create_server_entry(), then the entry rewritten with the choices made and marked
+// install_incomplete until its installation has ended well (mark_installed). `recorded`
 // is set once the entry is in the catalogue, so that a failure after that point can
 // still show its card.
 ServerEntry add_new_server(const NewServer& choices, bool& recorded);
@@ -77,6 +85,10 @@ ServerEntry add_new_server(const NewServer& choices, bool& recorded);
 // Replaces, whole, the first stored entry with the same id; adds nothing. Throws
 // hy::Error "Server not found" when no entry has the id (the catalogue is not written).
 void update_server(const ServerEntry& entry);
+
+// Drops the install_incomplete mark of the stored entry with the id, leaving every other
+// member as stored. Throws hy::Error "Server not found" when no entry has the id.
+void mark_installed(const QString& id);
 
 std::optional<ServerEntry> get_server(const QString& id);
 

@@ -126,6 +126,16 @@ private Q_SLOTS:
             << two << "delete" << QByteArray("q") << two << QByteArray();
         QTest::addRow("no servers member")
             << QByteArray() << "update-missing" << QByteArray(R"({"id":"a"})") << QByteArray("[]") << QByteArray();
+
+        const QByteArray unfinished =
+            R"([{"id":"a","install_incomplete":true,"note":"only on disk"},{"id":"b","install_incomplete":true}])";
+        QTest::addRow("mark installed drops only that entry's mark")
+            << unfinished << "mark" << QByteArray("a")
+            << QByteArray(R"([{"id":"a","note":"only on disk"},{"id":"b","install_incomplete":true}])") << QByteArray();
+        QTest::addRow("mark installed of an installed entry changes nothing")
+            << two << "mark" << QByteArray("a") << two << QByteArray();
+        QTest::addRow("mark installed of unknown id fails and changes nothing")
+            << unfinished << "mark-missing" << QByteArray("zz") << unfinished << QByteArray();
     }
 
     void operations()
@@ -145,10 +155,15 @@ private Q_SLOTS:
 
         if (op == QLatin1String("update")) {
             server_manager::update_server(Json::parse(arg.toStdString()));
-        } else if (op == QLatin1String("update-missing")) {
+        } else if (op == QLatin1String("mark")) {
+            server_manager::mark_installed(QString::fromUtf8(arg));
+        } else if (op.endsWith(QLatin1String("-missing"))) {
             QString failure;
             try {
-                server_manager::update_server(Json::parse(arg.toStdString()));
+                if (op == QLatin1String("mark-missing"))
+                    server_manager::mark_installed(QString::fromUtf8(arg));
+                else
+                    server_manager::update_server(Json::parse(arg.toStdString()));
             } catch (const Error& e) {
                 failure = e.message();
             }
@@ -201,15 +216,17 @@ private Q_SLOTS:
     void entry_members_data()
     {
         QTest::addColumn<QByteArray>("entry");
-        QTest::addColumn<QString>("expected"); // port rcon ram cracked emoji exposure addr
+        QTest::addColumn<QString>("expected"); // port rcon ram cracked emoji exposure addr incomplete
         QTest::newRow("all stored") << QByteArray(R"({"port": 25600, "rcon_port": 25601, "ram_gb": 4,
-            "allow_non_premium": false, "emoji": "🌲", "exposure": "portforward", "public_addr": "1.2.3.4"})")
-                                    << u"25600 25601 4 0 🌲 portforward 1.2.3.4"_qs;
-        QTest::newRow("empty") << QByteArray("{}") << u"25565 25575 8 1 🧱  -"_qs;
+            "allow_non_premium": false, "emoji": "🌲", "exposure": "portforward", "public_addr": "1.2.3.4",
+            "install_incomplete": true})")
+                                    << u"25600 25601 4 0 🌲 portforward 1.2.3.4 1"_qs;
+        QTest::newRow("empty") << QByteArray("{}") << u"25565 25575 8 1 🧱  - 0"_qs;
         QTest::newRow("wrong types") << QByteArray(R"({"port": "x", "rcon_port": [], "ram_gb": null,
-            "allow_non_premium": "yes", "emoji": 3, "exposure": false, "public_addr": null})")
-                                     << u"25565 25575 8 1 🧱  -"_qs;
-        QTest::newRow("not an object") << QByteArray("[1]") << u"25565 25575 8 1 🧱  -"_qs;
+            "allow_non_premium": "yes", "emoji": 3, "exposure": false, "public_addr": null,
+            "install_incomplete": "yes"})")
+                                     << u"25565 25575 8 1 🧱  - 0"_qs;
+        QTest::newRow("not an object") << QByteArray("[1]") << u"25565 25575 8 1 🧱  - 0"_qs;
     }
 
     void entry_members()
@@ -224,7 +241,8 @@ private Q_SLOTS:
                                         QString::number(sm::allow_non_premium(e)),
                                         sm::emoji(e),
                                         sm::exposure(e),
-                                        sm::public_addr(e).value_or(u"-"_qs)}
+                                        sm::public_addr(e).value_or(u"-"_qs),
+                                        QString::number(sm::install_incomplete(e))}
                                 .join(u' ');
         QCOMPARE(got, expected);
     }
@@ -262,6 +280,7 @@ private Q_SLOTS:
         QCOMPARE(e["ram_gb"], Json(12));
         QCOMPARE(QString::fromStdString(e["emoji"]), u"🧱"_qs);
         QCOMPARE(QString::fromStdString(e["kind"]), u"modpack"_qs);
+        QVERIFY(server_manager::install_incomplete(e)); // until its installation has ended well
     }
 
     void setters_keep_unknown_members()
