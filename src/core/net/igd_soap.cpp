@@ -2,6 +2,8 @@
 
 #include "core/net/lan_http.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace hy::igd_soap {
@@ -86,6 +88,39 @@ Reply parse_reply(int status, QByteArrayView body, const QString& action)
         return out;
     }
     return no_answer(QStringLiteral("HTTP status %1 without an answer to %2").arg(status).arg(action));
+}
+
+QString external_address(const QString& text)
+{
+    static const QRegularExpression dotted(
+        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    const auto m = dotted.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    quint32 v = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const int part = m.captured(i).toInt();
+        if (part > 255)
+            return {};
+        v = (v << 8) | quint32(part);
+    }
+    const quint32 first = v >> 24;
+    if (first == 0 || first == 127 || first >= 224)
+        return {};
+    return QHostAddress(v).toString();
+}
+
+WanState wan_state(const Reply& status, const Reply& external)
+{
+    WanState w;
+    if (external.ok()) {
+        const QString told = external.values.value(QStringLiteral("NewExternalIPAddress")).trimmed();
+        w.external_address = external_address(told);
+        w.no_public_address = told.isEmpty();
+    }
+    w.connected = status.ok() && !w.external_address.isEmpty() &&
+                  status.values.value(QStringLiteral("NewConnectionStatus")).trimmed() == QLatin1String("Connected");
+    return w;
 }
 
 Reply call(const QUrl& control_url, const QString& service_type, const QString& action, const Arguments& arguments,

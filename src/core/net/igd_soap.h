@@ -33,6 +33,20 @@ QByteArray envelope(const QString& service_type, const QString& action, const Ar
 // arguments, or the UPnPError of a fault.
 Reply parse_reply(int status, QByteArrayView body, const QString& action);
 
+// What GetStatusInfo and GetExternalIPAddress said, read as the state of the router's
+// internet side. Only an address that a router could hold there counts (a dotted IPv4
+// address, not 0.0.0.0, loopback, multicast or broadcast); anything else tells nothing.
+// The router says it holds no public address only by answering with an empty one.
+struct WanState {
+    bool connected = false; // the status is "Connected" and an external address was told
+    QString external_address;
+    bool no_public_address = false;
+};
+WanState wan_state(const Reply& status, const Reply& external);
+
+// `text` as a router's external address, or empty (the rule of wan_state()).
+QString external_address(const QString& text);
+
 Reply call(const QUrl& control_url, const QString& service_type, const QString& action, const Arguments& arguments,
            const QDeadlineTimer& deadline);
 

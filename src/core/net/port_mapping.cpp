@@ -11,7 +11,6 @@
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,29 +35,6 @@ QDeadlineTimer sooner(const QDeadlineTimer& a, int ms)
 {
     const QDeadlineTimer b(ms);
     return a.deadline() < b.deadline() ? a : b;
-}
-
-// A router's external address, when it is one: four decimal numbers, and not an
-// address no router could have on its internet side (0.0.0.0, loopback, multicast,
-// broadcast). Anything else tells nothing.
-QString external_address(const QString& text)
-{
-    static const QRegularExpression dotted(
-        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
-    const auto m = dotted.match(text.trimmed());
-    if (!m.hasMatch())
-        return {};
-    quint32 v = 0;
-    for (int i = 1; i <= 4; ++i) {
-        const int part = m.captured(i).toInt();
-        if (part > 255)
-            return {};
-        v = (v << 8) | quint32(part);
-    }
-    const quint32 first = v >> 24;
-    if (first == 0 || first == 127 || first >= 224)
-        return {};
-    return QHostAddress(v).toString();
 }
 
 QString router_error(const igd_soap::Reply& r)
@@ -92,16 +68,10 @@ Candidate ask_service(const igd_description::Service& s, const QString& lan, con
     g.lan_address = !status.local_address.isEmpty() ? status.local_address : ext.local_address;
     if (g.lan_address.isEmpty())
         g.lan_address = lan;
-    if (ext.ok()) {
-        const QString told = ext.values.value(QStringLiteral("NewExternalIPAddress")).trimmed();
-        g.external_address = external_address(told);
-        // Said in so many words: an empty address is the router's way of saying it
-        // holds none. A malformed one, or 0.0.0.0, tells nothing either way.
-        g.no_public_address = told.isEmpty();
-    }
-    g.connected = status.ok() &&
-                  status.values.value(QStringLiteral("NewConnectionStatus")).trimmed() == QLatin1String("Connected") &&
-                  !g.external_address.isEmpty();
+    const igd_soap::WanState wan = igd_soap::wan_state(status, ext);
+    g.connected = wan.connected;
+    g.external_address = wan.external_address;
+    g.no_public_address = wan.no_public_address;
     return c;
 }
 
@@ -255,7 +225,7 @@ std::optional<Gateway> natpmp_gateway(const DiscoveryOptions& o)
     }
     if (reply->result != natpmp::SUCCESS)
         return std::nullopt;
-    g.external_address = external_address(QHostAddress(reply->address).toString());
+    g.external_address = igd_soap::external_address(QHostAddress(reply->address).toString());
     return g;
 }
 

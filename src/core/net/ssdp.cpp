@@ -104,6 +104,7 @@ QList<QUrl> search(const QString& local_address, int wait_ms, int max_devices)
     // Datagrams get lost: once more half-way through while nobody has answered.
     QDeadlineTimer resend(std::max(0, wait_ms) / 2);
     bool resent = false;
+    QList<QHostAddress> senders; // one description per device, however often it answers
     QByteArray buffer(MAX_DATAGRAM + 1, Qt::Uninitialized);
     while (!deadline.hasExpired() && found.size() < max_devices) {
         if (!resent && resend.hasExpired()) {
@@ -122,8 +123,12 @@ QList<QUrl> search(const QString& local_address, int wait_ms, int max_devices)
                 break;
             if (n == 0 || n > MAX_DATAGRAM)
                 continue; // empty, or too large to be a search reply
-            if (const auto url = reply_location(QByteArrayView(buffer).first(n), sender); url && !found.contains(*url))
+            if (senders.contains(sender))
+                continue;
+            if (const auto url = reply_location(QByteArrayView(buffer).first(n), sender)) {
+                senders.append(sender);
                 found.append(*url);
+            }
         }
     }
     return found;

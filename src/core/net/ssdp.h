@@ -23,8 +23,9 @@ inline constexpr qsizetype MAX_DATAGRAM = 2048; // a reply is a few hundred byte
 std::optional<QUrl> reply_location(QByteArrayView datagram, const QHostAddress& sender);
 
 // Searches from the interface that holds `local_address` (empty: the system's choice)
-// and collects distinct description addresses until `wait_ms` ends, or sooner once
-// `max_devices` have answered. Blocking; never longer than `wait_ms`.
+// and collects the description address of each device that answers (the first its
+// address offers; later replies from it are passed over) until `wait_ms` ends, or
+// sooner once `max_devices` have answered. Blocking; never longer than `wait_ms`.
 QList<QUrl> search(const QString& local_address, int wait_ms, int max_devices);
 
 } // namespace hy::ssdp
