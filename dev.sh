@@ -18,8 +18,6 @@ PACKAGES=(
   fonts-inter fonts-sawarabi-gothic fonts-noto-color-emoji
   # The icon's PNGs are rendered from its SVG; the install test runs the validators.
   librsvg2-bin desktop-file-utils appstream
-  # Port mapping on the home router.
-  libminiupnpc-dev libnatpmp-dev
 )
 
 # Making the package needs these too: dpkg-shlibdeps (dpkg-dev), and file, by which

@@ -1251,6 +1251,10 @@ Install it in this folder anyway?</translation>
         <source>invalid port</source>
         <translation>invalid port</translation>
     </message>
+    <message>
+        <source>the router did not answer</source>
+        <translation>the router did not answer</translation>
+    </message>
 </context>
 <context>
     <name>power_state</name>

@@ -1251,6 +1251,10 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
         <source>invalid port</source>
         <translation>puerto no válido</translation>
     </message>
+    <message>
+        <source>the router did not answer</source>
+        <translation>el router no respondió</translation>
+    </message>
 </context>
 <context>
     <name>power_state</name>

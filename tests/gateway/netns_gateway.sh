@@ -46,6 +46,7 @@ table inet filter {
   chain forward {
     type filter hook forward priority 0; policy drop;
     ct state established,related accept
+    iifname "rl0" oifname "rl0" accept
     iifname "rl0" oifname "rw0" accept
     jump miniupnpd
   }
@@ -126,7 +127,8 @@ case "$verb" in
     # A set-up that fails half-way leaves nothing behind.
     trap 'rc=$?; [ $rc -eq 0 ] || { stop_daemon "$dir"; remove_all; }; exit $rc' EXIT
     for n in "$lan" "$lan2" "$rtr" "$wan"; do ip netns add "$n"; ip -n "$n" link set lo up; done
-    # The LAN is a bridge inside the router with one leg per computer.
+    # The LAN is a bridge inside the router with one leg per computer; its computers
+    # reach each other (the forward chain passes traffic from rl0 back to rl0).
     ip -n "$rtr" link add rl0 type bridge
     ip -n "$rtr" link add rb1 type veth peer name eth0 netns "$lan"
     ip -n "$rtr" link add rb2 type veth peer name eth0 netns "$lan2"

@@ -5,19 +5,11 @@
 #include "core/net/port_mapping.h"
 #include "core/net/reachability.h"
 #include "fakes/http_fake.h"
+#include "home_network.h"
 
-#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 using namespace hy::port_mapping;
 
@@ -30,35 +22,9 @@ const QString kWan = QStringLiteral("81.2.69.1"); // stays inside the namespaces
 const QString kLan = QStringLiteral("192.168.77.10");
 const QString kOther = QStringLiteral("192.168.77.11");
 
-QString skip_reason; // set when the namespaces could not be made
+const hy::test::HomeNetwork* network = nullptr; // made in main
 
-struct Run {
-    int code = -1;
-    QString output;
-};
-
-Run run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(5000))
-        return {-1, QStringLiteral("cannot start ") + program};
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
-}
-
-Run gateway(const QStringList& args) { return run(kScript, args); }
-
-// A command run in one of the test's namespaces.
-Run in_ns(const QString& ns, const QStringList& command)
-{
-    return run(QStringLiteral("ip"),
-               QStringList{QStringLiteral("netns"), QStringLiteral("exec"), kPrefix + QLatin1Char('-') + ns} + command);
-}
+hy::test::Run in_ns(const QString& ns, const QStringList& command) { return network->in_ns(ns, command); }
 
 DiscoveryOptions ssdp_only()
 {
@@ -95,8 +61,8 @@ class TestGateway : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!skip_reason.isEmpty())
-            QSKIP(qPrintable(skip_reason));
+        if (!network->skip_reason().isEmpty())
+            QSKIP(qPrintable(network->skip_reason()));
     }
 
     void discovery_data()
@@ -152,8 +118,9 @@ private Q_SLOTS:
         QCOMPARE(m->description, QStringLiteral("Hearthyard Survival"));
         QVERIFY(m->lease_seconds > 0 && m->lease_seconds <= 600);
 
-        const Run reach = in_ns(QStringLiteral("wan"), {QStringLiteral("bash"), QStringLiteral("-c"),
-                                                        QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
+        const hy::test::Run reach =
+            in_ns(QStringLiteral("wan"), {QStringLiteral("bash"), QStringLiteral("-c"),
+                                          QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
         QVERIFY2(reach.code == 0, qPrintable(reach.output));
 
         const MapResult renewed = map_port(g, 25565, kLan, QStringLiteral("Hearthyard Survival"), 3600);
@@ -163,7 +130,7 @@ private Q_SLOTS:
 
         QVERIFY(unmap_port(g, 25565, {kLan}));
         QVERIFY(!get_mapping(g, 25565));
-        const Run after =
+        const hy::test::Run after =
             in_ns(QStringLiteral("wan"), {QStringLiteral("timeout"), QStringLiteral("3"), QStringLiteral("bash"),
                                           QStringLiteral("-c"), QStringLiteral("exec 3<>/dev/tcp/%1/25565").arg(kWan)});
         QVERIFY(after.code != 0);
@@ -202,10 +169,10 @@ private Q_SLOTS:
     void held_by_another_computer_is_left_alone()
     {
         QFETCH(DiscoveryOptions, options);
-        const Run other = in_ns(QStringLiteral("lan2"),
-                                {QStringLiteral("upnpc"), QStringLiteral("-e"), QStringLiteral("the other computer"),
-                                 QStringLiteral("-a"), kOther, QStringLiteral("25566"), QStringLiteral("25566"),
-                                 QStringLiteral("TCP"), QStringLiteral("3600")});
+        const hy::test::Run other = in_ns(
+            QStringLiteral("lan2"),
+            {QStringLiteral("upnpc"), QStringLiteral("-e"), QStringLiteral("the other computer"), QStringLiteral("-a"),
+             kOther, QStringLiteral("25566"), QStringLiteral("25566"), QStringLiteral("TCP"), QStringLiteral("3600")});
         QVERIFY2(other.output.contains(QStringLiteral("is redirected")), qPrintable(other.output));
         const auto g = discover(options);
         QVERIFY(g);
@@ -241,7 +208,7 @@ private Q_SLOTS:
     // Last: the router is given a WAN address in the provider's shared range.
     void shared_address_network()
     {
-        const Run wan = gateway({QStringLiteral("wan"), kPrefix, QStringLiteral("100.64.0.1"), kState});
+        const hy::test::Run wan = network->script(QStringLiteral("wan"), {QStringLiteral("100.64.0.1")});
         QVERIFY2(wan.code == 0, qPrintable(wan.output));
         // The router keeps such an address to itself and says it has none.
         for (const DiscoveryOptions& o : {ssdp_only(), natpmp_only()}) {
@@ -271,46 +238,19 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    int home_ns = -1;
     // Discovery as the application does it, inside the test's network only.
     qputenv("HEARTHYARD_UPNP_DISCOVERY", "ssdp");
     qputenv("HEARTHYARD_NATPMP_GATEWAY", "192.168.77.1");
     qputenv("HEARTHYARD_LOCAL_IP_PROBE_ADDR", "81.2.69.2");
     qputenv("HEARTHYARD_NAT_LOOPBACK_CHECK", "on");
-    // Make the network before any thread or socket exists, then step into its LAN.
-    if (geteuid() != 0) {
-        skip_reason = QStringLiteral("needs root to make network namespaces");
-    } else if (access("/usr/sbin/miniupnpd", X_OK) != 0) {
-        skip_reason = QStringLiteral("miniupnpd is not installed (apt-get install miniupnpd nftables miniupnpc)");
-    } else {
-        const std::string cmd = (kScript + QStringLiteral(" up ") + kPrefix + QLatin1Char(' ') + kWan +
-                                 QLatin1Char(' ') + kState + QStringLiteral(" 2>&1"))
-                                    .toStdString();
-        if (std::system(cmd.c_str()) != 0) {
-            skip_reason = QStringLiteral("network namespaces with miniupnpd could not be made here");
-        } else {
-            home_ns = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
-            const std::string ns = (QStringLiteral("/run/netns/") + kPrefix + QStringLiteral("-lan")).toStdString();
-            const int fd = open(ns.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || setns(fd, CLONE_NEWNET) != 0) {
-                std::fprintf(stderr, "cannot enter %s\n", ns.c_str());
-                return 1;
-            }
-            close(fd);
-        }
-    }
-    int rc = 0;
-    {
-        QCoreApplication app(argc, argv);
-        TestGateway t;
-        rc = QTest::qExec(&t, argc, argv);
-    }
-    // Back home first: removing the namespaces ends every process still inside them.
-    if (home_ns >= 0 && setns(home_ns, CLONE_NEWNET) != 0)
-        std::fprintf(stderr, "cannot leave the test's namespace\n");
-    if (skip_reason.isEmpty())
-        std::system((kScript + QStringLiteral(" down ") + kPrefix + QLatin1Char(' ') + kState).toStdString().c_str());
-    return rc;
+    // The network is made before any thread or socket exists.
+    const hy::test::HomeNetwork home(kScript, kPrefix, kWan, kState);
+    if (!home.entered())
+        return 1;
+    network = &home;
+    QCoreApplication app(argc, argv);
+    TestGateway t;
+    return QTest::qExec(&t, argc, argv);
 }
 
 #include "test_gateway.moc"

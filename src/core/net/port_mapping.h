@@ -9,8 +9,17 @@
 // to the default route's gateway. Where the search goes is an endpoint setting, so
 // tests point it at a gateway inside network namespaces they made.
 //
-// Every call blocks for at most a few seconds and never throws; run them off the UI
-// thread.
+// The router and every other device that answers are spoken to by this program's own
+// small clients, which trust nothing they are sent: each reply is bounded in size
+// (search replies 2 KiB, descriptions 256 KiB, control replies 64 KiB, headers 16 KiB),
+// at most 8 devices are tried from one search (one description each), and only the
+// answering device's own address is ever contacted. A device that sends too much, too
+// slowly or nonsense is passed over as if it had not answered.
+//
+// Every call blocks for at most a few seconds and never throws: discovery takes the
+// search time (at most 5 s, 2 s by default) plus 2 s for descriptions and first calls,
+// then NAT-PMP's wait (at most 5 s, 2 s by default) when no UPnP gateway was found; each
+// get/map/unmap ends within 4 s (NAT-PMP requests 2 s each). Run them off the UI thread.
 namespace hy::port_mapping {
 
 enum class Protocol { Upnp, NatPmp };
