@@ -123,7 +123,7 @@ private Q_SLOTS:
     void exchange_ends_at_the_deadline()
     {
         // Half a reply, and the connection held open.
-        test::CannedPeer peer(kOk + "Content-Length: 100\r\n\r\nsome", {}, true);
+        test::CannedPeer peer(kOk + "Content-Length: 100\r\n\r\nsome", {}, {.hold = true});
         lan_http::Request request;
         request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(peer.port()));
         QElapsedTimer clock;
