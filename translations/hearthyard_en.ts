@@ -1632,6 +1632,21 @@ Install it in this folder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>saving_resume</name>
+    <message>
+        <source>the file rcon_password.txt is missing</source>
+        <translation>the file rcon_password.txt is missing</translation>
+    </message>
+    <message>
+        <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it). Saving has been turned back on.</source>
+        <translation>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it). Saving has been turned back on.</translation>
+    </message>
+    <message>
+        <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type &quot;save-on&quot; in this console.</source>
+        <translation>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type "save-on" in this console.</translation>
+    </message>
+</context>
+<context>
     <name>server_config</name>
     <message>
         <source>Error</source>
@@ -1774,7 +1789,7 @@ Install it in this folder anyway?</translation>
 Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</source>
         <translation>This pack is for Minecraft %1, which needs Java %2, and its folder holds Java %3, so it would not start.
 
-Download Java %2 for it now? (The old one is kept in the server's deleted folder.)</translation>
+Download Java %2 for it now? (The old one is kept in the server&apos;s deleted folder.)</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,8 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
         target.rcon_port = s.rcon_port;
         target.password = *s.rcon_password;
         target.log_file = QDir(server.server_dir).filePath(QStringLiteral("logs/latest.log"));
+        target.server_id = server.server_id;
+        target.server_dir = server.server_dir;
         if (const auto row = runtime::REGISTRY.get(server.server_id))
             target.console = std::shared_ptr<const console_capture::LineRing>(row, &row->log);
         around = [target, options, timings](const std::function<void()>& pack) {
