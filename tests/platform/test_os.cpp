@@ -118,7 +118,16 @@ void close_socket(std::intptr_t fd) { ::closesocket(static_cast<SOCKET>(fd)); }
 constexpr std::intptr_t kNoSocket = static_cast<std::intptr_t>(INVALID_SOCKET);
 } // namespace
 
-std::vector<std::string> other_quit_requests() { return {"session end"}; }
+std::vector<std::string> other_quit_requests()
+{
+    // Wine makes windows only on a display: without one there is no window to tell.
+    const HWND probe =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (!probe)
+        return {};
+    ::DestroyWindow(probe);
+    return {"session end"};
+}
 
 std::optional<std::chrono::milliseconds> send_quit_request(std::uint32_t pid, const std::string& which)
 {

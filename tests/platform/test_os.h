@@ -34,7 +34,8 @@ void set_env(const char* name, const char* value);
 
 // The ways the system asks a process to end other than ChildProcess::terminate: on
 // Linux the interrupt and the hang-up; on Windows the session's end, told to the
-// process's top-level windows (WM_QUERYENDSESSION, then WM_ENDSESSION).
+// process's top-level windows (WM_QUERYENDSESSION, then WM_ENDSESSION), where windows
+// can be made (Wine needs a display for them).
 std::vector<std::string> other_quit_requests();
 
 // Sends one of them to process `pid`. Returns how long the sending took (the session's

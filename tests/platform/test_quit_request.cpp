@@ -52,6 +52,8 @@ TEST_CASE("a quit request reaches the listener, and the process ends through its
     std::vector<std::string> requests{"terminate"};
     for (const auto& r : hy::test_os::other_quit_requests())
         requests.push_back(r);
+    if (requests.size() == 1)
+        MESSAGE("no display here: only the termination request is tried");
 
     for (const std::string& request : requests) {
         CAPTURE(request);

@@ -4,7 +4,7 @@
 
 #include "core/backup/backup_job.h"
 #include "core/backup/saving_off.h"
-#include "core/run/console_notes.h"
+#include "core/run/server_poll.h"
 #include "core/startup/saving_resume.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
@@ -23,10 +23,15 @@ QStringList commands_in(const QString& log)
     return QString::fromUtf8(QFile::exists(log) ? test::read_file(log) : QByteArray()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-QStringList notes_of(const QString& id)
+// The console lines the server's page gets from its poll: the page shows them for a
+// server this run did not start, which has no captured console.
+QStringList console_of(const test::FakeServerFolder& f, const QString& id)
 {
-    const auto ring = console_notes::ring_of(id);
-    return ring ? ring->copy() : QStringList();
+    server_poll::PollTarget t;
+    t.server_dir = f.dir;
+    t.port = f.game_port;
+    t.server_id = id;
+    return server_poll::poll(t).log;
 }
 
 } // namespace
@@ -80,7 +85,7 @@ private Q_SLOTS:
 
         QCOMPARE(commands_in(log).contains(u"save-on"_s), save_on_sent);
         QCOMPARE(QFileInfo::exists(saving_off::marker_path(id)), record_stays);
-        const QStringList notes = notes_of(id);
+        const QStringList notes = console_of(folder, id);
         if (console.isEmpty()) {
             QVERIFY2(notes.isEmpty(), qPrintable(notes.join(u'\n')));
         } else {
