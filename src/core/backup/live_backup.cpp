@@ -64,7 +64,7 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
     const bool recorded = !target.server_id.isEmpty();
     if (recorded) {
         try {
-            saving_off::mark({target.server_id, target.server_dir, target.rcon_port});
+            saving_off::mark({target.server_id, target.server_dir, target.rcon_port, target.server_created});
         } catch (const std::exception& e) {
             // The backup is worth more than the record: without it only an end of this
             // process in the middle would leave saving off.

@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A backup of a running server that the world survives: the server stops writing its
 // world ("save-off"), writes everything it holds ("save-all flush"), the archive is
@@ -32,6 +34,7 @@ struct Target {
     // start after this process ended in the middle turns it back on. Empty: no record.
     QString server_id;
     QString server_dir;
+    std::optional<std::uint64_t> server_created; // its process's creation time, when known
 };
 
 struct Options {

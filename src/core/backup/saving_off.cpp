@@ -20,6 +20,8 @@ Marker marker_of(const json_io::Json& j)
     m.server_id = json_io::text(j, "id");
     m.server_dir = json_io::text(j, "path");
     m.rcon_port = json_io::integer(j, "rcon_port", 25575);
+    if (json_io::has(j, "process_created") && j["process_created"].is_number_unsigned())
+        m.process_created = j["process_created"].get<std::uint64_t>();
     return m;
 }
 
@@ -44,6 +46,8 @@ void mark(const Marker& marker)
     json_io::Json j = {{"id", json_io::utf8(marker.server_id)},
                        {"path", json_io::utf8(marker.server_dir)},
                        {"rcon_port", marker.rcon_port}};
+    if (marker.process_created)
+        j["process_created"] = *marker.process_created;
     json_io::write_json(marker_path(marker.server_id), j);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // A record, kept while a live backup holds a server's saving off, that outlives the
@@ -15,6 +17,9 @@ struct Marker {
     QString server_id;
     QString server_dir;
     int rcon_port = 25575; // the port the backup spoke to
+    // When the server's process was made (platform::CreationTime): a process of the
+    // folder made at another time is a later start, whose saving is on.
+    std::optional<std::uint64_t> process_created;
 };
 
 QString markers_dir();

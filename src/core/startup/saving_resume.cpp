@@ -1,12 +1,12 @@
 #include "core/startup/saving_resume.h"
 
 #include "core/backup/backup_job.h"
-#include "core/backup/world_tools.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/rcon/rcon.h"
 #include "core/run/console_notes.h"
+#include "core/run/launch.h"
 #include "core/server/server_folder.h"
 
 #include <QFile>
@@ -25,9 +25,25 @@ Outcome turn_on(const saving_off::Marker& m)
 {
     Outcome out;
     out.marker = m;
-    if (!world_tools::server_is_running(m.server_dir)) {
+    std::optional<launch::ProcessHandle> proc;
+    try {
+        proc = launch::find_server_proc(m.server_dir);
+    } catch (const std::exception& e) {
+        // Whether it runs is not known: the record stays for the next start.
+        out.message = error_text(e);
+        qCWarning(log::backup).noquote() << "saving left off in" << m.server_dir
+                                         << "cannot be looked at:" << out.message;
+        return out;
+    }
+    if (!proc || !proc->is_running()) {
         saving_off::clear(m.server_id);
         out.kind = Outcome::NotRunning;
+        return out;
+    }
+    const auto created = proc->creation_time();
+    if (m.process_created && created && *created != *m.process_created) {
+        saving_off::clear(m.server_id);
+        out.kind = Outcome::Restarted;
         return out;
     }
     try {

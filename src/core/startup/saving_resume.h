@@ -14,6 +14,7 @@ struct Outcome {
     enum Kind {
         TurnedOn,   // "save-on" was accepted; the record is gone
         NotRunning, // the server has ended since (its next start saves): the record is gone
+        Restarted,  // what runs is a later start of the server, saving on: the record is gone
         Failed,     // the server runs but did not take "save-on": the record stays
     } kind = Failed;
     saving_off::Marker marker;

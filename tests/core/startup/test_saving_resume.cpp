@@ -4,6 +4,7 @@
 
 #include "core/backup/backup_job.h"
 #include "core/backup/saving_off.h"
+#include "core/platform/process_table.h"
 #include "core/run/server_poll.h"
 #include "core/startup/saving_resume.h"
 #include "support/fake_server_folder.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Server { Running, Stopped, WrongPassword, BackupUnderWay };
+enum class Server { Running, Stopped, Restarted, WrongPassword, BackupUnderWay };
 
 QStringList commands_in(const QString& log)
 {
@@ -55,6 +56,8 @@ private Q_SLOTS:
         QTest::addRow("running: saving back on, and its console says so")
             << Server::Running << true << false << u"Saving has been turned back on."_s;
         QTest::addRow("stopped since: only the record goes") << Server::Stopped << false << false << QString();
+        QTest::addRow("started again since, saving on: only the record goes")
+            << Server::Restarted << false << false << QString();
         QTest::addRow("the console refuses: the record stays, and the console says so")
             << Server::WrongPassword << false << true << u"it could not be turned back on"_s;
         QTest::addRow("a backup under way again: left to it") << Server::BackupUnderWay << false << true << QString();
@@ -79,7 +82,17 @@ private Q_SLOTS:
         if (server == Server::BackupUnderWay)
             busy = backup_job::Busy::try_take(folder.dir);
 
-        saving_off::mark({id, folder.dir, folder.rcon_port});
+        // The record names the process the backup saw; a later start is another one.
+        saving_off::Marker marker{id, folder.dir, folder.rcon_port, std::nullopt};
+        if (running) {
+            const auto proc = platform::Process::open(running->pid());
+            QVERIFY(proc);
+            marker.process_created = proc->creation_time();
+            QVERIFY(marker.process_created);
+            if (server == Server::Restarted)
+                *marker.process_created -= 1;
+        }
+        saving_off::mark(marker);
         QVERIFY(QFileInfo::exists(saving_off::marker_path(id)));
         const auto outcomes = saving_resume::turn_back_on();
 
