@@ -4,8 +4,9 @@
 #include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/log.h"
-#include "core/health/health_monitor.h"
 #include "core/installers/modpack_zip.h"
+#include "core/base/log.h"
+#include "core/health/health_monitor.h"
 #include "core/platform/login_start.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
@@ -330,13 +331,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // A quit the system asked for (log-out, shutdown, a signal) cannot wait for an
     // answer: the servers run on, as after "No".
-    const auto answer =
-        quit_requests::requested()
-            ? QMessageBox::No
-            : message_box::question(this, i18n::tr("main_window", "Close"),
-                                    i18n::tr("main_window", "There are servers started from the app. Do you want "
-                                                            "to stop them before exiting?"),
-                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (quit_requests::requested()) {
+        stop_backups();
+        event->accept();
+        return;
+    }
+    const auto answer = message_box::question(
+        this, i18n::tr("main_window", "Close"),
+        i18n::tr("main_window", "There are servers started from the app. Do you want to stop them before exiting?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         stop_backups(); // saving back on before any server is stopped
     if (answer == QMessageBox::Yes) {

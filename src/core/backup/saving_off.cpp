@@ -14,6 +14,9 @@ namespace hy::saving_off {
 
 namespace {
 
+// Beside the catalogue: no folder of their own, which would stay once the last one went.
+constexpr QLatin1String kPrefix("saving-off-");
+
 Marker marker_of(const json_io::Json& j)
 {
     Marker m;
@@ -27,8 +30,6 @@ Marker marker_of(const json_io::Json& j)
 
 } // namespace
 
-QString markers_dir() { return QDir(app_folder::APP_DIR()).filePath(QStringLiteral("saving-off")); }
-
 QString marker_path(const QString& server_id)
 {
     // Catalogue ids are short letters and digits; anything else (an entry edited by
@@ -38,7 +39,7 @@ QString marker_path(const QString& server_id)
         plain.match(server_id).hasMatch()
             ? server_id
             : QString::fromLatin1(QCryptographicHash::hash(server_id.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return QDir(markers_dir()).filePath(name + QStringLiteral(".json"));
+    return QDir(app_folder::APP_DIR()).filePath(kPrefix + name + QStringLiteral(".json"));
 }
 
 void mark(const Marker& marker)
@@ -65,8 +66,8 @@ void clear(const QString& server_id) noexcept
 std::vector<Marker> list()
 {
     std::vector<Marker> out;
-    const QDir dir(markers_dir());
-    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    const QDir dir(app_folder::APP_DIR());
+    for (const QString& name : dir.entryList({kPrefix + QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         const QString path = dir.filePath(name);
         try {
             Marker m = marker_of(json_io::read_json(path));

@@ -9,8 +9,9 @@
 // A record, kept while a live backup holds a server's saving off, that outlives the
 // application: one that ends in the middle (killed, crashed, the computer's power
 // gone) leaves the server running without saving its world, and the next start finds
-// the record and turns saving back on (saving_resume). One small file per server in
-// <APP_DIR>/saving-off, written whole or not at all.
+// the record and turns saving back on (saving_resume). One small file per server,
+// <APP_DIR>/saving-off-<id>.json, written whole or not at all; none is left once saving
+// is on again.
 namespace hy::saving_off {
 
 struct Marker {
@@ -22,7 +23,6 @@ struct Marker {
     std::optional<std::uint64_t> process_created;
 };
 
-QString markers_dir();
 QString marker_path(const QString& server_id);
 
 // Records that the server's saving is about to be turned off. Throws hy::Error naming

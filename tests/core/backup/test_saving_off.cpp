@@ -4,6 +4,7 @@
 
 #include "core/backup/live_backup.h"
 #include "core/backup/saving_off.h"
+#include "core/base/app_folder.h"
 #include "core/base/error.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
@@ -67,16 +68,15 @@ private Q_SLOTS:
     {
         const QString odd = u"../../x y"_s;
         saving_off::mark({odd, u"/srv/odd"_s, 25580});
-        QCOMPARE(QFileInfo(saving_off::marker_path(odd)).absolutePath(),
-                 QDir(saving_off::markers_dir()).absolutePath());
-        test::write_file(saving_off::markers_dir() + u"/damaged.json"_s, "{\"id\": ");
+        QCOMPARE(QFileInfo(saving_off::marker_path(odd)).absolutePath(), QDir(app_folder::APP_DIR()).absolutePath());
+        test::write_file(app_folder::APP_DIR() + u"/saving-off-damaged.json"_s, "{\"id\": ");
 
         const auto records = saving_off::list();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].server_id, odd);
         QCOMPARE(records[0].server_dir, u"/srv/odd"_s);
         QCOMPARE(records[0].rcon_port, 25580);
-        QVERIFY(!QFileInfo::exists(saving_off::markers_dir() + u"/damaged.json"_s));
+        QVERIFY(!QFileInfo::exists(app_folder::APP_DIR() + u"/saving-off-damaged.json"_s));
         saving_off::clear(odd);
         QVERIFY(saving_off::list().empty());
     }
