@@ -16,7 +16,8 @@ bool listen();
 // Whether the system asked the application to quit. Any thread.
 bool requested();
 
-// For tests, and for the quit the platform's session end starts by itself.
+// Also set when the window system starts a quit of its own at the session's end
+// (aboutToQuit comes before it closes the windows); tests set it back.
 void set_requested(bool on);
 
 // Called once the quit has done what must be done before the process ends; the
