@@ -1676,6 +1676,21 @@ Install it in this folder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>saving_resume</name>
+    <message>
+        <source>the file rcon_password.txt is missing</source>
+        <translation>the file rcon_password.txt is missing</translation>
+    </message>
+    <message>
+        <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it). Saving has been turned back on.</source>
+        <translation>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it). Saving has been turned back on.</translation>
+    </message>
+    <message>
+        <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type &quot;save-on&quot; in this console.</source>
+        <translation>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type "save-on" in this console.</translation>
+    </message>
+</context>
+<context>
     <name>server_config</name>
     <message>
         <source>Error</source>

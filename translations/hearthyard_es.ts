@@ -1676,6 +1676,21 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     </message>
 </context>
 <context>
+    <name>saving_resume</name>
+    <message>
+        <source>the file rcon_password.txt is missing</source>
+        <translation>falta el archivo rcon_password.txt</translation>
+    </message>
+    <message>
+        <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it). Saving has been turned back on.</source>
+        <translation>[Hearthyard] Una copia de seguridad que se cortó a medias (Hearthyard se cerró durante ella) había dejado desactivado el guardado del mundo. El guardado se ha vuelto a activar.</translation>
+    </message>
+    <message>
+        <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type &quot;save-on&quot; in this console.</source>
+        <translation>[Hearthyard] Una copia de seguridad que se cortó a medias (Hearthyard se cerró durante ella) había dejado desactivado el guardado del mundo, y no se ha podido volver a activar: %1. Escribe "save-on" en esta consola.</translation>
+    </message>
+</context>
+<context>
     <name>server_config</name>
     <message>
         <source>Error</source>

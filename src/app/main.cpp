@@ -5,6 +5,8 @@
 #include "core/net/http.h"
 #include "core/platform/locale.h"
 #include "core/startup/command_line.h"
+#include "core/startup/quit_requests.h"
+#include "core/startup/saving_resume.h"
 #include "core/startup/single_instance.h"
 #include "core/startup/stale_files.h"
 #include "ui/main_window.h"
@@ -69,6 +71,17 @@ int main(int argc, char* argv[])
     qCInfo(hy::log::startup).noquote() << "Hearthyard" << HY_VERSION << "started";
     hy::language::init_language();
 
+    // A termination signal, Ctrl+C in a terminal, a log-out or a shutdown quits as
+    // closing the window does, rather than ending the process with a backup's saving
+    // off. The window system's own quit at the session's end announces itself with
+    // aboutToQuit, before it closes the window: nobody answers a prompt then either.
+    hy::quit_requests::listen();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { hy::quit_requests::set_requested(true); });
+
+    // A backup that an earlier run could not finish (killed, crashed, the power gone)
+    // may have left a server running with its saving off.
+    hy::ui_post::run_detached([] { hy::saving_resume::turn_back_on(); });
+
     // Saves and extractions that a crash interrupted leave full-size temporaries
     // (only the running copy sweeps them). The sweep touches only what is an hour
     // old, so it runs beside the window rather than before it.
@@ -93,6 +106,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, window, [window] { window->start_servers_with_app(); });
     const int code = app.exec();
     window->stop_backups(); // a backup under way turns saving back on first
+    hy::quit_requests::handled();
     instance.close();
 
     // Console readers, polls and address lookups are detached threads that may still

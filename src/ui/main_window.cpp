@@ -11,6 +11,7 @@
 #include "core/run/server_stop.h"
 #include "core/server/config.h"
 #include "core/server/server_manager.h"
+#include "core/startup/quit_requests.h"
 #include "core/startup/start_with_app.h"
 #include "ui/exposure_wizard.h"
 #include "ui/install_progress.h"
@@ -380,6 +381,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Only servers started in this run are offered for stopping, and only while one of
     // them still runs; servers left running by an earlier run are never touched at exit.
     if (runtime::REGISTRY.list_still_running_ids().isEmpty()) {
+        stop_backups();
+        event->accept();
+        return;
+    }
+    // A quit the system asked for (log-out, shutdown, a signal) cannot wait for an
+    // answer: the servers run on, as after "No".
+    if (quit_requests::requested()) {
         stop_backups();
         event->accept();
         return;

@@ -9,7 +9,12 @@
 //   await-stop    prints "ready", waits (at most 60 s) for the termination request
 //                 (SIGTERM; Ctrl+C on its console on Windows), then prints "saved" and
 //                 exits 0, as a server that saves its world on the way out
+//   quit-request  listens for the system's quit requests (the platform layer's), prints
+//                 "ready", and on the first request prints "asked", takes 300 ms over
+//                 its quit, prints "done", reports the quit handled and exits 0
 // Output is written byte for byte (no CR LF translation on Windows), texts in UTF-8.
+
+#include "core/platform/quit_request.h"
 
 #include <atomic>
 #include <chrono>
@@ -91,6 +96,28 @@ int await_stop()
     return 0;
 }
 
+int quit_request()
+{
+    std::atomic<bool> asked{false};
+    if (!hy::platform::listen_for_quit_requests([&asked] { asked = true; }))
+        return 4;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!asked) {
+        if (std::chrono::steady_clock::now() >= until)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::fputs("asked\n", stdout);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+    hy::platform::quit_request_handled();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,6 +139,8 @@ int main(int argc, char** argv)
     }
     if (mode == "await-stop")
         return await_stop();
+    if (mode == "quit-request")
+        return quit_request();
     if (mode == "cwd") {
         const auto cwd = std::filesystem::current_path().u8string();
         std::printf("%s\n", std::string(cwd.begin(), cwd.end()).c_str());

@@ -14,6 +14,7 @@
 #include <windows.h>
 #else
 #include <arpa/inet.h>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -117,11 +118,66 @@ void close_socket(std::intptr_t fd) { ::closesocket(static_cast<SOCKET>(fd)); }
 constexpr std::intptr_t kNoSocket = static_cast<std::intptr_t>(INVALID_SOCKET);
 } // namespace
 
+std::vector<std::string> other_quit_requests()
+{
+    // Wine makes windows only on a display: without one there is no window to tell.
+    const HWND probe =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (!probe)
+        return {};
+    ::DestroyWindow(probe);
+    return {"session end"};
+}
+
+std::optional<std::chrono::milliseconds> send_quit_request(std::uint32_t pid, const std::string& which)
+{
+    if (which != "session end")
+        return std::nullopt;
+    struct Search {
+        DWORD pid;
+        std::vector<HWND> windows;
+    } search{pid, {}};
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hwnd, &owner);
+            if (owner == s->pid)
+                s->windows.push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.windows.empty())
+        return std::nullopt;
+    const auto started = std::chrono::steady_clock::now();
+    for (HWND hwnd : search.windows) {
+        DWORD_PTR agreed = 0;
+        if (!::SendMessageTimeoutW(hwnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 10000, &agreed) ||
+            !agreed)
+            return std::nullopt;
+    }
+    for (HWND hwnd : search.windows) {
+        DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutW(hwnd, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 30000, &ignored);
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+}
+
 #else
 
 bool start_sockets() { return true; }
 
 bool under_wine() { return false; }
+
+std::vector<std::string> other_quit_requests() { return {"SIGINT", "SIGHUP"}; }
+
+std::optional<std::chrono::milliseconds> send_quit_request(std::uint32_t pid, const std::string& which)
+{
+    const int sig = which == "SIGINT" ? SIGINT : which == "SIGHUP" ? SIGHUP : 0;
+    if (sig == 0 || ::kill(static_cast<pid_t>(pid), sig) != 0)
+        return std::nullopt;
+    return std::chrono::milliseconds(0);
+}
 
 void set_env(const char* name, const char* value)
 {

@@ -3,9 +3,12 @@
 // What the platform tests need from the system beside the interfaces they test, one
 // implementation per OS, so that the test sources themselves hold no system calls.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hy::test_os {
 
@@ -28,6 +31,17 @@ void remove_tree(const std::filesystem::path& p);
 // Sets an environment variable of this process (nullptr removes it); children
 // started afterwards see the change.
 void set_env(const char* name, const char* value);
+
+// The ways the system asks a process to end other than ChildProcess::terminate: on
+// Linux the interrupt and the hang-up; on Windows the session's end, told to the
+// process's top-level windows (WM_QUERYENDSESSION, then WM_ENDSESSION), where windows
+// can be made (Wine needs a display for them).
+std::vector<std::string> other_quit_requests();
+
+// Sends one of them to process `pid`. Returns how long the sending took (the session's
+// end waits for the process's windows to answer), or nullopt when it could not be sent
+// or the process refused the session's end.
+std::optional<std::chrono::milliseconds> send_quit_request(std::uint32_t pid, const std::string& which);
 
 // A pipe whose write end every child would inherit if a start let it, as a library
 // may leave one open.

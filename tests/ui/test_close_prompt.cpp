@@ -6,6 +6,7 @@
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
 #include "core/server/config.h"
+#include "core/startup/quit_requests.h"
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -182,6 +183,26 @@ private Q_SLOTS:
         QCOMPARE(signalled, !password);
         QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(last_line); }),
                  qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // A quit the system asked for (log-out, a signal) has nobody to answer: the window
+    // closes without asking, and the servers run on, as after "No".
+    void a_quit_the_system_asked_for_does_not_ask()
+    {
+        test::TempHome home;
+        const auto a = test::make_fake_server_folder(m_tmp.filePath(QString::number(++m_n)));
+        REGISTRY.start(QStringLiteral("a"), QStringLiteral("vanilla"), a.dir, 2);
+        QVERIFY(test::wait_until([&] { return bool(launch::find_server_proc(a.dir)); }));
+
+        message_box::Seam seam;
+        ui::MainWindow w;
+        quit_requests::set_requested(true);
+        const bool accepted = close_window(w);
+        quit_requests::set_requested(false);
+        QVERIFY(accepted);
+        QVERIFY(seam.shown().isEmpty());
+        QVERIFY(seam.unexpected().isEmpty());
+        QVERIFY(launch::find_server_proc(a.dir));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/rcon/mc_control.h"
+#include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/server/server_folder.h"
 
@@ -108,7 +109,15 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
     const QString path = QDir(backups).filePath(backup_store::file_name(kind, fs_utils::timestamp(), reason));
 
     std::function<void(const std::function<void()>&)> around;
-    if (running(server.server_dir)) {
+    std::optional<launch::ProcessHandle> live;
+    try {
+        live = launch::find_server_proc(server.server_dir);
+        if (live && !live->is_running())
+            live.reset();
+    } catch (...) {
+        log::dropped(log::backup(), "process discovery for a backup");
+    }
+    if (live) {
         const Server s = with_password(server);
         if (!s.rcon_password)
             throw live_backup::NoConsole(i18n::tr("backup_job",
@@ -118,6 +127,9 @@ QString take_backup(const Server& server, backup_store::Kind kind, const QString
         target.rcon_port = s.rcon_port;
         target.password = *s.rcon_password;
         target.log_file = QDir(server.server_dir).filePath(QStringLiteral("logs/latest.log"));
+        target.server_id = server.server_id;
+        target.server_dir = server.server_dir;
+        target.server_created = live->creation_time();
         if (const auto row = runtime::REGISTRY.get(server.server_id))
             target.console = std::shared_ptr<const console_capture::LineRing>(row, &row->log);
         around = [target, options, timings](const std::function<void()>& pack) {

@@ -1,7 +1,9 @@
 #include "core/backup/live_backup.h"
 
+#include "core/backup/saving_off.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/rcon/rcon.h"
 #include "core/rcon/rcon_reply.h"
 
@@ -52,16 +54,23 @@ bool is_save_done(const QString& text)
            text.contains(QLatin1String("Saved the world"), Qt::CaseInsensitive);
 }
 
-bool is_save_failure(const QString& reply)
-{
-    return !is_save_done(reply) && rcon_reply::read(reply).refused;
-}
+bool is_save_failure(const QString& reply) { return !is_save_done(reply) && rcon_reply::read(reply).refused; }
 
 void run(const Target& target, const std::function<void()>& archive, const Options& options, Timings* timings)
 {
     const auto send = [&](const QString& cmd) {
         return rcon::command(target.host, target.rcon_port, target.password, cmd);
     };
+    const bool recorded = !target.server_id.isEmpty();
+    if (recorded) {
+        try {
+            saving_off::mark({target.server_id, target.server_dir, target.rcon_port, target.server_created});
+        } catch (const std::exception& e) {
+            // The backup is worth more than the record: without it only an end of this
+            // process in the middle would leave saving off.
+            qCWarning(log::backup).noquote() << "a live backup goes on without its saving-off record:" << error_text(e);
+        }
+    }
     const auto started = Clock::now();
     // Tried twice: a console busy with the end of a save may miss one connection.
     const auto save_on = [&]() -> QString {
@@ -69,13 +78,15 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 send(QStringLiteral("save-on"));
+                if (recorded)
+                    saving_off::clear(target.server_id);
                 return {};
             } catch (const std::exception& e) {
                 why = error_text(e);
                 QThread::msleep(1000);
             }
         }
-        return why;
+        return why; // the record stays: the next start tries again
     };
 
     try {
@@ -83,6 +94,13 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
     } catch (const std::exception& e) {
         // The command may have arrived even though its answer did not.
         save_on();
+        // Unless nothing was let in: then the server's saving is as it was, and the
+        // record would only tell the next start of a saving that was never off.
+        const auto* refused = dynamic_cast<const rcon::RconError*>(&e);
+        if (recorded && refused &&
+            (refused->kind() == rcon::RconError::Kind::Unreachable ||
+             refused->kind() == rcon::RconError::Kind::WrongPassword))
+            saving_off::clear(target.server_id);
         throw NoConsole(i18n::tr("live_backup", "The server's console (RCON) does not answer: %1").arg(error_text(e)));
     }
 
@@ -93,8 +111,8 @@ void run(const Target& target, const std::function<void()>& archive, const Optio
         const qint64 log_mark = file_size(target.log_file);
         const QString reply = send(QStringLiteral("save-all flush"));
         if (is_save_failure(reply))
-            throw Error(i18n::tr("live_backup", "The server could not save its world: %1")
-                            .arg(rcon_reply::read(reply).line));
+            throw Error(
+                i18n::tr("live_backup", "The server could not save its world: %1").arg(rcon_reply::read(reply).line));
         if (!is_save_done(reply)) {
             const auto deadline = Clock::now() + options.save_timeout;
             for (;;) {

@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A backup of a running server that the world survives: the server stops writing its
 // world ("save-off"), writes everything it holds ("save-all flush"), the archive is
@@ -28,6 +30,11 @@ struct Target {
     // it ended when the save was asked for: the save's end is seen there too, also
     // for a server that an earlier run of the application started. May be empty.
     QString log_file;
+    // The server, for the record kept while its saving is off (saving_off), so that a
+    // start after this process ended in the middle turns it back on. Empty: no record.
+    QString server_id;
+    QString server_dir;
+    std::optional<std::uint64_t> server_created; // its process's creation time, when known
 };
 
 struct Options {
@@ -64,7 +71,8 @@ bool is_save_done(const QString& text);
 bool is_save_failure(const QString& reply);
 
 // Runs the sequence around `archive` (which writes the archive and throws on
-// failure). Throws hy::Error when the server cannot be reached, the save does not end
+// failure). With a server id, a saving_off record is kept from before "save-off" until
+// "save-on" has been accepted. Throws hy::Error when the server cannot be reached, the save does not end
 // within the bound or the archive step fails, and Cancelled on quit; "save-on" has
 // been sent before anything leaves this function.
 void run(const Target& target, const std::function<void()>& archive, const Options& options = {},

@@ -2,6 +2,7 @@
 
 #include "core/base/log.h"
 #include "core/rcon/mc_control.h"
+#include "core/run/console_notes.h"
 #include "core/run/launch.h"
 #include "core/run/runtime.h"
 
@@ -89,6 +90,7 @@ StatusSnapshot poll(const PollTarget& t) noexcept
 
     try {
         if (!t.server_id.isEmpty()) {
+            std::shared_ptr<const console_capture::LineRing> ring;
             if (const auto row = runtime::REGISTRY.get(t.server_id)) {
                 if (row->popen) {
                     s.launcher_pid = row->popen->pid();
@@ -98,10 +100,14 @@ StatusSnapshot poll(const PollTarget& t) noexcept
                     for (int i = 0; s.launcher_exit && !row->output_ended.load() && i < 50; ++i)
                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
-                const auto& ring = row->log;
-                auto tail = ring.copy_since(t.log_ring == ring.id() ? t.log_seen : 0);
+                ring = std::shared_ptr<const console_capture::LineRing>(row, &row->log);
+            } else {
+                ring = console_notes::ring_of(t.server_id); // a server an earlier run started
+            }
+            if (ring) {
+                auto tail = ring->copy_since(t.log_ring == ring->id() ? t.log_seen : 0);
                 s.log = std::move(tail.lines);
-                s.log_ring = ring.id();
+                s.log_ring = ring->id();
                 s.log_first = tail.first;
                 s.log_end = tail.end;
             }

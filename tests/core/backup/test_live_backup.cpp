@@ -5,6 +5,7 @@
 #include "core/backup/backup_job.h"
 #include "core/backup/backup_store.h"
 #include "core/backup/live_backup.h"
+#include "core/backup/saving_off.h"
 #include "core/base/error.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
@@ -70,6 +71,7 @@ Q_DECLARE_METATYPE(Step)
 class TestLiveBackup : public QObject {
     Q_OBJECT
 
+    test::TempHome m_home; // the saving-off records
     QTemporaryDir m_tmp;
     int m_n = 0;
 
@@ -102,6 +104,8 @@ class TestLiveBackup : public QObject {
         t.log_file = QDir(r.folder.dir).filePath(u"logs/latest.log"_s);
         t.rcon_port = r.folder.rcon_port;
         t.password = r.folder.password;
+        t.server_id = r.id;
+        t.server_dir = r.folder.dir;
         if (with_console)
             t.console = std::shared_ptr<const console_capture::LineRing>(r.row, &r.row->log);
         return t;
@@ -117,7 +121,7 @@ private Q_SLOTS:
     void sequence_data()
     {
         QTest::addColumn<QString>("save_reply"); // the fake's mode; ",log": a latest.log; ",old": before 1.13
-        QTest::addColumn<bool>("with_console"); // the captured console; else the log file
+        QTest::addColumn<bool>("with_console");  // the captured console; else the log file
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("failure"); // empty: the backup is made
 
@@ -156,6 +160,7 @@ private Q_SLOTS:
         options.quit = &quit;
 
         QStringList seen_at_archive;
+        bool recorded_at_archive = false;
         bool packed = false;
         QString message;
         QElapsedTimer took;
@@ -166,6 +171,7 @@ private Q_SLOTS:
                     target_of(r, with_console),
                     [&] {
                         seen_at_archive = commands_in(r.log);
+                        recorded_at_archive = QFileInfo::exists(saving_off::marker_path(r.id));
                         if (step == Step::Quit)
                             quit = true; // the request comes while the archive is written
                         if (step == Step::DiskFull) {
@@ -193,8 +199,11 @@ private Q_SLOTS:
         QCOMPARE(commands[1], u"save-all flush"_s);
         QCOMPARE(commands.last(), u"save-on"_s); // on every way out
         QCOMPARE(commands.count(u"save-on"_s), 1);
-        if (packed || step != Step::Ok)
+        if (packed || step != Step::Ok) {
             QCOMPARE(seen_at_archive, (QStringList{u"save-off"_s, u"save-all flush"_s}));
+            QVERIFY(recorded_at_archive); // saving is off: a start after a crash must know
+        }
+        QVERIFY(!QFileInfo::exists(saving_off::marker_path(r.id))); // saving is on again
 
         // Only a complete, checked archive ever carries the name; no temporary is left.
         QCOMPARE(QFileInfo::exists(archive), failure.isEmpty());

@@ -19,10 +19,12 @@ BOOL WINAPI ignore_own_ctrl_c(DWORD type)
 {
     if (type != CTRL_C_EVENT)
         return FALSE;
-    return Clock::now().time_since_epoch().count() < g_ignore_until.load() ? TRUE : FALSE;
+    return own_ctrl_c_expected() ? TRUE : FALSE;
 }
 
 } // namespace
+
+bool own_ctrl_c_expected() { return Clock::now().time_since_epoch().count() < g_ignore_until.load(); }
 
 bool send_ctrl_c(DWORD pid)
 {

@@ -17,4 +17,8 @@ namespace hy::platform::win {
 // to attach to (a windowed program) or the event could not be sent.
 bool send_ctrl_c(DWORD pid);
 
+// True for a moment after send_ctrl_c: a Ctrl+C that reaches this process then is the
+// one it sent, not a request to end it.
+bool own_ctrl_c_expected();
+
 } // namespace hy::platform::win
