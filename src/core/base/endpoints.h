@@ -39,7 +39,8 @@ QString local_ip_probe_addr();
 
 // HEARTHYARD_UPNP_DISCOVERY: how the router's UPnP gateway is found. "ssdp" (the
 // default) multicasts an SSDP search on the local network; "off" never looks; any
-// other value is the address of the gateway's root description, used without a search.
+// other value is the address of the gateway's root description (http:// and a numeric
+// IPv4 address, as devices announce it), used without a search.
 QString upnp_discovery();
 
 // HEARTHYARD_SSDP_INTERFACE: the local IPv4 address whose interface carries the SSDP
