@@ -1687,7 +1687,7 @@ Install it in this folder anyway?</translation>
     </message>
     <message>
         <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type &quot;save-on&quot; in this console.</source>
-        <translation>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type "save-on" in this console.</translation>
+        <translation>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type &quot;save-on&quot; in this console.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2282,17 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>server_kind</name>
+    <message>
+        <source>build %1</source>
+        <translation>build %1</translation>
+    </message>
+    <message>
+        <source>loader %1</source>
+        <translation>loader %1</translation>
     </message>
 </context>
 <context>

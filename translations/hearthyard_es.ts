@@ -1687,7 +1687,7 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     </message>
     <message>
         <source>[Hearthyard] Saving of the world had been left off by a backup that was cut short (Hearthyard ended during it), and it could not be turned back on: %1. Type &quot;save-on&quot; in this console.</source>
-        <translation>[Hearthyard] Una copia de seguridad que se cortó a medias (Hearthyard se cerró durante ella) había dejado desactivado el guardado del mundo, y no se ha podido volver a activar: %1. Escribe "save-on" en esta consola.</translation>
+        <translation>[Hearthyard] Una copia de seguridad que se cortó a medias (Hearthyard se cerró durante ella) había dejado desactivado el guardado del mundo, y no se ha podido volver a activar: %1. Escribe &quot;save-on&quot; en esta consola.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2282,17 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Delete</source>
         <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>server_kind</name>
+    <message>
+        <source>build %1</source>
+        <translation>compilación %1</translation>
+    </message>
+    <message>
+        <source>loader %1</source>
+        <translation>loader %1</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,7 @@ void InstallProgressDialog::on_ok(const installers::InstallResult& result)
     _append_line(QString());
     _append_line(i18n::tr("install_progress", "OK: installation complete"));
     _append_line(result_text(result));
-    m_outcome = InstallOutcome{InstallEnd::Succeeded, QString()};
+    m_outcome = InstallOutcome{InstallEnd::Succeeded, QString(), result};
     m_btn_close->setEnabled(true);
 }
 

@@ -26,7 +26,8 @@ enum class InstallEnd {
 
 struct InstallOutcome {
     InstallEnd end = InstallEnd::Stopped;
-    QString failure; // Failed: the installer's message
+    QString failure;                  // Failed: the installer's message
+    installers::InstallResult result; // Succeeded: what the installer reported
 };
 
 // The installation's modal dialog: status line, progress bar, log and "Close", which is

@@ -10,6 +10,7 @@
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
 #include "core/server/config.h"
+#include "core/server/server_kind.h"
 #include "core/server/server_manager.h"
 #include "core/startup/quit_requests.h"
 #include "core/startup/start_with_app.h"
@@ -338,7 +339,10 @@ void MainWindow::_install(const server_manager::ServerEntry& entry, const std::o
         return;
     }
 
-    server_manager::mark_installed(server_manager::id(entry));
+    const server_kind::Versions versions = installers::versions_of(outcome.result);
+    server_manager::mark_installed(server_manager::id(entry), [&](server_manager::ServerEntry& stored) {
+        server_kind::set_versions(stored, versions);
+    });
     // The access guide; its result is not used.
     ExposureWizard guide(exposure_params_for(entry), this);
     message_box::exec_dialog(guide);

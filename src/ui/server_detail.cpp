@@ -5,9 +5,9 @@
 #include "core/base/log.h"
 #include "core/base/text_io.h"
 #include "core/health/health_display.h"
+#include "core/health/health_monitor.h"
 #include "core/installers/java_runtime.h"
 #include "core/installers/pack_detect.h"
-#include "core/health/health_monitor.h"
 #include "core/net/address.h"
 #include "core/net/net.h"
 #include "core/run/launch.h"
@@ -17,6 +17,7 @@
 #include "core/run/server_stop.h"
 #include "core/server/memory_limit.h"
 #include "core/server/server_folder.h"
+#include "core/server/server_kind.h"
 #include "ui/install_progress.h"
 #include "ui/message_box.h"
 #include "ui/reachability_panel.h"
@@ -202,7 +203,7 @@ void ServerDetail::_build_header(QVBoxLayout* root)
     auto* title =
         new QLabel(server_manager::emoji(m_entry) + QStringLiteral("  ") + server_manager::name(m_entry), this);
     title->setObjectName(QStringLiteral("PageTitle"));
-    auto* kind = new QLabel(_format_kind(server_manager::kind(m_entry)), this);
+    auto* kind = new QLabel(server_kind::label(m_entry), this);
     kind->setObjectName(QStringLiteral("PageKind"));
     // Offline until the first poll says otherwise (a crash already known shows at once).
     const auto shown = health_display::shown(health_monitor::HEALTH().health(m_server_id), false);

@@ -5,6 +5,7 @@
 #include "core/health/health_display.h"
 #include "core/health/health_monitor.h"
 #include "core/run/launch.h"
+#include "core/server/server_kind.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
 
@@ -77,7 +78,7 @@ ServerCard::ServerCard(const ServerEntry& entry, bool running, QWidget* parent) 
     name->setObjectName(QStringLiteral("CardName"));
     name->setWordWrap(true);
 
-    auto* kind = new QLabel(_format_kind(server_manager::kind(m_server)), this);
+    auto* kind = new QLabel(server_kind::label(m_server), this);
     kind->setObjectName(QStringLiteral("CardKind"));
     kind->setWordWrap(true);
 
@@ -144,14 +145,7 @@ bool ServerCard::_check_running(const ServerEntry& server)
     }
 }
 
-QString ServerCard::_format_kind(const QString& kind)
-{
-    if (kind == QLatin1String("vanilla"))
-        return QStringLiteral("⚡ Vanilla");
-    if (kind == QLatin1String("bmc5"))
-        return QStringLiteral("📦 Better MC 5");
-    return kind;
-}
+QString ServerCard::_format_kind(const QString& kind) { return server_kind::display_name(kind); }
 
 void ServerCard::mousePressEvent(QMouseEvent* event)
 {

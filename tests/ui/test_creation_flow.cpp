@@ -430,6 +430,8 @@ private Q_SLOTS:
         // Installed: no mark left in the entry, and a normal card.
         QVERIFY(!json_io::has(e, "install_incomplete"));
         QVERIFY(!shows_incomplete(only_card(w)));
+        // The card says what was installed.
+        QCOMPARE(test::child<QLabel>(only_card(w), "CardKind")->text(), pack ? u"modpack"_s : u"⚡ Vanilla 1.21.4"_s);
 
         QCOMPARE(watched.bar_values, bar_values);
         QCOMPARE(watched.label, u"Installation complete"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/server/server_kind.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QPair>
@@ -8,8 +10,12 @@
 namespace hy::installers {
 
 // What an installation reports back: named text values in a fixed order
-// (vanilla: mc_version, java_exe, server_jar; server pack: zip, java).
+// (vanilla: mc_version, java_exe, server_jar; server pack: zip, java, then what was
+// found in it of game_version, loader and loader_version).
 using InstallResult = QList<QPair<QString, QString>>;
+
+// The versions an installation reports, for the server's entry.
+server_kind::Versions versions_of(const InstallResult& result);
 
 } // namespace hy::installers
 

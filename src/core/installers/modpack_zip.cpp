@@ -93,8 +93,7 @@ std::optional<int> _recommended_java_version(const QString& variables_text)
     return std::nullopt;
 }
 
-pack_start::Plan _start_plan(const QString& server_dir, const platform::PlatformProfile& profile,
-                             QString& written_from)
+pack_start::Plan _start_plan(const QString& server_dir, const platform::PlatformProfile& profile, QString& written_from)
 {
     const pack_start::Plan plan = pack_start::plan(server_dir, profile);
     if (plan.kind != pack_start::Plan::Kind::Nothing)
@@ -196,7 +195,13 @@ InstallResult install_modpack_from_zip(const QString& server_dir, const QString&
     }
 
     report(QStringLiteral("done"), 1.0, i18n::tr("modpack_zip", "Instalación de modpack completada"));
-    return {{QStringLiteral("zip"), zip_native}, {QStringLiteral("java"), java_exe}};
+    InstallResult result{{QStringLiteral("zip"), zip_native}, {QStringLiteral("java"), java_exe}};
+    for (const auto& [key, value] : {std::pair{"game_version", found.game_version}, std::pair{"loader", found.loader},
+                                     std::pair{"loader_version", found.loader_version}}) {
+        if (!value.isEmpty())
+            result.append({QString::fromLatin1(key), value});
+    }
+    return result;
 }
 
 } // namespace hy::installers::modpack_zip

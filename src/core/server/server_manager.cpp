@@ -169,7 +169,7 @@ void update_server(const ServerEntry& entry)
     });
 }
 
-void mark_installed(const QString& id)
+void mark_installed(const QString& id, const std::function<void(ServerEntry&)>& record)
 {
     modify_db([&](Json& db) {
         Json servers = servers_of(db);
@@ -177,6 +177,8 @@ void mark_installed(const QString& id)
         if (stored == servers.end())
             throw Error(i18n::tr("server_manager", "Server not found"));
         set_install_incomplete(*stored, false);
+        if (record)
+            record(*stored);
         db["servers"] = std::move(servers);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,9 +87,10 @@ ServerEntry add_new_server(const NewServer& choices, bool& recorded);
 // hy::Error "Server not found" when no entry has the id (the catalogue is not written).
 void update_server(const ServerEntry& entry);
 
-// Drops the install_incomplete mark of the stored entry with the id, leaving every other
-// member as stored. Throws hy::Error "Server not found" when no entry has the id.
-void mark_installed(const QString& id);
+// Drops the install_incomplete mark of the stored entry with the id and lets `record`
+// write what the installation set up (its versions), leaving every other member as
+// stored. Throws hy::Error "Server not found" when no entry has the id.
+void mark_installed(const QString& id, const std::function<void(ServerEntry&)>& record = {});
 
 std::optional<ServerEntry> get_server(const QString& id);
 

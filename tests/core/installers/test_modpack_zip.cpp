@@ -149,9 +149,10 @@ private Q_SLOTS:
         const QString script = p.is_windows() ? u"start.bat"_s : u"start.sh"_s;
         QStringList expected{
             report_line(QStringLiteral("zip"), 0.05, QStringLiteral("Extrayendo server pack")),
-            report_line(QStringLiteral("pack"), 0.1,
-                        (with_variables ? u"a server pack for 1.20.1, started by "_s : u"a server pack, started by "_s) +
-                            script),
+            report_line(
+                QStringLiteral("pack"), 0.1,
+                (with_variables ? u"a server pack for 1.20.1, started by "_s : u"a server pack, started by "_s) +
+                    script),
             report_line(QStringLiteral("java"), 0.2, QStringLiteral("Descargando Java (JRE %1)").arg(major))};
         expected << test::download_lines(QStringLiteral("java"), 0.2, 0.25, QStringLiteral("Descargando Java"),
                                          runtime.size(), routes.announced);
@@ -169,8 +170,11 @@ private Q_SLOTS:
 
         const QString java = QDir::toNativeSeparators(
             QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/%2").arg(dir, QString::fromStdString(p.java_exe)));
-        QCOMPARE(result, (InstallResult{{QStringLiteral("zip"), QDir::toNativeSeparators(zip)},
-                                        {QStringLiteral("java"), java}}));
+        // Then the game version found in the pack, for the server's entry.
+        InstallResult record{{QStringLiteral("zip"), QDir::toNativeSeparators(zip)}, {QStringLiteral("java"), java}};
+        if (with_variables)
+            record.append({QStringLiteral("game_version"), QStringLiteral("1.20.1")});
+        QCOMPARE(result, record);
         QCOMPARE(test::read_file(dir + QStringLiteral("/mods/a.jar")), QByteArray("jar"));
         QCOMPARE(test::read_file(QStringLiteral("%1/runtime/temurin-jre%2.%3")
                                      .arg(dir)
@@ -311,9 +315,10 @@ private Q_SLOTS:
             test::write_file(dir + QStringLiteral("/runtime/java/") + existing, "x");
 
         QStringList reports;
-        const InstallResult result = install(
-            dir, make_pack({pack_file("a.txt", "a"), pack_file("start.sh", "#!/bin/sh\n"), pack_file("start.bat", "@echo off\r\n")}),
-            reports, p);
+        const InstallResult result = install(dir,
+                                             make_pack({pack_file("a.txt", "a"), pack_file("start.sh", "#!/bin/sh\n"),
+                                                        pack_file("start.bat", "@echo off\r\n")}),
+                                             reports, p);
         QCOMPARE(m_fake.hits(routes.api_path), downloads ? 1 : 0);
         QCOMPARE(!reports.filter(QRegularExpression(QStringLiteral("^java "))).isEmpty(), downloads);
         const QString expected_java = downloads ? QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/java").arg(dir)
