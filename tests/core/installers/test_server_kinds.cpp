@@ -1,9 +1,11 @@
-// The Paper, Purpur and Fabric installers against the HTTP fake: the folder each one
-// leaves and its reports, and the downloads each refuses, leaving nothing to start.
+// The Paper, Purpur and Fabric installers (and vanilla of an older version) against the
+// HTTP fake: the folder each one leaves and its reports, and the downloads each
+// refuses, leaving nothing to start.
 
 #include "core/installers/fabric.h"
 #include "core/installers/paper.h"
 #include "core/installers/purpur.h"
+#include "core/installers/vanilla.h"
 #include "core/net/http.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
@@ -31,6 +33,8 @@ constexpr qint64 C = http::CHUNK_SIZE;
 const QString MANIFEST = QStringLiteral("/mc/game/version_manifest.json");
 const QString GAME_DOC = QStringLiteral("/v1/packages/1.21.4.json");
 const QString GAME_JAR = QStringLiteral("/v1/objects/server.jar");
+const QString OLD_DOC = QStringLiteral("/v1/packages/1.16.5.json");
+const QString OLD_JAR = QStringLiteral("/v1/objects/1b557e7b033b583cd9f66746b7a9ab1ec1673ced/server.jar");
 const QString PAPER_JAR = QStringLiteral("/v1/objects/4b011f5adb5f6c72007686a223174fce82f31aeb/paper-1.21.4-231.jar");
 const QString PURPUR_JAR = QStringLiteral("/v2/purpur/1.21.4/2416/download");
 const QString LAUNCHER = QStringLiteral("/v2/versions/loader/1.21.4/0.16.9/1.0.1/server/jar");
@@ -72,6 +76,7 @@ struct Served {
     QByteArray paper_jar = HttpFake::pattern(5, 2 * C + 300);
     QByteArray purpur_jar = HttpFake::pattern(9, C + 70);
     QByteArray game_jar = HttpFake::pattern(3, C + 10);
+    QByteArray old_jar = HttpFake::pattern(11, 3 * C);
     QByteArray launcher = launcher_jar(install_properties("1.21.4", "0.16.9"));
 };
 
@@ -86,8 +91,9 @@ class TestServerKinds : public QObject {
 
     QString new_server_dir() { return m_root.filePath(QStringLiteral("servers/k%1").arg(++m_count)); }
 
-    // Serves every kind's downloads, the game's manifest and version document (asking
-    // for Java `game_java`), and the runtimes 17 and 21; returns the builds.
+    // Serves every kind's downloads, the game's manifest with 1.21.4 (whose document
+    // asks for Java `game_java`) and 1.16.5 (Java 8), and the runtimes 8, 17 and 21;
+    // returns the builds.
     Served serve(const platform::PlatformProfile& profile, int game_java = 21)
     {
         Served s;
@@ -107,13 +113,22 @@ class TestServerKinds : public QObject {
         m_fake.body(LAUNCHER, s.launcher);
         m_fake.body(GAME_JAR, s.game_jar);
         serve_game_doc(hex(s.game_jar, QCryptographicHash::Sha1), s.game_jar.size(), game_java);
-        m_fake.json(
-            MANIFEST,
-            QByteArray::fromStdString(nlohmann::json{
-                {"latest", {{"release", "1.21.4"}, {"snapshot", "25w01a"}}},
-                {"versions", {{{"id", "1.21.4"}, {"type", "release"}, {"url", m_fake.url(GAME_DOC).toStdString()}}}}}
-                                          .dump()));
-        for (const int major : {17, 21})
+        m_fake.body(OLD_JAR, s.old_jar);
+        const nlohmann::json old_doc = {{"id", "1.16.5"},
+                                        {"javaVersion", {{"component", "jre-legacy"}, {"majorVersion", 8}}},
+                                        {"downloads",
+                                         {{"server",
+                                           {{"sha1", hex(s.old_jar, QCryptographicHash::Sha1).toStdString()},
+                                            {"size", s.old_jar.size()},
+                                            {"url", m_fake.url(OLD_JAR).toStdString()}}}}}};
+        m_fake.json(OLD_DOC, QByteArray::fromStdString(old_doc.dump()));
+        const nlohmann::json manifest = {
+            {"latest", {{"release", "1.21.4"}, {"snapshot", "25w01a"}}},
+            {"versions",
+             {{{"id", "1.21.4"}, {"type", "release"}, {"url", m_fake.url(GAME_DOC).toStdString()}},
+              {{"id", "1.16.5"}, {"type", "release"}, {"url", m_fake.url(OLD_DOC).toStdString()}}}}};
+        m_fake.json(MANIFEST, QByteArray::fromStdString(manifest.dump()));
+        for (const int major : {8, 17, 21})
             test::serve_runtime(m_fake, profile, major, test::runtime_archive(profile, test::fake_java_stub()));
         return s;
     }
@@ -137,6 +152,8 @@ class TestServerKinds : public QObject {
             return paper::install_paper(dir, 4, true, s.paper, cb, profile);
         if (kind == QLatin1String("purpur"))
             return purpur::install_purpur(dir, 4, true, s.purpur, cb, profile);
+        if (kind == QLatin1String("vanilla"))
+            return vanilla::install_vanilla(dir, 4, true, QStringLiteral("1.16.5"), cb, profile);
         return fabric::install_fabric(dir, 4, true, s.fabric, cb, profile);
     }
 
@@ -164,6 +181,8 @@ private Q_SLOTS:
                                                         << "linux" << false;
         QTest::addRow("fabric, game given with Java 17") << "fabric"
                                                          << "windows" << true;
+        QTest::addRow("vanilla, an older version by name") << "vanilla"
+                                                           << "linux" << false;
     }
 
     // The whole report sequence, the result, and the files a start needs: the kind's
@@ -175,7 +194,9 @@ private Q_SLOTS:
         QFETCH(QString, profile);
         QFETCH(bool, game_given);
         const auto p = test::profile_named(profile);
-        const int java = game_given ? 17 : 21;
+        const bool old = kind == QLatin1String("vanilla");
+        const QString version = old ? QStringLiteral("1.16.5") : QStringLiteral("1.21.4");
+        const int java = game_given ? 17 : old ? 8 : 21;
         Served s = serve(p, game_given ? 25 : 21); // a given game wins over the document
         if (game_given) {
             s.fabric.server =
@@ -188,10 +209,10 @@ private Q_SLOTS:
         const InstallResult result = install(kind, s, dir, reports, p);
 
         QStringList expected;
-        if (kind == QLatin1String("fabric") && !game_given) {
+        if ((kind == QLatin1String("fabric") && !game_given) || old) {
             expected << report_line(QStringLiteral("manifest"), 0.02,
                                     QStringLiteral("Descargando manifest de versiones"))
-                     << report_line(QStringLiteral("version"), 0.05, QStringLiteral("Resolviendo versión 1.21.4"));
+                     << report_line(QStringLiteral("version"), 0.05, QStringLiteral("Resolviendo versión ") + version);
         }
         expected << report_line(QStringLiteral("java"), 0.08,
                                 QStringLiteral("Descargando Java portable (JRE %1)").arg(java));
@@ -203,7 +224,6 @@ private Q_SLOTS:
             expected << report_line(step, base, detail) << test::download_lines(step, base, span, detail, size, size);
         };
         QByteArray jar;
-        QString motd;
         QString extra;
         if (kind == QLatin1String("paper")) {
             download(QStringLiteral("serverjar"), 0.35, 0.35, QStringLiteral("paper-1.21.4-231.jar"),
@@ -215,6 +235,9 @@ private Q_SLOTS:
                      s.purpur_jar.size());
             jar = s.purpur_jar;
             extra = QStringLiteral("build=2416");
+        } else if (old) {
+            download(QStringLiteral("serverjar"), 0.35, 0.35, QStringLiteral("server.jar"), s.old_jar.size());
+            jar = s.old_jar;
         } else {
             download(QStringLiteral("serverjar"), 0.35, 0.27, QStringLiteral("server.jar"), s.game_jar.size());
             download(QStringLiteral("launcher"), 0.64, 0.06,
@@ -231,10 +254,12 @@ private Q_SLOTS:
         const QString java_exe = QDir::toNativeSeparators(
             QStringLiteral("%1/runtime/java/jdk-21.0.5+11-jre/bin/%2").arg(dir, QString::fromStdString(p.java_exe)));
         const QString server_jar = QDir::toNativeSeparators(dir + QStringLiteral("/server.jar"));
-        QCOMPARE(result, (InstallResult{{QStringLiteral("mc_version"), QStringLiteral("1.21.4")},
-                                        {QStringLiteral("java_exe"), java_exe},
-                                        {QStringLiteral("server_jar"), server_jar},
-                                        {extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1)}}));
+        InstallResult want{{QStringLiteral("mc_version"), version},
+                           {QStringLiteral("java_exe"), java_exe},
+                           {QStringLiteral("server_jar"), server_jar}};
+        if (!extra.isEmpty())
+            want.append({extra.section(QLatin1Char('='), 0, 0), extra.section(QLatin1Char('='), 1)});
+        QCOMPARE(result, want);
         QCOMPARE(test::read_file(server_jar), jar);
         QVERIFY(QFileInfo::exists(QStringLiteral("%1/runtime/temurin-jre%2.%3")
                                       .arg(dir)
@@ -242,7 +267,7 @@ private Q_SLOTS:
                                       .arg(QString::fromStdString(p.runtime_archive_ext))));
         const QString props = QString::fromUtf8(test::read_file(dir + QStringLiteral("/server.properties")));
         const QString name = kind.left(1).toUpper() + kind.mid(1);
-        QVERIFY2(props.startsWith(QStringLiteral("motd=%1 1.21.4").arg(name)), qPrintable(props));
+        QVERIFY2(props.startsWith(QStringLiteral("motd=%1 %2").arg(name, version)), qPrintable(props));
         const QString password = QString::fromLatin1(test::read_file(dir + QStringLiteral("/rcon_password.txt")));
         QVERIFY(props.contains(QStringLiteral("enable-rcon=true")));
         QVERIFY(props.contains(QStringLiteral("rcon.password=") + password));
