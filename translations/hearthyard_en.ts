@@ -388,6 +388,22 @@ Its log, to attach to a bug report, is %1
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
+    <message>
+        <source>La versión no publica la suma %1 de %2; lo he borrado</source>
+        <translation>The version does not publish the %1 checksum of %2; I have deleted it</translation>
+    </message>
+    <message>
+        <source>%1 no tiene el tamaño publicado (%2 bytes); lo he borrado</source>
+        <translation>%1 does not have the published size (%2 bytes); I have deleted it</translation>
+    </message>
+    <message>
+        <source>%1 no coincide con su suma %2 publicada; lo he borrado</source>
+        <translation>%1 does not match its published %2 checksum; I have deleted it</translation>
+    </message>
+    <message>
+        <source>Descargando %1</source>
+        <translation>Downloading %1</translation>
+    </message>
 </context>
 <context>
     <name>exposure_wizard</name>
@@ -645,6 +661,29 @@ Its log, to attach to a bug report, is %1
     </message>
 </context>
 <context>
+    <name>fabric</name>
+    <message>
+        <source>%1 no es un archivo ZIP; lo he borrado</source>
+        <translation>%1 is not a ZIP file; I have deleted it</translation>
+    </message>
+    <message>
+        <source>%1 no se puede leer como ZIP (%2); lo he borrado</source>
+        <translation>%1 cannot be read as a ZIP file (%2); I have deleted it</translation>
+    </message>
+    <message>
+        <source>%1 no contiene install.properties; lo he borrado</source>
+        <translation>%1 does not contain install.properties; I have deleted it</translation>
+    </message>
+    <message>
+        <source>%1 no es para la versión %2 del juego (su install.properties dice «%3»); lo he borrado</source>
+        <translation>%1 is not for game version %2 (its install.properties says “%3”); I have deleted it</translation>
+    </message>
+    <message>
+        <source>%1 no trae el cargador %2 (su install.properties dice «%3»); lo he borrado</source>
+        <translation>%1 does not carry loader %2 (its install.properties says “%3”); I have deleted it</translation>
+    </message>
+</context>
+<context>
     <name>find_bar</name>
     <message>
         <source>Find in the console</source>
@@ -852,6 +891,10 @@ Its log, to attach to a bug report, is %1
     <message>
         <source>The installation ended with an unexpected error</source>
         <translation>The installation ended with an unexpected error</translation>
+    </message>
+    <message>
+        <source>The installation was started without the build to install</source>
+        <translation>The installation was started without the build to install</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1708,21 @@ Install it in this folder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>ready_folder</name>
+    <message>
+        <source>Configurando eula y server.properties</source>
+        <translation>Setting up eula and server.properties</translation>
+    </message>
+    <message>
+        <source>Creando scripts</source>
+        <translation>Creating scripts</translation>
+    </message>
+    <message>
+        <source>Instalación completada</source>
+        <translation>Installation complete</translation>
+    </message>
+</context>
+<context>
     <name>runtime</name>
     <message>
         <source>Tipo no soportado</source>
@@ -2470,18 +2528,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <translation>I could not resolve the version&apos;s URL</translation>
     </message>
     <message>
-        <source>La versión no publica la suma SHA-1 de server.jar; lo he borrado</source>
-        <translation>The version does not publish the SHA-1 checksum of server.jar; I have deleted it</translation>
-    </message>
-    <message>
-        <source>server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado</source>
-        <translation>server.jar does not have the published size (%1 bytes); I have deleted it</translation>
-    </message>
-    <message>
-        <source>server.jar no coincide con su suma SHA-1 publicada; lo he borrado</source>
-        <translation>server.jar does not match its published SHA-1 checksum; I have deleted it</translation>
-    </message>
-    <message>
         <source>Descargando manifest de versiones</source>
         <translation>Downloading the version manifest</translation>
     </message>
@@ -2492,22 +2538,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Esta versión no tiene download de server.jar</source>
         <translation>This version has no server.jar download</translation>
-    </message>
-    <message>
-        <source>Descargando server.jar</source>
-        <translation>Downloading server.jar</translation>
-    </message>
-    <message>
-        <source>Configurando eula y server.properties</source>
-        <translation>Setting up eula and server.properties</translation>
-    </message>
-    <message>
-        <source>Creando scripts</source>
-        <translation>Creating scripts</translation>
-    </message>
-    <message>
-        <source>Instalación completada</source>
-        <translation>Installation complete</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,22 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>Cannot read %1: %2</source>
         <translation>No puedo leer %1: %2</translation>
     </message>
+    <message>
+        <source>La versión no publica la suma %1 de %2; lo he borrado</source>
+        <translation>La versión no publica la suma %1 de %2; lo he borrado</translation>
+    </message>
+    <message>
+        <source>%1 no tiene el tamaño publicado (%2 bytes); lo he borrado</source>
+        <translation>%1 no tiene el tamaño publicado (%2 bytes); lo he borrado</translation>
+    </message>
+    <message>
+        <source>%1 no coincide con su suma %2 publicada; lo he borrado</source>
+        <translation>%1 no coincide con su suma %2 publicada; lo he borrado</translation>
+    </message>
+    <message>
+        <source>Descargando %1</source>
+        <translation>Descargando %1</translation>
+    </message>
 </context>
 <context>
     <name>exposure_wizard</name>
@@ -645,6 +661,29 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
 </context>
 <context>
+    <name>fabric</name>
+    <message>
+        <source>%1 no es un archivo ZIP; lo he borrado</source>
+        <translation>%1 no es un archivo ZIP; lo he borrado</translation>
+    </message>
+    <message>
+        <source>%1 no se puede leer como ZIP (%2); lo he borrado</source>
+        <translation>%1 no se puede leer como ZIP (%2); lo he borrado</translation>
+    </message>
+    <message>
+        <source>%1 no contiene install.properties; lo he borrado</source>
+        <translation>%1 no contiene install.properties; lo he borrado</translation>
+    </message>
+    <message>
+        <source>%1 no es para la versión %2 del juego (su install.properties dice «%3»); lo he borrado</source>
+        <translation>%1 no es para la versión %2 del juego (su install.properties dice «%3»); lo he borrado</translation>
+    </message>
+    <message>
+        <source>%1 no trae el cargador %2 (su install.properties dice «%3»); lo he borrado</source>
+        <translation>%1 no trae el cargador %2 (su install.properties dice «%3»); lo he borrado</translation>
+    </message>
+</context>
+<context>
     <name>find_bar</name>
     <message>
         <source>Find in the console</source>
@@ -852,6 +891,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     <message>
         <source>The installation ended with an unexpected error</source>
         <translation>La instalación terminó con un error inesperado</translation>
+    </message>
+    <message>
+        <source>The installation was started without the build to install</source>
+        <translation>La instalación se inició sin la versión que había que instalar</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1708,21 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     </message>
 </context>
 <context>
+    <name>ready_folder</name>
+    <message>
+        <source>Configurando eula y server.properties</source>
+        <translation>Configurando eula y server.properties</translation>
+    </message>
+    <message>
+        <source>Creando scripts</source>
+        <translation>Creando scripts</translation>
+    </message>
+    <message>
+        <source>Instalación completada</source>
+        <translation>Instalación completada</translation>
+    </message>
+</context>
+<context>
     <name>runtime</name>
     <message>
         <source>Tipo no soportado</source>
@@ -2470,18 +2528,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <translation>No pude resolver la URL de la versión</translation>
     </message>
     <message>
-        <source>La versión no publica la suma SHA-1 de server.jar; lo he borrado</source>
-        <translation>La versión no publica la suma SHA-1 de server.jar; lo he borrado</translation>
-    </message>
-    <message>
-        <source>server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado</source>
-        <translation>server.jar no tiene el tamaño publicado (%1 bytes); lo he borrado</translation>
-    </message>
-    <message>
-        <source>server.jar no coincide con su suma SHA-1 publicada; lo he borrado</source>
-        <translation>server.jar no coincide con su suma SHA-1 publicada; lo he borrado</translation>
-    </message>
-    <message>
         <source>Descargando manifest de versiones</source>
         <translation>Descargando el manifiesto de versiones</translation>
     </message>
@@ -2492,22 +2538,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Esta versión no tiene download de server.jar</source>
         <translation>Esta versión no tiene descarga de server.jar</translation>
-    </message>
-    <message>
-        <source>Descargando server.jar</source>
-        <translation>Descargando server.jar</translation>
-    </message>
-    <message>
-        <source>Configurando eula y server.properties</source>
-        <translation>Configurando eula y server.properties</translation>
-    </message>
-    <message>
-        <source>Creando scripts</source>
-        <translation>Creando scripts</translation>
-    </message>
-    <message>
-        <source>Instalación completada</source>
-        <translation>Instalación completada</translation>
     </message>
 </context>
 <context>

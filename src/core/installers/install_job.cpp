@@ -11,6 +11,19 @@
 
 namespace hy::installers {
 
+namespace {
+
+// The build a kind's installation needs; its absence is a fault of the caller.
+template <typename T>
+const T& required(const std::optional<T>& build)
+{
+    if (!build)
+        throw Error(i18n::tr("install_job", "The installation was started without the build to install"));
+    return *build;
+}
+
+} // namespace
+
 InstallerThread::InstallerThread(InstallParams params, QObject* parent) : QThread(parent), m_params(std::move(params))
 {
 }
@@ -43,6 +56,15 @@ void InstallerThread::run()
         } else if (m_params.kind == QLatin1String("vanilla")) {
             result = vanilla::install_vanilla(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
                                               m_params.mc_version, report);
+        } else if (m_params.kind == QLatin1String("paper")) {
+            result = paper::install_paper(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                          required(m_params.paper), report);
+        } else if (m_params.kind == QLatin1String("purpur")) {
+            result = purpur::install_purpur(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                            required(m_params.purpur), report);
+        } else if (m_params.kind == QLatin1String("fabric")) {
+            result = fabric::install_fabric(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                            required(m_params.fabric), report);
         } else {
             if (!m_params.zip_path || m_params.zip_path->isEmpty())
                 throw Error(i18n::tr("install_job", "Missing zip_path for modpack"));

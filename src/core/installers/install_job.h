@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/installers/fabric.h"
 #include "core/installers/install_result.h"
+#include "core/installers/paper.h"
 #include "core/installers/progress.h"
+#include "core/installers/purpur.h"
 
 #include <QString>
 #include <QThread>
@@ -14,14 +17,18 @@ namespace hy::installers {
 // What one installation needs.
 struct InstallParams {
     QString server_dir;
-    // "vanilla" runs the vanilla installer, "runtime" replaces the folder's Java by one of
-    // `java_major`, anything else runs the server-pack installer.
+    // "vanilla" runs the vanilla installer; "paper", "purpur" and "fabric" that kind's
+    // installer with its build below; "runtime" replaces the folder's Java by one of
+    // `java_major`; anything else runs the server-pack installer.
     QString kind;
     int ram_gb = 8;
     bool allow_non_premium = true;
-    std::optional<QString> mc_version; // none: the newest release
-    std::optional<QString> zip_path;   // required for the server-pack installer
-    int java_major = 0;                // for "runtime"
+    std::optional<QString> mc_version;   // none: the newest release
+    std::optional<QString> zip_path;     // required for the server-pack installer
+    int java_major = 0;                  // for "runtime"
+    std::optional<paper::Build> paper;   // required for "paper"
+    std::optional<purpur::Build> purpur; // required for "purpur"
+    std::optional<fabric::Build> fabric; // required for "fabric"
 };
 
 // Runs one installation in run(). Every run emits its progress reports in the

@@ -1,9 +1,12 @@
 // Servers installed from the fake outside services, then run through the registry:
-// a vanilla server and a server pack. The console reaches the ring, the server answers
-// "list" (and the status ping), and it stops.
+// a vanilla server, a Paper, Purpur and Fabric server, and a server pack. The console
+// reaches the ring, the server answers "list" (and the status ping), and it stops.
 
 #include "core/base/text_io.h"
+#include "core/installers/fabric.h"
 #include "core/installers/modpack_zip.h"
+#include "core/installers/paper.h"
+#include "core/installers/purpur.h"
 #include "core/installers/vanilla.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/launch.h"
@@ -15,6 +18,7 @@
 #include "support/fake_server_folder.h"
 #include "support/test_support.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -68,6 +72,86 @@ private Q_SLOTS:
         QVERIFY(!proc->is_running());
         QVERIFY(runtime::REGISTRY.list_running_ids().isEmpty());
         QVERIFY(test::wait_until([&] { return row->output_ended.load(); }));
+    }
+
+    void installed_kind_runs_answers_and_stops_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("paper") << "paper";
+        QTest::newRow("purpur") << "purpur";
+        QTest::newRow("fabric") << "fabric";
+    }
+
+    // Each kind's folder starts unattended like a vanilla one (the runtime's java on
+    // server.jar), answers, and saves its world as it stops.
+    void installed_kind_runs_answers_and_stops()
+    {
+        QFETCH(QString, kind);
+        const QByteArray jar = "fake " + kind.toUtf8() + " server jar\n";
+        const auto sum = [&](QCryptographicHash::Algorithm a) {
+            return QString::fromLatin1(QCryptographicHash::hash(jar, a).toHex());
+        };
+        QTemporaryDir tmp;
+        const QString id = kind + QStringLiteral("0123456");
+        const QString dir = tmp.filePath(QStringLiteral("servers/") + id);
+        const installers::ProgressFn quiet = [](const auto&) {};
+        if (kind == QLatin1String("paper")) {
+            m_fake.body(QStringLiteral("/paper/paper-1.21.4-231.jar"), jar);
+            installers::paper::install_paper(dir, 2, true,
+                                             {QStringLiteral("1.21.4"),
+                                              231,
+                                              m_fake.url(QStringLiteral("/paper/paper-1.21.4-231.jar")),
+                                              {},
+                                              sum(QCryptographicHash::Sha256),
+                                              jar.size(),
+                                              21},
+                                             quiet);
+        } else if (kind == QLatin1String("purpur")) {
+            m_fake.body(QStringLiteral("/purpur/1.21.4/2416/download"), jar);
+            installers::purpur::install_purpur(dir, 2, true,
+                                               {QStringLiteral("1.21.4"), QStringLiteral("2416"),
+                                                m_fake.url(QStringLiteral("/purpur/1.21.4/2416/download")),
+                                                sum(QCryptographicHash::Md5), 21},
+                                               quiet);
+        } else {
+            const QByteArray launcher =
+                test::build_archive(test::ArchiveFormat::Zip, {{test::ArchiveEntry::File,
+                                                                "install.properties",
+                                                                "fabric-loader-version=0.16.9\ngame-version=1.21.4\n",
+                                                                {},
+                                                                0644}});
+            m_fake.body(QStringLiteral("/fabric/server/jar"), launcher);
+            installers::fabric::install_fabric(dir, 2, true,
+                                               {QStringLiteral("1.21.4"), QStringLiteral("0.16.9"),
+                                                QStringLiteral("1.0.1"),
+                                                m_fake.url(QStringLiteral("/fabric/server/jar")), std::nullopt},
+                                               quiet);
+            QVERIFY(QFileInfo::exists(dir + QStringLiteral("/.fabric/server/1.21.4-server.jar")));
+        }
+
+        const int game = test::free_port(), rcon = test::free_port();
+        QString props = text_io::read_text_lossy(dir + QStringLiteral("/server.properties"));
+        props.replace(QStringLiteral("server-port=25565"), QStringLiteral("server-port=%1").arg(game));
+        props.replace(QStringLiteral("rcon.port=25575"), QStringLiteral("rcon.port=%1").arg(rcon));
+        text_io::write_text(dir + QStringLiteral("/server.properties"), props);
+        const QString password = text_io::read_ascii(dir + QStringLiteral("/rcon_password.txt"));
+
+        const auto row = runtime::REGISTRY.start(id, QStringLiteral("vanilla"), dir, 2);
+        const auto console = [&] { return row->log.copy().join(QLatin1Char('\n')); };
+        QVERIFY2(test::wait_until([&] { return console().contains(QStringLiteral("Done (")); }), qPrintable(console()));
+        QVERIFY(console().contains(QStringLiteral("jar ") + dir + QStringLiteral("/server.jar")));
+        QVERIFY(test::wait_until([&] { return test::port_answers(rcon); }));
+        const QString list =
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), rcon, password, QStringLiteral("list"));
+        QVERIFY2(list.contains(QStringLiteral("players online:")), qPrintable(list));
+        QCOMPARE(mc_control::query_status(QStringLiteral("127.0.0.1"), game).online, std::optional<int>(0));
+
+        const auto proc = launch::find_server_proc(dir);
+        QVERIFY(proc && proc->is_running());
+        server_stop::stop_and_drop(id, dir);
+        QVERIFY(!proc->is_running());
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/world/stop-saved.txt")));
+        QVERIFY(runtime::REGISTRY.list_running_ids().isEmpty());
     }
 
     // A server pack as generators write them and people zip them: every file in one

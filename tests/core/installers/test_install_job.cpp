@@ -148,6 +148,12 @@ private Q_SLOTS:
             << u"modpack"_s << QVariant(u"/nonexistent/pack.zip"_s) << QStringList() << u"ZIP no encontrado: "_s;
         // The vanilla installer runs: its first step, then the manifest cannot be had.
         QTest::addRow("vanilla") << u"vanilla"_s << QVariant() << QStringList{u"manifest 0.02"_s} << QString();
+        // The kinds that install one build are not taken for packs without it.
+        for (const QString& kind : {u"paper"_s, u"purpur"_s, u"fabric"_s}) {
+            QTest::addRow("%s without its build", qPrintable(kind))
+                << kind << QVariant() << QStringList()
+                << u"The installation was started without the build to install"_s;
+        }
     }
 
     void failures_end_once()
