@@ -75,7 +75,11 @@ bool is_port_forwarded(const ServerEntry& entry) { return exposure(entry) == QLa
 QString launch_kind(const ServerEntry& entry)
 {
     const QString k = kind(entry);
-    return k == QLatin1String("bmc5") ? QStringLiteral("modpack") : k;
+    if (k == QLatin1String("bmc5"))
+        return QStringLiteral("modpack");
+    if (k == QLatin1String("paper") || k == QLatin1String("purpur") || k == QLatin1String("fabric"))
+        return QStringLiteral("vanilla");
+    return k;
 }
 
 std::optional<QString> public_addr(const ServerEntry& entry)

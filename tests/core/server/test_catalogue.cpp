@@ -254,7 +254,10 @@ private Q_SLOTS:
         QTest::newRow("vanilla") << QByteArray(R"({"kind": "vanilla"})") << u"vanilla"_qs;
         QTest::newRow("modpack") << QByteArray(R"({"kind": "modpack"})") << u"modpack"_qs;
         QTest::newRow("bmc5 starts as a pack") << QByteArray(R"({"kind": "bmc5"})") << u"modpack"_qs;
-        QTest::newRow("unknown kept for the registry to refuse") << QByteArray(R"({"kind": "forge"})") << u"forge"_qs;
+        QTest::newRow("paper starts its jar as vanilla does") << QByteArray(R"({"kind": "paper"})") << u"vanilla"_qs;
+        QTest::newRow("purpur too") << QByteArray(R"({"kind": "purpur"})") << u"vanilla"_qs;
+        QTest::newRow("fabric's launcher too") << QByteArray(R"({"kind": "fabric"})") << u"vanilla"_qs;
+        QTest::newRow("unknown kept for the registry to refuse") << QByteArray(R"({"kind": "spigot"})") << u"spigot"_qs;
         QTest::newRow("none") << QByteArray("{}") << QString();
     }
 
