@@ -756,6 +756,13 @@ Its log, to attach to a bug report, is %1
     </message>
 </context>
 <context>
+    <name>forge_versions</name>
+    <message>
+        <source>no list of promoted builds</source>
+        <translation>no list of promoted builds</translation>
+    </message>
+</context>
+<context>
     <name>fs_paths</name>
     <message>
         <source>a file is in the way</source>
@@ -1017,6 +1024,21 @@ Its log, to attach to a bug report, is %1
     </message>
 </context>
 <context>
+    <name>list_cache</name>
+    <message>
+        <source>Cannot get the list of %1 versions. Check that this computer is connected to the internet, then try again.
+(%2)</source>
+        <translation>Cannot get the list of %1 versions. Check that this computer is connected to the internet, then try again.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The list of %1 versions does not have the expected form, so it cannot be used. Try again later.
+(%2)</source>
+        <translation>The list of %1 versions does not have the expected form, so it cannot be used. Try again later.
+(%2)</translation>
+    </message>
+</context>
+<context>
     <name>live_backup</name>
     <message>
         <source>The server&apos;s console (RCON) does not answer: %1</source>
@@ -1193,6 +1215,24 @@ Install it in this folder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>maven_metadata</name>
+    <message>
+        <source>not a maven-metadata document</source>
+        <translation>not a maven-metadata document</translation>
+    </message>
+</context>
+<context>
+    <name>meta_lists</name>
+    <message>
+        <source>no list of game versions</source>
+        <translation>no list of game versions</translation>
+    </message>
+    <message>
+        <source>no list of loader versions</source>
+        <translation>no list of loader versions</translation>
+    </message>
+</context>
+<context>
     <name>modpack_zip</name>
     <message>
         <source>ZIP no encontrado: %1</source>
@@ -1270,6 +1310,21 @@ Install it in this folder anyway?</translation>
     </message>
 </context>
 <context>
+    <name>paper_versions</name>
+    <message>
+        <source>no list of versions</source>
+        <translation>no list of versions</translation>
+    </message>
+    <message>
+        <source>no list of builds</source>
+        <translation>no list of builds</translation>
+    </message>
+    <message>
+        <source>Paper has no build %1 of version %2 that can be downloaded.</source>
+        <translation>Paper has no build %1 of version %2 that can be downloaded.</translation>
+    </message>
+</context>
+<context>
     <name>playit</name>
     <message>
         <source>Cannot check the Playit agent: the release at %1 publishes no SHA-256 digest for %2. Nothing was downloaded.</source>
@@ -1320,6 +1375,21 @@ Install it in this folder anyway?</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>purpur_versions</name>
+    <message>
+        <source>no list of versions</source>
+        <translation>no list of versions</translation>
+    </message>
+    <message>
+        <source>no list of builds</source>
+        <translation>no list of builds</translation>
+    </message>
+    <message>
+        <source>Purpur has no build %1 of version %2 that can be downloaded.</source>
+        <translation>Purpur has no build %1 of version %2 that can be downloaded.</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2608,21 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Esta versión no tiene download de server.jar</source>
         <translation>This version has no server.jar download</translation>
+    </message>
+</context>
+<context>
+    <name>vanilla_versions</name>
+    <message>
+        <source>the manifest has no list of versions</source>
+        <translation>the manifest has no list of versions</translation>
+    </message>
+    <message>
+        <source>The description of version %1 does not match its published SHA-1 checksum, so it was not used. Try again later.</source>
+        <translation>The description of version %1 does not match its published SHA-1 checksum, so it was not used. Try again later.</translation>
+    </message>
+    <message>
+        <source>Version %1 has no server download; choose another version.</source>
+        <translation>Version %1 has no server download; choose another version.</translation>
     </message>
 </context>
 <context>

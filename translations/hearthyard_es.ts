@@ -756,6 +756,13 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
 </context>
 <context>
+    <name>forge_versions</name>
+    <message>
+        <source>no list of promoted builds</source>
+        <translation>falta la lista de compilaciones destacadas</translation>
+    </message>
+</context>
+<context>
     <name>fs_paths</name>
     <message>
         <source>a file is in the way</source>
@@ -1017,6 +1024,21 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
 </context>
 <context>
+    <name>list_cache</name>
+    <message>
+        <source>Cannot get the list of %1 versions. Check that this computer is connected to the internet, then try again.
+(%2)</source>
+        <translation>No se puede obtener la lista de versiones de %1. Comprueba que este equipo está conectado a internet y vuelve a intentarlo.
+(%2)</translation>
+    </message>
+    <message>
+        <source>The list of %1 versions does not have the expected form, so it cannot be used. Try again later.
+(%2)</source>
+        <translation>La lista de versiones de %1 no tiene la forma esperada, así que no se puede usar. Vuelve a intentarlo más tarde.
+(%2)</translation>
+    </message>
+</context>
+<context>
     <name>live_backup</name>
     <message>
         <source>The server&apos;s console (RCON) does not answer: %1</source>
@@ -1193,6 +1215,24 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     </message>
 </context>
 <context>
+    <name>maven_metadata</name>
+    <message>
+        <source>not a maven-metadata document</source>
+        <translation>no es un documento maven-metadata</translation>
+    </message>
+</context>
+<context>
+    <name>meta_lists</name>
+    <message>
+        <source>no list of game versions</source>
+        <translation>falta la lista de versiones del juego</translation>
+    </message>
+    <message>
+        <source>no list of loader versions</source>
+        <translation>falta la lista de versiones del cargador</translation>
+    </message>
+</context>
+<context>
     <name>modpack_zip</name>
     <message>
         <source>ZIP no encontrado: %1</source>
@@ -1270,6 +1310,21 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     </message>
 </context>
 <context>
+    <name>paper_versions</name>
+    <message>
+        <source>no list of versions</source>
+        <translation>falta la lista de versiones</translation>
+    </message>
+    <message>
+        <source>no list of builds</source>
+        <translation>falta la lista de compilaciones</translation>
+    </message>
+    <message>
+        <source>Paper has no build %1 of version %2 that can be downloaded.</source>
+        <translation>Paper no tiene ninguna compilación %1 de la versión %2 que se pueda descargar.</translation>
+    </message>
+</context>
+<context>
     <name>playit</name>
     <message>
         <source>Cannot check the Playit agent: the release at %1 publishes no SHA-256 digest for %2. Nothing was downloaded.</source>
@@ -1320,6 +1375,21 @@ Elige en los ajustes (⚙) una carpeta para los servidores nuevos sin espacios y
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+</context>
+<context>
+    <name>purpur_versions</name>
+    <message>
+        <source>no list of versions</source>
+        <translation>falta la lista de versiones</translation>
+    </message>
+    <message>
+        <source>no list of builds</source>
+        <translation>falta la lista de compilaciones</translation>
+    </message>
+    <message>
+        <source>Purpur has no build %1 of version %2 that can be downloaded.</source>
+        <translation>Purpur no tiene ninguna compilación %1 de la versión %2 que se pueda descargar.</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2608,21 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Esta versión no tiene download de server.jar</source>
         <translation>Esta versión no tiene descarga de server.jar</translation>
+    </message>
+</context>
+<context>
+    <name>vanilla_versions</name>
+    <message>
+        <source>the manifest has no list of versions</source>
+        <translation>el manifest no tiene lista de versiones</translation>
+    </message>
+    <message>
+        <source>The description of version %1 does not match its published SHA-1 checksum, so it was not used. Try again later.</source>
+        <translation>La descripción de la versión %1 no coincide con su suma SHA-1 publicada, así que no se ha usado. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Version %1 has no server download; choose another version.</source>
+        <translation>La versión %1 no tiene descarga de servidor; elige otra versión.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,7 @@ struct HttpFake::Impl {
     mutable std::mutex mutex;
     std::map<std::string, Handler> routes;
     std::map<std::string, int> hits;
+    std::map<std::string, httplib::Headers> last_headers;
 
     void set(const QString& path, Handler h)
     {
@@ -113,6 +114,7 @@ HttpFake::HttpFake() : d(std::make_unique<Impl>())
             if (it != d->routes.end()) {
                 h = it->second;
                 ++d->hits[req.path];
+                d->last_headers[req.path] = req.headers;
             }
         }
         if (h) {
@@ -232,6 +234,7 @@ void HttpFake::clear()
     std::lock_guard lock(d->mutex);
     d->routes.clear();
     d->hits.clear();
+    d->last_headers.clear();
 }
 
 int HttpFake::hits(const QString& path) const
@@ -239,6 +242,16 @@ int HttpFake::hits(const QString& path) const
     std::lock_guard lock(d->mutex);
     const auto it = d->hits.find(key(path));
     return it == d->hits.end() ? 0 : it->second;
+}
+
+QByteArray HttpFake::last_header(const QString& path, const QByteArray& name) const
+{
+    std::lock_guard lock(d->mutex);
+    const auto it = d->last_headers.find(key(path));
+    if (it == d->last_headers.end())
+        return {};
+    const auto h = it->second.find(name.toStdString()); // httplib compares names case-insensitively
+    return h == it->second.end() ? QByteArray() : QByteArray::fromStdString(h->second);
 }
 
 } // namespace hy::test

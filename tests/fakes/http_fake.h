@@ -62,6 +62,10 @@ public:
     // Requests received for a path since it was registered (or cleared).
     int hits(const QString& path) const;
 
+    // A header of the last request received for a path (empty when none came or it
+    // lacked the header).
+    QByteArray last_header(const QString& path, const QByteArray& name) const;
+
     // Bytes of the repeating pattern that generated() serves, for comparisons.
     static QByteArray pattern(qint64 offset, qint64 size);
 

@@ -22,7 +22,58 @@ QString without_final_slash(QString s)
 QString manifest_url()
 {
     static const QString v =
-        setting("HEARTHYARD_MANIFEST_URL", "https://piston-meta.mojang.com/mc/game/version_manifest.json");
+        setting("HEARTHYARD_MANIFEST_URL", "https://piston-meta.mojang.com/mc/game/version_manifest_v2.json");
+    return v;
+}
+
+QString paper_api()
+{
+    static const QString v = without_final_slash(setting("HEARTHYARD_PAPER_API", "https://fill.papermc.io"));
+    return v;
+}
+
+QString purpur_api()
+{
+    static const QString v = without_final_slash(setting("HEARTHYARD_PURPUR_API", "https://api.purpurmc.org"));
+    return v;
+}
+
+QString fabric_meta()
+{
+    static const QString v = without_final_slash(setting("HEARTHYARD_FABRIC_META", "https://meta.fabricmc.net"));
+    return v;
+}
+
+QString quilt_meta()
+{
+    static const QString v = without_final_slash(setting("HEARTHYARD_QUILT_META", "https://meta.quiltmc.org"));
+    return v;
+}
+
+QString quilt_maven()
+{
+    static const QString v =
+        without_final_slash(setting("HEARTHYARD_QUILT_MAVEN", "https://maven.quiltmc.org/repository/release"));
+    return v;
+}
+
+QString forge_promotions_url()
+{
+    static const QString v = setting("HEARTHYARD_FORGE_PROMOTIONS_URL",
+                                     "https://files.minecraftforge.net/net/minecraftforge/forge/promotions_slim.json");
+    return v;
+}
+
+QString forge_maven()
+{
+    static const QString v = without_final_slash(setting("HEARTHYARD_FORGE_MAVEN", "https://maven.minecraftforge.net"));
+    return v;
+}
+
+QString neoforge_maven()
+{
+    static const QString v =
+        without_final_slash(setting("HEARTHYARD_NEOFORGE_MAVEN", "https://maven.neoforged.net/releases"));
     return v;
 }
 

@@ -10,8 +10,37 @@
 // and trial runs point every one of them at services on 127.0.0.1.
 namespace hy::endpoints {
 
-// HEARTHYARD_MANIFEST_URL: the game's version manifest.
+// HEARTHYARD_MANIFEST_URL: the game's version manifest (v2: each version with the
+// SHA-1 of its document).
 QString manifest_url();
+
+// Where the version lists and downloads of the other server kinds come from. Each is
+// a base address without a final "/" to which the project's documented paths are
+// appended (a full address for the Forge promotions).
+
+// HEARTHYARD_PAPER_API: the Paper downloads service ("/v3/projects/paper/...").
+QString paper_api();
+
+// HEARTHYARD_PURPUR_API: the Purpur API ("/v2/purpur/...").
+QString purpur_api();
+
+// HEARTHYARD_FABRIC_META: the Fabric meta service ("/v2/versions/...").
+QString fabric_meta();
+
+// HEARTHYARD_QUILT_META: the Quilt meta service ("/v3/versions/...").
+QString quilt_meta();
+
+// HEARTHYARD_QUILT_MAVEN: Quilt's release maven repository ("/org/quiltmc/...").
+QString quilt_maven();
+
+// HEARTHYARD_FORGE_PROMOTIONS_URL: Forge's recommended and latest builds per game version.
+QString forge_promotions_url();
+
+// HEARTHYARD_FORGE_MAVEN: Forge's maven repository ("/net/minecraftforge/forge/...").
+QString forge_maven();
+
+// HEARTHYARD_NEOFORGE_MAVEN: NeoForge's release maven repository ("/net/neoforged/...").
+QString neoforge_maven();
 
 // HEARTHYARD_ADOPTIUM_API: base of the Eclipse Temurin binary API (no final "/").
 QString adoptium_api();

@@ -157,6 +157,13 @@ private:
 
 bool tls_available() { return QSslSocket::supportsSsl(); }
 
+QString user_agent()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return QStringLiteral("Hearthyard/%1 (%2)")
+        .arg(version.isEmpty() ? QStringLiteral("0.1") : version, QStringLiteral(HY_WEB_BASE));
+}
+
 struct Client::Impl {
     std::chrono::milliseconds timeout;
     RateFloor floor;
@@ -223,10 +230,7 @@ struct Client::Impl {
         QNetworkRequest request(address);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(static_cast<int>(timeout.count()));
-        request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Hearthyard/%1")
-                                                                .arg(QCoreApplication::applicationVersion().isEmpty()
-                                                                         ? QStringLiteral("0.1")
-                                                                         : QCoreApplication::applicationVersion()));
+        request.setHeader(QNetworkRequest::UserAgentHeader, user_agent());
         if (options.raw_encoding)
             request.setRawHeader("Accept-Encoding", "gzip"); // QtNetwork then leaves the body encoded
 

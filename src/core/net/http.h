@@ -46,6 +46,10 @@ inline constexpr qint64 SHORT_TEXT_LIMIT = 64 * 1024;
 // every https address fails; the application says so at start-up.
 bool tls_available();
 
+// What every request says it comes from: the application, its version and its web
+// address, as public download services ask of tools ("Hearthyard/0.1.0 (https://…)").
+QString user_agent();
+
 // Called on the client's thread after each chunk is written: the bytes received so
 // far and the announced content length (0 when the response gave none). The count
 // is of the body as delivered, after any content decoding, so it can pass the total.

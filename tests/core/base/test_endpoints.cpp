@@ -31,7 +31,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:2/ip")}));
         // An empty variable keeps the default.
         QCOMPARE(endpoints::manifest_url(),
-                 QStringLiteral("https://piston-meta.mojang.com/mc/game/version_manifest.json"));
+                 QStringLiteral("https://piston-meta.mojang.com/mc/game/version_manifest_v2.json"));
         // Read once: later changes do not count.
         qputenv("HEARTHYARD_ADOPTIUM_API", "http://127.0.0.1:9");
         QVERIFY(endpoints::adoptium_api().startsWith(QStringLiteral("http://127.0.0.1:1234")));
