@@ -936,6 +936,13 @@ Its log, to attach to a bug report, is %1
     </message>
 </context>
 <context>
+    <name>jar_version</name>
+    <message>
+        <source>Cannot write the temporary file %1: %2</source>
+        <translation>Cannot write the temporary file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>java_runtime</name>
     <message>
         <source>No encontré %1 dentro de runtime/java</source>
@@ -1021,6 +1028,61 @@ Its log, to attach to a bug report, is %1
     <message>
         <source>Its last lines are in the console.</source>
         <translation>Its last lines are in the console.</translation>
+    </message>
+</context>
+<context>
+    <name>level_dat</name>
+    <message>
+        <source>its compressed data cannot be unpacked</source>
+        <translation>its compressed data cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>its compressed data is cut short or damaged</source>
+        <translation>its compressed data is cut short or damaged</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>it unpacks to more than %1 MB</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of its data</source>
+        <translation>it ends in the middle of its data</translation>
+    </message>
+    <message>
+        <source>its data is nested more than %1 levels deep</source>
+        <translation>its data is nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>it declares a length of %1, which its data cannot hold</source>
+        <translation>it declares a length of %1, which its data cannot hold</translation>
+    </message>
+    <message>
+        <source>it holds a tag of unknown type %1</source>
+        <translation>it holds a tag of unknown type %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 has the wrong type</source>
+        <translation>its entry %1 has the wrong type</translation>
+    </message>
+    <message>
+        <source>it does not begin with a compound tag</source>
+        <translation>it does not begin with a compound tag</translation>
+    </message>
+    <message>
+        <source>The world&apos;s file %1 is damaged: %2.</source>
+        <translation>The world's file %1 is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a gzip-compressed NBT file</source>
+        <translation>it is not a gzip-compressed NBT file</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>it is larger than %1 MB</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2685,60 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Version %1 has no server download; choose another version.</source>
         <translation>Version %1 has no server download; choose another version.</translation>
+    </message>
+</context>
+<context>
+    <name>version_change</name>
+    <message>
+        <source>Cannot move %1 to %2: %3</source>
+        <translation>Cannot move %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>The server is running. Stop it before changing its version.</source>
+        <translation>The server is running. Stop it before changing its version.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the installation, so it is not moved aside.</source>
+        <translation>%1 is not part of the installation, so it is not moved aside.</translation>
+    </message>
+    <message>
+        <source>The safety backup failed, so nothing was changed: %1</source>
+        <translation>The safety backup failed, so nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation>Nothing was changed: %1</translation>
+    </message>
+    <message>
+        <source>Some files could not be put back; they are still in %1:</source>
+        <translation>Some files could not be put back; they are still in %1:</translation>
+    </message>
+</context>
+<context>
+    <name>version_rule</name>
+    <message>
+        <source>data version %1</source>
+        <translation>data version %1</translation>
+    </message>
+    <message>
+        <source>the chosen version</source>
+        <translation>the chosen version</translation>
+    </message>
+    <message>
+        <source>The world&apos;s version could not be read (%1), so it cannot be checked against %2. A backup of the world is taken first.</source>
+        <translation>The world's version could not be read (%1), so it cannot be checked against %2. A backup of the world is taken first.</translation>
+    </message>
+    <message>
+        <source>This world comes from a game version older than 1.9 and %1 does not say which worlds it can open, so they cannot be compared. A backup of the world is taken first.</source>
+        <translation>This world comes from a game version older than 1.9 and %1 does not say which worlds it can open, so they cannot be compared. A backup of the world is taken first.</translation>
+    </message>
+    <message>
+        <source>%1 does not say which worlds it can open, so it cannot be checked against this world (last played with %2). If %2 is newer, the world will not open; a backup of the world is taken first.</source>
+        <translation>%1 does not say which worlds it can open, so it cannot be checked against this world (last played with %2). If %2 is newer, the world will not open; a backup of the world is taken first.</translation>
+    </message>
+    <message>
+        <source>This world was last played with a newer game version (%1); older versions cannot open it. Choose %1 or a later version.</source>
+        <translation>This world was last played with a newer game version (%1); older versions cannot open it. Choose %1 or a later version.</translation>
     </message>
 </context>
 <context>

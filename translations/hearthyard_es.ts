@@ -936,6 +936,13 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
 </context>
 <context>
+    <name>jar_version</name>
+    <message>
+        <source>Cannot write the temporary file %1: %2</source>
+        <translation>No se puede escribir el archivo temporal %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>java_runtime</name>
     <message>
         <source>No encontré %1 dentro de runtime/java</source>
@@ -1021,6 +1028,61 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     <message>
         <source>Its last lines are in the console.</source>
         <translation>Sus últimas líneas están en la consola.</translation>
+    </message>
+</context>
+<context>
+    <name>level_dat</name>
+    <message>
+        <source>its compressed data cannot be unpacked</source>
+        <translation>sus datos comprimidos no se pueden descomprimir</translation>
+    </message>
+    <message>
+        <source>its compressed data is cut short or damaged</source>
+        <translation>sus datos comprimidos están incompletos o dañados</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>descomprimido ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of its data</source>
+        <translation>termina en mitad de sus datos</translation>
+    </message>
+    <message>
+        <source>its data is nested more than %1 levels deep</source>
+        <translation>sus datos están anidados a más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>it declares a length of %1, which its data cannot hold</source>
+        <translation>declara una longitud de %1 que sus datos no pueden contener</translation>
+    </message>
+    <message>
+        <source>it holds a tag of unknown type %1</source>
+        <translation>contiene una etiqueta de tipo desconocido %1</translation>
+    </message>
+    <message>
+        <source>its entry %1 has the wrong type</source>
+        <translation>su entrada %1 tiene un tipo incorrecto</translation>
+    </message>
+    <message>
+        <source>it does not begin with a compound tag</source>
+        <translation>no empieza con una etiqueta compuesta</translation>
+    </message>
+    <message>
+        <source>The world&apos;s file %1 is damaged: %2.</source>
+        <translation>El archivo del mundo %1 está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a gzip-compressed NBT file</source>
+        <translation>no es un archivo NBT comprimido con gzip</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2685,60 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Version %1 has no server download; choose another version.</source>
         <translation>La versión %1 no tiene descarga de servidor; elige otra versión.</translation>
+    </message>
+</context>
+<context>
+    <name>version_change</name>
+    <message>
+        <source>Cannot move %1 to %2: %3</source>
+        <translation>No se puede mover %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>The server is running. Stop it before changing its version.</source>
+        <translation>El servidor está en marcha. Detenlo antes de cambiar su versión.</translation>
+    </message>
+    <message>
+        <source>%1 is not part of the installation, so it is not moved aside.</source>
+        <translation>%1 no forma parte de la instalación, así que no se aparta.</translation>
+    </message>
+    <message>
+        <source>The safety backup failed, so nothing was changed: %1</source>
+        <translation>La copia preventiva ha fallado, así que no se ha cambiado nada: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation>No se ha cambiado nada: %1</translation>
+    </message>
+    <message>
+        <source>Some files could not be put back; they are still in %1:</source>
+        <translation>Algunos archivos no se han podido devolver a su sitio; siguen en %1:</translation>
+    </message>
+</context>
+<context>
+    <name>version_rule</name>
+    <message>
+        <source>data version %1</source>
+        <translation>versión de datos %1</translation>
+    </message>
+    <message>
+        <source>the chosen version</source>
+        <translation>la versión elegida</translation>
+    </message>
+    <message>
+        <source>The world&apos;s version could not be read (%1), so it cannot be checked against %2. A backup of the world is taken first.</source>
+        <translation>No se ha podido leer la versión del mundo (%1), así que no se puede comprobar con %2. Antes se hace una copia del mundo.</translation>
+    </message>
+    <message>
+        <source>This world comes from a game version older than 1.9 and %1 does not say which worlds it can open, so they cannot be compared. A backup of the world is taken first.</source>
+        <translation>Este mundo viene de una versión del juego anterior a la 1.9 y %1 no indica qué mundos puede abrir, así que no se pueden comparar. Antes se hace una copia del mundo.</translation>
+    </message>
+    <message>
+        <source>%1 does not say which worlds it can open, so it cannot be checked against this world (last played with %2). If %2 is newer, the world will not open; a backup of the world is taken first.</source>
+        <translation>%1 no indica qué mundos puede abrir, así que no se puede comprobar con este mundo (jugado por última vez con %2). Si %2 es más reciente, el mundo no se abrirá; antes se hace una copia del mundo.</translation>
+    </message>
+    <message>
+        <source>This world was last played with a newer game version (%1); older versions cannot open it. Choose %1 or a later version.</source>
+        <translation>Este mundo se jugó por última vez con una versión más reciente del juego (%1); las versiones anteriores no pueden abrirlo. Elige la %1 o una posterior.</translation>
     </message>
 </context>
 <context>

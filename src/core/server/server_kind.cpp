@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace hy::server_kind {
 
 namespace {
@@ -70,6 +72,19 @@ void set_versions(server_manager::ServerEntry& entry, const Versions& v)
     put(LOADER, v.loader);
     put(LOADER_VERSION, v.loader_version);
     put(BUILD, v.build);
+}
+
+void set_installed(server_manager::ServerEntry& entry, const QString& kind, const Versions& v)
+{
+    server_manager::set_kind(entry, kind);
+    const std::pair<const char*, QString> values[] = {
+        {GAME, v.game}, {LOADER, v.loader}, {LOADER_VERSION, v.loader_version}, {BUILD, v.build}};
+    for (const auto& [key, value] : values) {
+        if (!value.isEmpty())
+            entry[key] = json_io::utf8(value); // in its place when present
+        else if (entry.is_object())
+            entry.erase(key);
+    }
 }
 
 QString label(const server_manager::ServerEntry& entry)

@@ -57,6 +57,18 @@ private Q_SLOTS:
                  uR"({"id":"abc","kind":"modpack","loader":"Forge","game_version":"1.20.1"})"_s);
         QCOMPARE(installers::versions_of({{u"mc_version"_s, u"1.21.4"_s}, {u"java_exe"_s, u"/j"_s}}).game, u"1.21.4"_s);
     }
+
+    // A change of kind or version: the new kind and versions in the members' places,
+    // none of the old installation's left beside them, other members untouched.
+    void change_replaces_the_record()
+    {
+        server_manager::ServerEntry entry{
+            {"id", "abc"}, {"kind", "paper"}, {"game_version", "1.21.4"}, {"build", "231"}, {"ram_gb", 8}};
+        server_kind::set_installed(entry, u"fabric"_s, {u"1.21.5"_s, {}, u"0.16.14"_s, {}});
+        QCOMPARE(QString::fromStdString(entry.dump()),
+                 uR"({"id":"abc","kind":"fabric","game_version":"1.21.5","ram_gb":8,"loader_version":"0.16.14"})"_s);
+        QCOMPARE(server_kind::label(entry), u"Fabric 1.21.5 · loader 0.16.14"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerKind)
