@@ -2713,6 +2713,10 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <source>Some files could not be put back; they are still in %1:</source>
         <translation>Some files could not be put back; they are still in %1:</translation>
     </message>
+    <message>
+        <source>Cannot move %1 to %2: something is already there.</source>
+        <translation>Cannot move %1 to %2: something is already there.</translation>
+    </message>
 </context>
 <context>
     <name>version_rule</name>

@@ -2713,6 +2713,10 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <source>Some files could not be put back; they are still in %1:</source>
         <translation>Algunos archivos no se han podido devolver a su sitio; siguen en %1:</translation>
     </message>
+    <message>
+        <source>Cannot move %1 to %2: something is already there.</source>
+        <translation>No se puede mover %1 a %2: ya hay algo ahí.</translation>
+    </message>
 </context>
 <context>
     <name>version_rule</name>

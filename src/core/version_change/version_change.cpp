@@ -43,9 +43,13 @@ QString unique_folder(const QString& parent, const QString& base)
 }
 
 // Moves `from` to `to` (whose folder is made); across volumes a copy of the whole tree
-// that removes the source only once complete, as fs_utils::safe_move does.
+// that removes the source only once complete, as fs_utils::safe_move does. Never
+// over something already at `to` (a rename would replace a file there).
 void move_to(const QString& from, const QString& to)
 {
+    if (present(to))
+        throw Error(i18n::tr("version_change", "Cannot move %1 to %2: something is already there.")
+                        .arg(native(from), native(to)));
     fs_utils::make_dirs(QFileInfo(to).absolutePath());
     std::error_code ec;
     fs::rename(fs_utils::to_path(from), fs_utils::to_path(to), ec);
