@@ -903,6 +903,10 @@ Its log, to attach to a bug report, is %1
         <source>The installation was started without the build to install</source>
         <translation>The installation was started without the build to install</translation>
     </message>
+    <message>
+        <source>Looking up the build to install</source>
+        <translation>Looking up the build to install</translation>
+    </message>
 </context>
 <context>
     <name>install_progress</name>
@@ -1002,6 +1006,72 @@ Its log, to attach to a bug report, is %1
     <message>
         <source>the parsed value would take more than %1 times the size of the text</source>
         <translation>the parsed value would take more than %1 times the size of the text</translation>
+    </message>
+</context>
+<context>
+    <name>kind_plan</name>
+    <message>
+        <source>%1 lists no game versions</source>
+        <translation>%1 lists no game versions</translation>
+    </message>
+    <message>
+        <source>%1 has no server for Minecraft %2</source>
+        <translation>%1 has no server for Minecraft %2</translation>
+    </message>
+    <message>
+        <source>No versions can be listed for servers of the kind &apos;%1&apos;</source>
+        <translation>No versions can be listed for servers of the kind '%1'</translation>
+    </message>
+    <message>
+        <source>Paper has no build for Minecraft %1 yet</source>
+        <translation>Paper has no build for Minecraft %1 yet</translation>
+    </message>
+    <message>
+        <source>Fabric has no loader for Minecraft %1</source>
+        <translation>Fabric has no loader for Minecraft %1</translation>
+    </message>
+    <message>
+        <source>Fabric lists no server installer</source>
+        <translation>Fabric lists no server installer</translation>
+    </message>
+</context>
+<context>
+    <name>kinds</name>
+    <message>
+        <source>The official server, no mods</source>
+        <translation>The official server, no mods</translation>
+    </message>
+    <message>
+        <source>Plugins (Bukkit/Spigot/Paper)</source>
+        <translation>Plugins (Bukkit/Spigot/Paper)</translation>
+    </message>
+    <message>
+        <source>Plugins, with more settings (Paper)</source>
+        <translation>Plugins, with more settings (Paper)</translation>
+    </message>
+    <message>
+        <source>Mods (Fabric)</source>
+        <translation>Mods (Fabric)</translation>
+    </message>
+    <message>
+        <source>Mods (Quilt and most Fabric mods)</source>
+        <translation>Mods (Quilt and most Fabric mods)</translation>
+    </message>
+    <message>
+        <source>Mods (Forge)</source>
+        <translation>Mods (Forge)</translation>
+    </message>
+    <message>
+        <source>Mods (NeoForge)</source>
+        <translation>Mods (NeoForge)</translation>
+    </message>
+    <message>
+        <source>Modpack ZIP</source>
+        <translation>Modpack ZIP</translation>
+    </message>
+    <message>
+        <source>A server pack (.zip) you already have</source>
+        <translation>A server pack (.zip) you already have</translation>
     </message>
 </context>
 <context>
@@ -2791,38 +2861,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <translation>Settings</translation>
     </message>
     <message>
-        <source>⚡  Vanilla</source>
-        <translation>⚡  Vanilla</translation>
-    </message>
-    <message>
-        <source>Official Mojang server.</source>
-        <translation>Official Mojang server.</translation>
-    </message>
-    <message>
-        <source>Automatic installation, easy and fast.</source>
-        <translation>Automatic installation, easy and fast.</translation>
-    </message>
-    <message>
-        <source>Ideal for playing survival with friends.</source>
-        <translation>Ideal for playing survival with friends.</translation>
-    </message>
-    <message>
-        <source>📦  Modpack (Server Pack .zip)</source>
-        <translation>📦  Modpack (Server Pack .zip)</translation>
-    </message>
-    <message>
-        <source>Install any modpack if you have its Server Pack.</source>
-        <translation>Install any modpack if you have its Server Pack.</translation>
-    </message>
-    <message>
-        <source>(For now, recommended: BMC5).</source>
-        <translation>(For now, recommended: BMC5).</translation>
-    </message>
-    <message>
-        <source>We do not download automatically: you choose the local .zip.</source>
-        <translation>We do not download automatically: you choose the local .zip.</translation>
-    </message>
-    <message>
         <source>Choose server type</source>
         <translation>Choose server type</translation>
     </message>
@@ -2929,6 +2967,74 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Enter a name for your server</source>
         <translation>Enter a name for your server</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Choose the version</source>
+        <translation>Choose the version</translation>
+    </message>
+    <message>
+        <source>The newest release is chosen for you; pick an older one if your friends play on it.</source>
+        <translation>The newest release is chosen for you; pick an older one if your friends play on it.</translation>
+    </message>
+    <message>
+        <source>Show snapshots</source>
+        <translation>Show snapshots</translation>
+    </message>
+    <message>
+        <source>Loader version</source>
+        <translation>Loader version</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>%1 version</source>
+        <translation>%1 version</translation>
+    </message>
+    <message>
+        <source>Loading the versions of %1…</source>
+        <translation>Loading the versions of %1…</translation>
+    </message>
+    <message>
+        <source>The list of versions could not be read</source>
+        <translation>The list of versions could not be read</translation>
+    </message>
+    <message>
+        <source>%1 lists no versions.</source>
+        <translation>%1 lists no versions.</translation>
+    </message>
+    <message>
+        <source>The versions could not be loaded. Check your internet connection and try again.
+
+%1</source>
+        <translation>The versions could not be loaded. Check your internet connection and try again.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (snapshot)</source>
+        <translation>%1 (snapshot)</translation>
+    </message>
+    <message>
+        <source>Loading the loader versions for %1…</source>
+        <translation>Loading the loader versions for %1…</translation>
+    </message>
+    <message>
+        <source>%1 has no loader for Minecraft %2 yet: choose another version.</source>
+        <translation>%1 has no loader for Minecraft %2 yet: choose another version.</translation>
+    </message>
+    <message>
+        <source>%1 (recommended)</source>
+        <translation>%1 (recommended)</translation>
+    </message>
+    <message>
+        <source>Wait for the list of versions to load, or try again.</source>
+        <translation>Wait for the list of versions to load, or try again.</translation>
     </message>
 </context>
 <context>

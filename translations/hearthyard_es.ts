@@ -903,6 +903,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <source>The installation was started without the build to install</source>
         <translation>La instalación se inició sin la versión que había que instalar</translation>
     </message>
+    <message>
+        <source>Looking up the build to install</source>
+        <translation>Buscando la build que se va a instalar</translation>
+    </message>
 </context>
 <context>
     <name>install_progress</name>
@@ -1002,6 +1006,72 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     <message>
         <source>the parsed value would take more than %1 times the size of the text</source>
         <translation>el valor leído ocuparía más de %1 veces el tamaño del texto</translation>
+    </message>
+</context>
+<context>
+    <name>kind_plan</name>
+    <message>
+        <source>%1 lists no game versions</source>
+        <translation>%1 no publica ninguna versión del juego</translation>
+    </message>
+    <message>
+        <source>%1 has no server for Minecraft %2</source>
+        <translation>%1 no tiene servidor para Minecraft %2</translation>
+    </message>
+    <message>
+        <source>No versions can be listed for servers of the kind &apos;%1&apos;</source>
+        <translation>No se pueden listar versiones para servidores del tipo '%1'</translation>
+    </message>
+    <message>
+        <source>Paper has no build for Minecraft %1 yet</source>
+        <translation>Paper aún no tiene ninguna build para Minecraft %1</translation>
+    </message>
+    <message>
+        <source>Fabric has no loader for Minecraft %1</source>
+        <translation>Fabric no tiene loader para Minecraft %1</translation>
+    </message>
+    <message>
+        <source>Fabric lists no server installer</source>
+        <translation>Fabric no publica ningún instalador de servidor</translation>
+    </message>
+</context>
+<context>
+    <name>kinds</name>
+    <message>
+        <source>The official server, no mods</source>
+        <translation>El servidor oficial, sin mods</translation>
+    </message>
+    <message>
+        <source>Plugins (Bukkit/Spigot/Paper)</source>
+        <translation>Plugins (Bukkit/Spigot/Paper)</translation>
+    </message>
+    <message>
+        <source>Plugins, with more settings (Paper)</source>
+        <translation>Plugins, con más opciones (Paper)</translation>
+    </message>
+    <message>
+        <source>Mods (Fabric)</source>
+        <translation>Mods (Fabric)</translation>
+    </message>
+    <message>
+        <source>Mods (Quilt and most Fabric mods)</source>
+        <translation>Mods (Quilt y la mayoría de mods de Fabric)</translation>
+    </message>
+    <message>
+        <source>Mods (Forge)</source>
+        <translation>Mods (Forge)</translation>
+    </message>
+    <message>
+        <source>Mods (NeoForge)</source>
+        <translation>Mods (NeoForge)</translation>
+    </message>
+    <message>
+        <source>Modpack ZIP</source>
+        <translation>Modpack ZIP</translation>
+    </message>
+    <message>
+        <source>A server pack (.zip) you already have</source>
+        <translation>Un server pack (.zip) que ya tienes</translation>
     </message>
 </context>
 <context>
@@ -2791,38 +2861,6 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
         <translation>Ajustes</translation>
     </message>
     <message>
-        <source>⚡  Vanilla</source>
-        <translation>⚡  Vanilla</translation>
-    </message>
-    <message>
-        <source>Official Mojang server.</source>
-        <translation>Servidor oficial de Mojang.</translation>
-    </message>
-    <message>
-        <source>Automatic installation, easy and fast.</source>
-        <translation>Instalación automática, fácil y rápida.</translation>
-    </message>
-    <message>
-        <source>Ideal for playing survival with friends.</source>
-        <translation>Ideal para jugar en supervivencia con amigos.</translation>
-    </message>
-    <message>
-        <source>📦  Modpack (Server Pack .zip)</source>
-        <translation>📦  Modpack (paquete de servidor .zip)</translation>
-    </message>
-    <message>
-        <source>Install any modpack if you have its Server Pack.</source>
-        <translation>Instala cualquier modpack si tienes su paquete de servidor (el «Server Pack»).</translation>
-    </message>
-    <message>
-        <source>(For now, recommended: BMC5).</source>
-        <translation>(Por ahora, recomendado: BMC5).</translation>
-    </message>
-    <message>
-        <source>We do not download automatically: you choose the local .zip.</source>
-        <translation>No descargamos nada automáticamente: tú eliges el .zip local.</translation>
-    </message>
-    <message>
         <source>Choose server type</source>
         <translation>Elige el tipo de servidor</translation>
     </message>
@@ -2929,6 +2967,74 @@ Download Java %2 for it now? (The old one is kept in the server&apos;s deleted f
     <message>
         <source>Enter a name for your server</source>
         <translation>Escribe un nombre para tu servidor</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Choose the version</source>
+        <translation>Elige la versión</translation>
+    </message>
+    <message>
+        <source>The newest release is chosen for you; pick an older one if your friends play on it.</source>
+        <translation>Ya está elegida la versión más reciente; elige una anterior si tus amigos juegan en ella.</translation>
+    </message>
+    <message>
+        <source>Show snapshots</source>
+        <translation>Mostrar snapshots</translation>
+    </message>
+    <message>
+        <source>Loader version</source>
+        <translation>Versión del loader</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>%1 version</source>
+        <translation>Versión de %1</translation>
+    </message>
+    <message>
+        <source>Loading the versions of %1…</source>
+        <translation>Cargando las versiones de %1…</translation>
+    </message>
+    <message>
+        <source>The list of versions could not be read</source>
+        <translation>No se pudo leer la lista de versiones</translation>
+    </message>
+    <message>
+        <source>%1 lists no versions.</source>
+        <translation>%1 no publica ninguna versión.</translation>
+    </message>
+    <message>
+        <source>The versions could not be loaded. Check your internet connection and try again.
+
+%1</source>
+        <translation>No se pudieron cargar las versiones. Comprueba tu conexión a internet y vuelve a intentarlo.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (snapshot)</source>
+        <translation>%1 (snapshot)</translation>
+    </message>
+    <message>
+        <source>Loading the loader versions for %1…</source>
+        <translation>Cargando las versiones del loader para %1…</translation>
+    </message>
+    <message>
+        <source>%1 has no loader for Minecraft %2 yet: choose another version.</source>
+        <translation>%1 aún no tiene loader para Minecraft %2: elige otra versión.</translation>
+    </message>
+    <message>
+        <source>%1 (recommended)</source>
+        <translation>%1 (recomendada)</translation>
+    </message>
+    <message>
+        <source>Wait for the list of versions to load, or try again.</source>
+        <translation>Espera a que cargue la lista de versiones o vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/health/health_monitor.h"
+#include "core/installers/kinds.h"
 #include "core/installers/modpack_zip.h"
 #include "core/platform/login_start.h"
 #include "core/run/runtime.h"
@@ -234,7 +235,7 @@ void MainWindow::open_wizard()
             return;
 
         std::optional<QString> zip;
-        if (result->kind != QLatin1String("vanilla")) {
+        if (!installers::kinds::is_download(result->kind)) {
             // The new folder's path has a blank exactly when the servers folder's has.
             zip = _choose_pack(config::SERVERS_DIR());
             if (!zip)
@@ -274,7 +275,7 @@ void MainWindow::_finish_installing(const QString& server_id)
         if (!entry)
             return;
         std::optional<QString> zip;
-        if (server_manager::kind(*entry) != QLatin1String("vanilla")) {
+        if (!installers::kinds::is_download(server_manager::kind(*entry))) {
             zip = _choose_pack(server_manager::path(*entry));
             if (!zip || zip->isEmpty())
                 return; // the card stays as it was
@@ -317,8 +318,14 @@ void MainWindow::_install(const server_manager::ServerEntry& entry, const std::o
     params.server_dir = server_manager::path(entry);
     params.ram_gb = server_manager::ram_gb(entry);
     params.allow_non_premium = server_manager::allow_non_premium(entry);
-    params.kind = zip ? QStringLiteral("modpack") : QStringLiteral("vanilla");
+    params.kind = zip ? QStringLiteral("modpack") : server_manager::kind(entry);
     params.zip_path = zip;
+    // The versions chosen in the wizard; the build is looked up by the installation.
+    const server_kind::Versions chosen = server_kind::versions(entry);
+    if (!zip && !chosen.game.isEmpty())
+        params.mc_version = chosen.game;
+    if (!zip && !chosen.loader_version.isEmpty())
+        params.loader_version = chosen.loader_version;
     const InstallOutcome outcome = run_installation(params, this);
     const QString name = server_manager::name(entry);
 

@@ -1,14 +1,21 @@
 #include "ui/wizard.h"
 
+#include "core/base/error.h"
 #include "core/base/i18n.h"
 #include "core/base/whole_chars.h"
+#include "core/installers/kind_plan.h"
+#include "core/installers/kinds.h"
+#include "core/net/http.h"
 #include "core/server/server_manager.h"
 #include "ui/message_box.h"
+#include "ui/slot_guard.h"
 #include "ui/theme.h"
 #include "ui/widgets/wizard_frame.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +104,29 @@ void set_card_selected(QPushButton* card, bool selected)
     theme::set_state(card, "selected", selected ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+// What a fetch of the lists brings back to the page: the lists, or the failure's words.
+struct GameLists {
+    QList<installers::game_version::GameVersion> versions;
+    QString failure;
+};
+struct LoaderLists {
+    QList<installers::game_version::LoaderVersion> versions;
+    QString failure;
+};
+
+// The "Kind<Id>" object name of a kind's card: "KindVanilla", "KindModpack".
+QString card_name(const QString& id) { return QStringLiteral("Kind") + id.left(1).toUpper() + id.mid(1); }
+
+bool loader_kind(const QString& id)
+{
+    const auto kind = installers::kinds::find(id);
+    return kind && kind->loader;
+}
+
+const int VERSION_PAGE = 1;
+const int EXPOSURE_PAGE = 2;
+const int SETTINGS_PAGE = 3;
+
 } // namespace
 
 CreateServerWizard::CreateServerWizard(QWidget* parent) : QDialog(parent)
@@ -129,6 +159,7 @@ CreateServerWizard::CreateServerWizard(QWidget* parent) : QDialog(parent)
     connect(m_btn_next, &QPushButton::clicked, this, &CreateServerWizard::next);
 
     m_pages->addWidget(_build_kind_page());
+    m_pages->addWidget(_build_version_page());
     m_pages->addWidget(_build_exposure_page());
     m_pages->addWidget(_build_settings_page());
     m_pages->setCurrentIndex(0);
@@ -142,8 +173,8 @@ QWidget* CreateServerWizard::_build_step_bar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    const QStringList names = {i18n::tr("wizard", "Server type"), i18n::tr("wizard", "Public access"),
-                               i18n::tr("wizard", "Settings")};
+    const QStringList names = {i18n::tr("wizard", "Server type"), i18n::tr("wizard", "Version"),
+                               i18n::tr("wizard", "Public access"), i18n::tr("wizard", "Settings")};
     for (int i = 0; i < names.size(); ++i) {
         if (i > 0) {
             auto* divider = new QLabel(QStringLiteral("→"), bar);
@@ -161,21 +192,226 @@ QWidget* CreateServerWizard::_build_step_bar()
 
 QWidget* CreateServerWizard::_build_kind_page()
 {
-    m_card_vanilla =
-        make_card({i18n::tr("wizard", "⚡  Vanilla"), QString(), i18n::tr("wizard", "Official Mojang server."),
-                   i18n::tr("wizard", "Automatic installation, easy and fast."),
-                   i18n::tr("wizard", "Ideal for playing survival with friends.")},
-                  QStringLiteral("KindVanilla"));
-    m_card_modpack = make_card({i18n::tr("wizard", "📦  Modpack (Server Pack .zip)"), QString(),
-                                i18n::tr("wizard", "Install any modpack if you have its Server Pack."),
-                                i18n::tr("wizard", "(For now, recommended: BMC5)."),
-                                i18n::tr("wizard", "We do not download automatically: you choose the local .zip.")},
-                               QStringLiteral("KindModpack"));
-    connect(m_card_vanilla, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("vanilla")); });
-    connect(m_card_modpack, &QPushButton::clicked, this, [this] { _choose_kind(QStringLiteral("modpack")); });
-    return make_card_page(i18n::tr("wizard", "Choose server type"),
-                          i18n::tr("wizard", "Select the type of server you want to create."), m_card_vanilla,
-                          m_card_modpack);
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    add_heading(v, i18n::tr("wizard", "Choose server type"),
+                i18n::tr("wizard", "Select the type of server you want to create."));
+    auto* grid = new QGridLayout;
+    grid->setSpacing(12);
+    const QList<installers::kinds::Kind> kinds = installers::kinds::offered();
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const auto& kind = kinds[i];
+        QPushButton* card = make_card({kind.name, kind.purpose}, card_name(kind.id));
+        card->setMinimumHeight(84);
+        card->setProperty("kind", kind.id);
+        connect(card, &QPushButton::clicked, this, [this, id = kind.id] { _choose_kind(id); });
+        grid->addWidget(card, static_cast<int>(i / 3), static_cast<int>(i % 3));
+        m_kind_cards.append(card);
+    }
+    v->addLayout(grid);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* CreateServerWizard::_build_version_page()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    add_heading(v, i18n::tr("wizard", "Choose the version"),
+                i18n::tr("wizard", "The newest release is chosen for you; pick an older one if your friends play "
+                                   "on it."));
+    m_version_title = field_label(QString());
+    v->addWidget(m_version_title);
+    auto* game_row = new QHBoxLayout;
+    m_combo_game = new QComboBox(page);
+    m_combo_game->setObjectName(QStringLiteral("GameVersion"));
+    m_combo_game->setMinimumHeight(36);
+    m_combo_game->setMinimumWidth(220);
+    m_combo_game->setMaxVisibleItems(12);
+    m_chk_snapshots = new QCheckBox(i18n::tr("wizard", "Show snapshots"), page);
+    m_chk_snapshots->setObjectName(QStringLiteral("ShowSnapshots"));
+    game_row->addWidget(m_combo_game);
+    game_row->addSpacing(12);
+    game_row->addWidget(m_chk_snapshots);
+    game_row->addStretch(1);
+    v->addLayout(game_row);
+    v->addSpacing(10);
+
+    m_loader_label = field_label(i18n::tr("wizard", "Loader version"));
+    v->addWidget(m_loader_label);
+    m_combo_loader = new QComboBox(page);
+    m_combo_loader->setObjectName(QStringLiteral("LoaderVersion"));
+    m_combo_loader->setMinimumHeight(36);
+    m_combo_loader->setMinimumWidth(220);
+    m_combo_loader->setMaxVisibleItems(12);
+    auto* loader_row = new QHBoxLayout;
+    loader_row->addWidget(m_combo_loader);
+    loader_row->addStretch(1);
+    v->addLayout(loader_row);
+    v->addSpacing(10);
+
+    m_version_status = new QLabel(page);
+    m_version_status->setObjectName(QStringLiteral("VersionStatus"));
+    m_version_status->setWordWrap(true);
+    v->addWidget(m_version_status);
+    m_btn_retry = new QPushButton(i18n::tr("wizard", "Try again"), page);
+    m_btn_retry->setObjectName(QStringLiteral("VersionRetry"));
+    m_btn_retry->setMinimumHeight(32);
+    auto* retry_row = new QHBoxLayout;
+    retry_row->addWidget(m_btn_retry);
+    retry_row->addStretch(1);
+    v->addLayout(retry_row);
+    v->addStretch(1);
+
+    connect(m_btn_retry, &QPushButton::clicked, this, [this] { guarded([this] { _load_versions(); }); });
+    connect(m_chk_snapshots, &QCheckBox::toggled, this, [this] { guarded([this] { _show_versions(); }); });
+    connect(m_combo_game, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { _load_loaders(); }); });
+    _show_status(QString(), false);
+    return page;
+}
+
+void CreateServerWizard::_show_status(const QString& text, bool failed)
+{
+    m_version_status->setText(text);
+    m_version_status->setVisible(!text.isEmpty());
+    theme::set_state(m_version_status, "failed", failed ? QStringLiteral("true") : QStringLiteral("false"));
+    m_btn_retry->setVisible(failed);
+}
+
+bool CreateServerWizard::_has_version_page() const { return installers::kinds::is_download(m_kind); }
+
+void CreateServerWizard::_load_versions()
+{
+    const QString kind = m_kind;
+    const auto info = installers::kinds::find(kind);
+    const QString name = info ? info->name : kind;
+    m_version_title->setText(i18n::tr("wizard", "%1 version").arg(name));
+    const bool loader = info && info->loader;
+    m_loader_label->setVisible(loader);
+    m_combo_loader->setVisible(loader);
+    m_versions.clear();
+    m_versions_kind = kind;
+    m_combo_game->clear();
+    m_combo_loader->clear();
+    m_combo_game->setEnabled(false);
+    m_chk_snapshots->setVisible(false);
+    _show_status(i18n::tr("wizard", "Loading the versions of %1…").arg(name), false);
+    const int request = ++m_request;
+    ui_post::run_then(
+        m_inbox.mailbox(),
+        [kind] {
+            GameLists lists;
+            try {
+                http::Client client;
+                lists.versions = installers::kind_plan::game_versions(client, kind);
+            } catch (const std::exception& e) {
+                lists.failure = error_text(e);
+            } catch (...) {
+                lists.failure = i18n::tr("wizard", "The list of versions could not be read");
+            }
+            return lists;
+        },
+        [this, request, name](GameLists lists) {
+            guarded([&] {
+                if (request != m_request)
+                    return;
+                if (!lists.failure.isEmpty() || lists.versions.isEmpty()) {
+                    const QString why =
+                        lists.failure.isEmpty() ? i18n::tr("wizard", "%1 lists no versions.").arg(name) : lists.failure;
+                    _show_status(i18n::tr("wizard", "The versions could not be loaded. Check your internet "
+                                                    "connection and try again.\n\n%1")
+                                     .arg(why),
+                                 true);
+                    return;
+                }
+                m_versions = lists.versions;
+                _show_status(QString(), false);
+                _show_versions();
+            });
+        });
+}
+
+void CreateServerWizard::_show_versions()
+{
+    using installers::game_version::GameVersion;
+    const bool any_snapshot =
+        std::any_of(m_versions.begin(), m_versions.end(), [](const GameVersion& g) { return !g.release; });
+    m_chk_snapshots->setVisible(any_snapshot);
+    const bool snapshots = any_snapshot && m_chk_snapshots->isChecked();
+    const QString kept = m_combo_game->currentData().toString();
+    QList<GameVersion> shown;
+    for (const GameVersion& g : m_versions)
+        if (g.release || snapshots)
+            shown << g;
+    {
+        const QSignalBlocker quiet(m_combo_game);
+        m_combo_game->clear();
+        for (const GameVersion& g : shown)
+            m_combo_game->addItem(g.release ? g.id : i18n::tr("wizard", "%1 (snapshot)").arg(g.id), g.id);
+        // The version chosen before the switch stays chosen; else the newest release.
+        int index = m_combo_game->findData(kept);
+        if (index < 0)
+            index = static_cast<int>(installers::kind_plan::newest_release(shown));
+        m_combo_game->setCurrentIndex(index);
+    }
+    m_combo_game->setEnabled(!shown.isEmpty());
+    _load_loaders();
+}
+
+void CreateServerWizard::_load_loaders()
+{
+    const auto info = installers::kinds::find(m_kind);
+    const QString game = m_combo_game->currentData().toString();
+    if (!info || !info->loader || game.isEmpty())
+        return;
+    const QString kind = m_kind;
+    m_combo_loader->clear();
+    m_combo_loader->setEnabled(false);
+    _show_status(i18n::tr("wizard", "Loading the loader versions for %1…").arg(game), false);
+    const int request = ++m_request;
+    ui_post::run_then(
+        m_inbox.mailbox(),
+        [kind, game] {
+            LoaderLists lists;
+            try {
+                http::Client client;
+                lists.versions = installers::kind_plan::loader_versions(client, kind, game);
+            } catch (const std::exception& e) {
+                lists.failure = error_text(e);
+            } catch (...) {
+                lists.failure = i18n::tr("wizard", "The list of versions could not be read");
+            }
+            return lists;
+        },
+        [this, request, game, name = info->name](LoaderLists lists) {
+            guarded([&] {
+                if (request != m_request)
+                    return;
+                if (!lists.failure.isEmpty()) {
+                    _show_status(i18n::tr("wizard", "The versions could not be loaded. Check your internet "
+                                                    "connection and try again.\n\n%1")
+                                     .arg(lists.failure),
+                                 true);
+                    return;
+                }
+                if (lists.versions.isEmpty()) {
+                    _show_status(i18n::tr("wizard", "%1 has no loader for Minecraft %2 yet: choose another "
+                                                    "version.")
+                                     .arg(name, game),
+                                 false);
+                    return;
+                }
+                for (const auto& l : lists.versions)
+                    m_combo_loader->addItem(
+                        l.recommended ? i18n::tr("wizard", "%1 (recommended)").arg(l.version) : l.version, l.version);
+                m_combo_loader->setCurrentIndex(
+                    static_cast<int>(installers::game_version::recommended_index(lists.versions)));
+                m_combo_loader->setEnabled(true);
+                _show_status(QString(), false);
+            });
+        });
 }
 
 QWidget* CreateServerWizard::_build_exposure_page()
@@ -263,9 +499,16 @@ QWidget* CreateServerWizard::_build_settings_page()
 void CreateServerWizard::_choose_kind(const QString& kind)
 {
     m_kind = kind;
-    set_card_selected(m_card_vanilla, kind == QLatin1String("vanilla"));
-    set_card_selected(m_card_modpack, kind == QLatin1String("modpack"));
-    m_pages->setCurrentIndex(1);
+    for (QPushButton* card : m_kind_cards)
+        set_card_selected(card, card->property("kind").toString() == kind);
+    if (_has_version_page()) {
+        // The lists of a kind already shown stay; a failed fetch is tried again.
+        if (m_versions_kind != kind || m_versions.isEmpty())
+            _load_versions();
+        m_pages->setCurrentIndex(VERSION_PAGE);
+    } else {
+        m_pages->setCurrentIndex(EXPOSURE_PAGE);
+    }
     _update_nav();
 }
 
@@ -274,7 +517,7 @@ void CreateServerWizard::_choose_exposure(const QString& exposure)
     m_exposure = exposure;
     set_card_selected(m_card_playit, exposure == QLatin1String("playit"));
     set_card_selected(m_card_portforward, exposure == QLatin1String("portforward"));
-    m_pages->setCurrentIndex(2);
+    m_pages->setCurrentIndex(SETTINGS_PAGE);
     _update_nav();
 }
 
@@ -282,7 +525,8 @@ void CreateServerWizard::_update_nav()
 {
     const int index = m_pages->currentIndex();
     m_btn_back->setEnabled(index > 0);
-    m_btn_next->setText(index == 2 ? i18n::tr("wizard", "🚀  Create server") : i18n::tr("wizard", "Next  →"));
+    m_btn_next->setText(index == SETTINGS_PAGE ? i18n::tr("wizard", "🚀  Create server")
+                                               : i18n::tr("wizard", "Next  →"));
     for (int i = 0; i < m_step_labels.size(); ++i) {
         QLabel* label = m_step_labels[i];
         label->setObjectName(i == index ? QStringLiteral("StepActive") : QStringLiteral("StepInactive"));
@@ -294,8 +538,11 @@ void CreateServerWizard::_update_nav()
 
 void CreateServerWizard::back()
 {
-    if (m_pages->currentIndex() > 0)
-        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
+    const int index = m_pages->currentIndex();
+    if (index == EXPOSURE_PAGE && !_has_version_page())
+        m_pages->setCurrentIndex(0);
+    else if (index > 0)
+        m_pages->setCurrentIndex(index - 1);
     _update_nav();
 }
 
@@ -308,17 +555,26 @@ void CreateServerWizard::next()
                                      i18n::tr("wizard", "Click one of the options to choose the server type."));
             return;
         }
-        m_pages->setCurrentIndex(1);
+        _choose_kind(m_kind);
+        return;
+    case VERSION_PAGE:
+        if (m_combo_game->currentData().toString().isEmpty() ||
+            (loader_kind(m_kind) && m_combo_loader->currentData().toString().isEmpty())) {
+            message_box::information(this, i18n::tr("wizard", "Select"),
+                                     i18n::tr("wizard", "Wait for the list of versions to load, or try again."));
+            return;
+        }
+        m_pages->setCurrentIndex(EXPOSURE_PAGE);
         _update_nav();
         return;
-    case 1:
+    case EXPOSURE_PAGE:
         if (m_exposure.isEmpty()) {
             message_box::information(
                 this, i18n::tr("wizard", "Select"),
                 i18n::tr("wizard", "Click one of the options to choose how friends will connect."));
             return;
         }
-        m_pages->setCurrentIndex(2);
+        m_pages->setCurrentIndex(SETTINGS_PAGE);
         _update_nav();
         return;
     default: {
@@ -332,6 +588,11 @@ void CreateServerWizard::next()
         if (emoji.isEmpty())
             emoji = DEFAULT_EMOJI;
         m_result = WizardResult{name, m_kind, m_exposure, m_chk_cracked->isChecked(), m_spin_ram->value(), emoji};
+        if (_has_version_page()) {
+            m_result->game_version = m_combo_game->currentData().toString();
+            if (loader_kind(m_kind))
+                m_result->loader_version = m_combo_loader->currentData().toString();
+        }
         accept();
         return;
     }

@@ -1,4 +1,5 @@
-// The outside services of the application on 127.0.0.1, for trial runs by hand (see
+// The outside services of the application on 127.0.0.1 (the version lists of every
+// kind of server among them), for trial runs by hand (see
 // scripts/trial.sh): prints the environment settings that point the application at
 // them, then serves until it is ended.
 //
@@ -8,6 +9,7 @@
 // installation can be watched (or its window closed) while it runs.
 
 #include "fakes/http_fake.h"
+#include "fakes/kind_downloads.h"
 #include "fakes/outside_world.h"
 
 #include <QCoreApplication>
@@ -40,8 +42,10 @@ int main(int argc, char* argv[])
         slow.pause = std::chrono::milliseconds(slow_jar_s * 1000 / std::max<qsizetype>(jar.size(), 1) + 1);
         fake.body(route, slow);
     }
+    // Paper, Purpur and Fabric beside the game's own versions, for the create wizard.
+    const auto kinds = hy::test::serve_kind_downloads(fake);
     QByteArray env;
-    for (const QString& kv : world.env)
+    for (const QString& kv : world.env + kinds.env)
         env += "export " + kv.toUtf8() + "\n";
     if (!env_file.isEmpty()) {
         QFile f(env_file);

@@ -331,8 +331,10 @@ int main(int argc, char** argv)
     auto* wizard = new hy::ui::CreateServerWizard(&host);
     const bool by_back = argc > 3 && QLatin1String(argv[3]) == QLatin1String("back");
     const int page = (argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0) + (by_back ? 1 : 0);
+    // wizard 1 [KIND]: the version page of that kind (vanilla unless given).
+    const QString kind = argc > 3 && !by_back ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("vanilla");
     if (page >= 1)
-        wizard->_choose_kind(QStringLiteral("vanilla"));
+        wizard->_choose_kind(kind);
     if (page >= 2)
         wizard->_choose_exposure(QStringLiteral("playit"));
     if (by_back)

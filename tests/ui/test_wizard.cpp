@@ -7,11 +7,13 @@
 #include "ui/wizard.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 
@@ -79,6 +81,39 @@ class TestWizard : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The version lists are asked of a port where nothing listens: the computer is
+    // offline for every project.
+    void initTestCase()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QByteArray closed = "http://127.0.0.1:" + QByteArray::number(probe.serverPort());
+        probe.close();
+        qputenv("HEARTHYARD_MANIFEST_URL", closed + "/manifest.json");
+        for (const char* api : {"HEARTHYARD_PAPER_API", "HEARTHYARD_PURPUR_API", "HEARTHYARD_FABRIC_META"})
+            qputenv(api, closed);
+    }
+
+    // Offline: a message in plain words and a retry, and Next waits for a version.
+    void offline_versions_offer_a_retry()
+    {
+        message_box::Seam seam;
+        Fixture f;
+        f.act(u"vanilla"_s);
+        auto* status = test::child<QLabel>(f.w, "VersionStatus");
+        auto* retry = test::child<QPushButton>(f.w, "VersionRetry");
+        QTRY_VERIFY(retry->isVisible());
+        QVERIFY2(status->text().contains(u"internet"_s), qPrintable(status->text()));
+        QVERIFY(!test::child<QComboBox>(f.w, "GameVersion")->isEnabled());
+        f.act(u"next"_s);
+        QCOMPARE(seam.shown().size(), 1);
+        QCOMPARE(test::child<QStackedWidget>(f.w, "WizardPages")->currentIndex(), 1);
+        // Trying again asks again (and fails again here).
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(!retry->isVisible());
+        QTRY_VERIFY(retry->isVisible());
+    }
+
     void navigation_data()
     {
         QTest::addColumn<QStringList>("actions");
@@ -87,21 +122,21 @@ private Q_SLOTS:
 
         QTest::addRow("start") << QStringList{} << 0 << QStringList{};
         QTest::addRow("back on the first page") << QStringList{u"back"_s} << 0 << QStringList{};
-        QTest::addRow("vanilla card moves on") << QStringList{u"vanilla"_s} << 1 << QStringList{u"vanilla"_s};
-        QTest::addRow("modpack card moves on") << QStringList{u"modpack"_s} << 1 << QStringList{u"modpack"_s};
+        QTest::addRow("vanilla card opens its versions") << QStringList{u"vanilla"_s} << 1 << QStringList{u"vanilla"_s};
+        QTest::addRow("modpack card skips the versions") << QStringList{u"modpack"_s} << 2 << QStringList{u"modpack"_s};
         QTest::addRow("back keeps the kind") << QStringList{u"vanilla"_s, u"back"_s} << 0 << QStringList{u"vanilla"_s};
         QTest::addRow("the other kind moves the selection")
-            << QStringList{u"vanilla"_s, u"back"_s, u"modpack"_s} << 1 << QStringList{u"modpack"_s};
+            << QStringList{u"vanilla"_s, u"back"_s, u"modpack"_s} << 2 << QStringList{u"modpack"_s};
         QTest::addRow("next after going back")
-            << QStringList{u"vanilla"_s, u"back"_s, u"next"_s} << 1 << QStringList{u"vanilla"_s};
-        QTest::addRow("both choices") << QStringList{u"vanilla"_s, u"playit"_s} << 2
-                                      << QStringList{u"vanilla"_s, u"playit"_s};
-        QTest::addRow("back from settings") << QStringList{u"modpack"_s, u"portforward"_s, u"back"_s} << 1
+            << QStringList{u"modpack"_s, u"back"_s, u"next"_s} << 2 << QStringList{u"modpack"_s};
+        QTest::addRow("both choices") << QStringList{u"modpack"_s, u"playit"_s} << 3
+                                      << QStringList{u"modpack"_s, u"playit"_s};
+        QTest::addRow("back from settings") << QStringList{u"modpack"_s, u"portforward"_s, u"back"_s} << 2
                                             << QStringList{u"modpack"_s, u"portforward"_s};
-        QTest::addRow("the other exposure") << QStringList{u"vanilla"_s, u"playit"_s, u"back"_s, u"portforward"_s} << 2
-                                            << QStringList{u"vanilla"_s, u"portforward"_s};
+        QTest::addRow("the other exposure") << QStringList{u"modpack"_s, u"playit"_s, u"back"_s, u"portforward"_s} << 3
+                                            << QStringList{u"modpack"_s, u"portforward"_s};
         QTest::addRow("back twice, then next twice")
-            << QStringList{u"modpack"_s, u"playit"_s, u"back"_s, u"back"_s, u"next"_s, u"next"_s} << 2
+            << QStringList{u"modpack"_s, u"playit"_s, u"back"_s, u"back"_s, u"next"_s, u"next"_s} << 3
             << QStringList{u"modpack"_s, u"playit"_s};
     }
 
@@ -116,7 +151,7 @@ private Q_SLOTS:
 
         QCOMPARE(test::child<QStackedWidget>(f.w, "WizardPages")->currentIndex(), page);
         QCOMPARE(test::child<QPushButton>(f.w, "WizardBack")->isEnabled(), page > 0);
-        QCOMPARE(test::child<QPushButton>(f.w, "BtnCreate")->text(), page == 2 ? CREATE : NEXT);
+        QCOMPARE(test::child<QPushButton>(f.w, "BtnCreate")->text(), page == 3 ? CREATE : NEXT);
 
         QStringList names, texts, colours;
         for (const QLabel* l : f.w->findChildren<QLabel*>(QRegularExpression(u"^Step(Active|Inactive)$"_s))) {
@@ -125,14 +160,14 @@ private Q_SLOTS:
             colours << l->palette().color(QPalette::WindowText).name();
         }
         QStringList expected_names, expected_colours;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             expected_names << (i == page ? u"StepActive"_s : u"StepInactive"_s);
             // The colour shows that the renamed label was styled again.
             expected_colours << (i == page ? u"#00d4aa"_s : u"#2a3a55"_s);
         }
         QCOMPARE(names, expected_names);
         QCOMPARE(colours, expected_colours);
-        QCOMPARE(texts, (QStringList{u"1. Server type"_s, u"2. Public access"_s, u"3. Settings"_s}));
+        QCOMPARE(texts, (QStringList{u"1. Server type"_s, u"2. Version"_s, u"3. Public access"_s, u"4. Settings"_s}));
 
         for (const auto& c : CARDS) {
             const QString want = selected.contains(c) ? u"true"_s : u"false"_s;
@@ -155,13 +190,13 @@ private Q_SLOTS:
         QTest::addRow("no kind") << QStringList{} << "" << 0 << "information"
                                  << "Select"
                                  << "Click one of the options to choose the server type.";
-        QTest::addRow("no exposure") << QStringList{u"vanilla"_s} << "" << 1 << "information"
+        QTest::addRow("no exposure") << QStringList{u"modpack"_s} << "" << 2 << "information"
                                      << "Select"
                                      << "Click one of the options to choose how friends will connect.";
-        QTest::addRow("empty name") << QStringList{u"vanilla"_s, u"playit"_s} << "" << 2 << "warning"
+        QTest::addRow("empty name") << QStringList{u"vanilla"_s, u"playit"_s} << "" << 3 << "warning"
                                     << "Missing name"
                                     << "Enter a name for your server";
-        QTest::addRow("blank name") << QStringList{u"modpack"_s, u"portforward"_s} << " \t  " << 2 << "warning"
+        QTest::addRow("blank name") << QStringList{u"modpack"_s, u"portforward"_s} << " \t  " << 3 << "warning"
                                     << "Missing name"
                                     << "Enter a name for your server";
     }

@@ -4,8 +4,11 @@
 #include "core/base/i18n.h"
 #include "core/base/log.h"
 #include "core/installers/java_runtime.h"
+#include "core/installers/kind_plan.h"
+#include "core/installers/kinds.h"
 #include "core/installers/modpack_zip.h"
 #include "core/installers/vanilla.h"
+#include "core/net/http.h"
 
 #include <utility>
 
@@ -47,29 +50,35 @@ void InstallerThread::run()
     std::optional<InstallResult> result;
     QString failure;
     const ProgressFn report = [this](const Progress& p) { _report(p); };
+    InstallParams params = m_params;
     try {
-        if (m_params.kind == QLatin1String("runtime")) {
-            const QString java = java_runtime::upgrade_runtime(m_params.server_dir, m_params.java_major, report);
-            _report(
-                {QStringLiteral("done"), 1.0, i18n::tr("install_job", "Java %1 is ready").arg(m_params.java_major)});
+        if (kinds::is_download(params.kind) && params.kind != QLatin1String("vanilla") &&
+            !(params.paper || params.purpur || params.fabric)) {
+            _report({QStringLiteral("plan"), 0.01, i18n::tr("install_job", "Looking up the build to install")});
+            http::Client client;
+            kind_plan::resolve(client, params);
+        }
+        if (params.kind == QLatin1String("runtime")) {
+            const QString java = java_runtime::upgrade_runtime(params.server_dir, params.java_major, report);
+            _report({QStringLiteral("done"), 1.0, i18n::tr("install_job", "Java %1 is ready").arg(params.java_major)});
             result = InstallResult{{QStringLiteral("java"), java}};
-        } else if (m_params.kind == QLatin1String("vanilla")) {
-            result = vanilla::install_vanilla(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
-                                              m_params.mc_version, report);
-        } else if (m_params.kind == QLatin1String("paper")) {
-            result = paper::install_paper(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
-                                          required(m_params.paper), report);
-        } else if (m_params.kind == QLatin1String("purpur")) {
-            result = purpur::install_purpur(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
-                                            required(m_params.purpur), report);
-        } else if (m_params.kind == QLatin1String("fabric")) {
-            result = fabric::install_fabric(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
-                                            required(m_params.fabric), report);
+        } else if (params.kind == QLatin1String("vanilla")) {
+            result = vanilla::install_vanilla(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                              params.mc_version, report);
+        } else if (params.kind == QLatin1String("paper")) {
+            result = paper::install_paper(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                          required(params.paper), report);
+        } else if (params.kind == QLatin1String("purpur")) {
+            result = purpur::install_purpur(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                            required(params.purpur), report);
+        } else if (params.kind == QLatin1String("fabric")) {
+            result = fabric::install_fabric(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                            required(params.fabric), report);
         } else {
-            if (!m_params.zip_path || m_params.zip_path->isEmpty())
+            if (!params.zip_path || params.zip_path->isEmpty())
                 throw Error(i18n::tr("install_job", "Missing zip_path for modpack"));
-            result = modpack_zip::install_modpack_from_zip(m_params.server_dir, *m_params.zip_path,
-                                                           m_params.allow_non_premium, m_params.ram_gb, report);
+            result = modpack_zip::install_modpack_from_zip(params.server_dir, *params.zip_path,
+                                                           params.allow_non_premium, params.ram_gb, report);
         }
     } catch (const std::exception& e) {
         result.reset();

@@ -6,6 +6,7 @@
 #include "core/base/log.h"
 #include "core/server/config.h"
 #include "core/server/health_settings.h"
+#include "core/server/server_kind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -149,7 +150,10 @@ ServerEntry add_new_server(const NewServer& choices, bool& recorded)
     set_ram_gb(entry, choices.ram_gb);
     set_emoji(entry, choices.emoji.isEmpty() ? default_emoji() : choices.emoji);
     health_settings::set_restart_on_crash(entry, true); // on for every new server
-    set_install_incomplete(entry, true);                // until its installation has ended well
+    // The versions to install, kept so that finishing an interrupted installation
+    // installs the same; the installation writes what it set up over them.
+    server_kind::set_versions(entry, {choices.game_version, QString(), choices.loader_version, QString()});
+    set_install_incomplete(entry, true); // until its installation has ended well
     update_server(entry);
     return entry;
 }

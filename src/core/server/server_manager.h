@@ -74,11 +74,13 @@ ServerEntry create_server_entry(const QString& name, const QString& kind);
 // What the creation flow collects for a new server.
 struct NewServer {
     QString name;     // trimmed, never empty
-    QString kind;     // "vanilla" or "modpack"
+    QString kind;     // "vanilla", "paper", "purpur", "fabric" (installers::kinds) or "modpack"
     QString exposure; // "playit" or "portforward"
     bool allow_non_premium = true;
     int ram_gb = DEFAULT_RAM_GB; // 2 to 24
     QString emoji;               // trimmed; the default emoji when blank
+    QString game_version;        // the chosen game version; empty: the newest release
+    QString loader_version;      // a loader kind's chosen loader version; empty: the recommended one
 };
 
 // create_server_entry(), then the entry rewritten with the choices made and marked

@@ -88,6 +88,8 @@ private Q_SLOTS:
         m_closed_url = u"http://127.0.0.1:%1/manifest.json"_s.arg(probe.serverPort());
         probe.close();
         qputenv("HEARTHYARD_MANIFEST_URL", m_closed_url.toUtf8());
+        for (const char* api : {"HEARTHYARD_PAPER_API", "HEARTHYARD_PURPUR_API", "HEARTHYARD_FABRIC_META"})
+            qputenv(api, m_closed_url.toUtf8());
     }
 
     // A pack for a game that needs a newer Java than its folder holds: the runtime is
@@ -148,11 +150,11 @@ private Q_SLOTS:
             << u"modpack"_s << QVariant(u"/nonexistent/pack.zip"_s) << QStringList() << u"ZIP no encontrado: "_s;
         // The vanilla installer runs: its first step, then the manifest cannot be had.
         QTest::addRow("vanilla") << u"vanilla"_s << QVariant() << QStringList{u"manifest 0.02"_s} << QString();
-        // The kinds that install one build are not taken for packs without it.
+        // The kinds that install one build are not taken for packs without it: the
+        // build is looked up first, and here its project cannot be reached.
         for (const QString& kind : {u"paper"_s, u"purpur"_s, u"fabric"_s}) {
             QTest::addRow("%s without its build", qPrintable(kind))
-                << kind << QVariant() << QStringList()
-                << u"The installation was started without the build to install"_s;
+                << kind << QVariant() << QStringList{u"plan 0.01"_s} << QString();
         }
     }
 
