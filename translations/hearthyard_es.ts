@@ -1071,7 +1071,7 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
     <message>
         <source>A server pack (.zip) you already have</source>
-        <translation>Un server pack (.zip) que ya tienes</translation>
+        <translation>Un paquete de servidor (.zip) que ya tienes</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/installers/fabric.h"
-#include "core/installers/install_job.h"
+#include "core/installers/install_params.h"
 #include "core/installers/paper.h"
 #include "core/installers/purpur.h"
 #include "core/installers/versions/game_version.h"

@@ -56,13 +56,13 @@ QString display_name(const QString& kind)
     return kind;
 }
 
-Versions versions(const server_manager::ServerEntry& entry)
+Versions versions(const json_io::Json& entry)
 {
     return {json_io::text(entry, GAME), json_io::text(entry, LOADER), json_io::text(entry, LOADER_VERSION),
             json_io::text(entry, BUILD)};
 }
 
-void set_versions(server_manager::ServerEntry& entry, const Versions& v)
+void set_versions(json_io::Json& entry, const Versions& v)
 {
     const auto put = [&](const char* key, const QString& value) {
         if (!value.isEmpty())
@@ -74,9 +74,9 @@ void set_versions(server_manager::ServerEntry& entry, const Versions& v)
     put(BUILD, v.build);
 }
 
-void set_installed(server_manager::ServerEntry& entry, const QString& kind, const Versions& v)
+void set_installed(json_io::Json& entry, const QString& kind, const Versions& v)
 {
-    server_manager::set_kind(entry, kind);
+    entry["kind"] = json_io::utf8(kind);
     const std::pair<const char*, QString> values[] = {
         {GAME, v.game}, {LOADER, v.loader}, {LOADER_VERSION, v.loader_version}, {BUILD, v.build}};
     for (const auto& [key, value] : values) {
@@ -87,9 +87,9 @@ void set_installed(server_manager::ServerEntry& entry, const QString& kind, cons
     }
 }
 
-QString label(const server_manager::ServerEntry& entry)
+QString label(const json_io::Json& entry)
 {
-    const QString kind = server_manager::kind(entry);
+    const QString kind = json_io::text(entry, "kind");
     const Versions v = versions(entry);
     const QString name = display_name(kind);
     // A pack names the loader it was found to carry after its own kind.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/server/server_manager.h"
+#include "core/base/json_io.h"
 
 #include <QString>
 
@@ -22,20 +22,20 @@ struct Versions {
 // kind text itself for any other value (so "modpack" shows as modpack).
 QString display_name(const QString& kind);
 
-Versions versions(const server_manager::ServerEntry& entry);
+Versions versions(const json_io::Json& entry);
 
 // Writes the versions that are known; the others are left as stored.
-void set_versions(server_manager::ServerEntry& entry, const Versions& versions);
+void set_versions(json_io::Json& entry, const Versions& versions);
 
 // After a change of kind or version: the new kind, and the versions of the new
 // installation in place of the old ones (those it does not know are dropped, so no
 // build of an earlier Paper stays beside a Fabric loader). Members already in the
 // entry keep their place; new ones come after every earlier key.
-void set_installed(server_manager::ServerEntry& entry, const QString& kind, const Versions& versions);
+void set_installed(json_io::Json& entry, const QString& kind, const Versions& versions);
 
 // The kind with its versions: "⚡ Vanilla 1.21.4", "Paper 1.21.4 · build 231",
 // "Fabric 1.21.4 · loader 0.16.9", "Forge 1.20.1 · 47.3.0",
 // "modpack · Forge 1.20.1 · 47.3.0"; the kind's name alone when no version is known.
-QString label(const server_manager::ServerEntry& entry);
+QString label(const json_io::Json& entry);
 
 } // namespace hy::server_kind

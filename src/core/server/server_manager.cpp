@@ -104,7 +104,6 @@ void set_ram_gb(ServerEntry& entry, int gb) { entry["ram_gb"] = gb; }
 void set_allow_non_premium(ServerEntry& entry, bool on) { entry["allow_non_premium"] = on; }
 void set_exposure(ServerEntry& entry, const QString& exposure) { entry["exposure"] = json_io::utf8(exposure); }
 void set_emoji(ServerEntry& entry, const QString& emoji) { entry["emoji"] = json_io::utf8(emoji); }
-void set_kind(ServerEntry& entry, const QString& kind) { entry["kind"] = json_io::utf8(kind); }
 
 std::vector<ServerEntry> list_servers()
 {

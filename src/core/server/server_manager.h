@@ -63,8 +63,6 @@ void set_ram_gb(ServerEntry& entry, int gb);
 void set_allow_non_premium(ServerEntry& entry, bool on);
 void set_exposure(ServerEntry& entry, const QString& exposure);
 void set_emoji(ServerEntry& entry, const QString& emoji);
-// A change of kind (a version change to another server type): "vanilla", "paper", …
-void set_kind(ServerEntry& entry, const QString& kind);
 
 std::vector<ServerEntry> list_servers();
 

@@ -40,7 +40,7 @@ private Q_SLOTS:
         QFETCH(QStringList, versions);
         QFETCH(QString, label);
         versions.resize(4);
-        server_manager::ServerEntry entry{{"id", "abc"}, {"kind", kind.toStdString()}};
+        json_io::Json entry{{"id", "abc"}, {"kind", kind.toStdString()}};
         server_kind::set_versions(entry, {versions[0], versions[1], versions[2], versions[3]});
         QCOMPARE(server_kind::label(entry), label);
     }
@@ -49,7 +49,7 @@ private Q_SLOTS:
     // installation does not tell stays as stored.
     void versions_written_when_known()
     {
-        server_manager::ServerEntry entry{{"id", "abc"}, {"kind", "modpack"}, {"loader", "Forge"}};
+        json_io::Json entry{{"id", "abc"}, {"kind", "modpack"}, {"loader", "Forge"}};
         server_kind::set_versions(
             entry, installers::versions_of(
                        {{u"zip"_s, u"/p/a.zip"_s}, {u"java"_s, u"/s/bin/java"_s}, {u"game_version"_s, u"1.20.1"_s}}));
@@ -62,7 +62,7 @@ private Q_SLOTS:
     // none of the old installation's left beside them, other members untouched.
     void change_replaces_the_record()
     {
-        server_manager::ServerEntry entry{
+        json_io::Json entry{
             {"id", "abc"}, {"kind", "paper"}, {"game_version", "1.21.4"}, {"build", "231"}, {"ram_gb", 8}};
         server_kind::set_installed(entry, u"fabric"_s, {u"1.21.5"_s, {}, u"0.16.14"_s, {}});
         QCOMPARE(QString::fromStdString(entry.dump()),
