@@ -47,6 +47,8 @@ void InstallerThread::run()
     std::optional<InstallResult> result;
     QString failure;
     const ProgressFn report = [this](const Progress& p) { _report(p); };
+    loader_installer::RunLimits limits;
+    limits.should_stop = [this] { return m_stop.load(); };
     try {
         if (m_params.kind == QLatin1String("runtime")) {
             const QString java = java_runtime::upgrade_runtime(m_params.server_dir, m_params.java_major, report);
@@ -65,6 +67,15 @@ void InstallerThread::run()
         } else if (m_params.kind == QLatin1String("fabric")) {
             result = fabric::install_fabric(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
                                             required(m_params.fabric), report);
+        } else if (m_params.kind == QLatin1String("quilt")) {
+            result = quilt::install_quilt(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                          required(m_params.quilt), report, limits);
+        } else if (m_params.kind == QLatin1String("forge")) {
+            result = forge::install_forge(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                          required(m_params.forge), report, limits);
+        } else if (m_params.kind == QLatin1String("neoforge")) {
+            result = neoforge::install_neoforge(m_params.server_dir, m_params.ram_gb, m_params.allow_non_premium,
+                                                required(m_params.neoforge), report, limits);
         } else {
             if (!m_params.zip_path || m_params.zip_path->isEmpty())
                 throw Error(i18n::tr("install_job", "Missing zip_path for modpack"));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/installers/fabric.h"
+#include "core/installers/forge.h"
 #include "core/installers/install_result.h"
+#include "core/installers/neoforge.h"
 #include "core/installers/paper.h"
 #include "core/installers/progress.h"
 #include "core/installers/purpur.h"
+#include "core/installers/quilt.h"
 
 #include <QString>
 #include <QThread>
@@ -17,18 +20,21 @@ namespace hy::installers {
 // What one installation needs.
 struct InstallParams {
     QString server_dir;
-    // "vanilla" runs the vanilla installer; "paper", "purpur" and "fabric" that kind's
-    // installer with its build below; "runtime" replaces the folder's Java by one of
+    // "vanilla" runs the vanilla installer; "paper", "purpur", "fabric", "quilt",
+    // "forge" and "neoforge" that kind's installer with its build below; "runtime" replaces the folder's Java by one of
     // `java_major`; anything else runs the server-pack installer.
     QString kind;
     int ram_gb = 8;
     bool allow_non_premium = true;
-    std::optional<QString> mc_version;   // none: the newest release
-    std::optional<QString> zip_path;     // required for the server-pack installer
-    int java_major = 0;                  // for "runtime"
-    std::optional<paper::Build> paper;   // required for "paper"
-    std::optional<purpur::Build> purpur; // required for "purpur"
-    std::optional<fabric::Build> fabric; // required for "fabric"
+    std::optional<QString> mc_version;       // none: the newest release
+    std::optional<QString> zip_path;         // required for the server-pack installer
+    int java_major = 0;                      // for "runtime"
+    std::optional<paper::Build> paper;       // required for "paper"
+    std::optional<purpur::Build> purpur;     // required for "purpur"
+    std::optional<fabric::Build> fabric;     // required for "fabric"
+    std::optional<quilt::Build> quilt;       // required for "quilt"
+    std::optional<forge::Build> forge;       // required for "forge"
+    std::optional<neoforge::Build> neoforge; // required for "neoforge"
 };
 
 // Runs one installation in run(). Every run emits its progress reports in the
@@ -44,7 +50,7 @@ public:
 
     // Asks the installation to end early; safe from any thread. It ends with failed()
     // at its next progress report (what it is doing at that moment, a download wait or
-    // an extraction, runs to its end first).
+    // an extraction, runs to its end first; a loader's running installer is ended).
     void request_stop() { m_stop = true; }
 
     // The failure text of a stopped installation.
