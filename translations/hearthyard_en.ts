@@ -1088,10 +1088,6 @@ Its log, to attach to a bug report, is %1
         <translation>%1 was stopped before it had finished</translation>
     </message>
     <message>
-        <source>%1 did not finish within %2 minutes and was stopped</source>
-        <translation>%1 did not finish within %2 minutes and was stopped</translation>
-    </message>
-    <message>
         <source>(it printed nothing)</source>
         <translation>(it printed nothing)</translation>
     </message>
@@ -1118,6 +1114,10 @@ Its log, to attach to a bug report, is %1
     <message>
         <source>%1 ended without writing %2; nothing was installed</source>
         <translation>%1 ended without writing %2; nothing was installed</translation>
+    </message>
+    <message>
+        <source>%1 was still running after %2 minutes and was stopped</source>
+        <translation>%1 was still running after %2 minutes and was stopped</translation>
     </message>
 </context>
 <context>

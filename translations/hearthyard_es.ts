@@ -1088,10 +1088,6 @@ Su registro, para adjuntarlo a un informe de errores, es %1
         <translation>%1 se detuvo antes de terminar</translation>
     </message>
     <message>
-        <source>%1 did not finish within %2 minutes and was stopped</source>
-        <translation>%1 no terminó en %2 minutos y se ha detenido</translation>
-    </message>
-    <message>
         <source>(it printed nothing)</source>
         <translation>(no escribió nada)</translation>
     </message>
@@ -1118,6 +1114,10 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     <message>
         <source>%1 ended without writing %2; nothing was installed</source>
         <translation>%1 terminó sin escribir %2; no se ha instalado nada</translation>
+    </message>
+    <message>
+        <source>%1 was still running after %2 minutes and was stopped</source>
+        <translation>%1 seguía en marcha al cabo de %2 minutos y se ha detenido</translation>
     </message>
 </context>
 <context>

@@ -206,9 +206,10 @@ void run(const QString& java_exe, const QString& installer, const QStringList& a
             throw Error(i18n::tr("loader_installer", "%1 was stopped before it had finished").arg(name));
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            throw Error(i18n::tr("loader_installer", "%1 did not finish within %2 minutes and was stopped")
+            const auto minutes = std::chrono::ceil<std::chrono::minutes>(limits.timeout).count();
+            throw Error(i18n::tr("loader_installer", "%1 was still running after %2 minutes and was stopped")
                             .arg(name)
-                            .arg(std::chrono::duration_cast<std::chrono::minutes>(limits.timeout).count()));
+                            .arg(minutes));
         }
     }
     std::optional<int> code = child->exit_code();
