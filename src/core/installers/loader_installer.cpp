@@ -231,6 +231,9 @@ void remove_start_files(const QString& server_dir)
     const QDir dir(server_dir);
     for (const char* name : {"run.sh", "run.bat", "user_jvm_args.txt"})
         QFile::remove(dir.filePath(QString::fromLatin1(name)));
+    // Forge's launcher shim (from 1.20.3) runs the server with java -jar too.
+    for (const QString& shim : dir.entryList({QStringLiteral("forge-*-shim.jar")}, QDir::Files))
+        QFile::remove(dir.filePath(shim));
     // Each removal lets the next jar in the pack start's order be found.
     for (int i = 0; i < 64; ++i) {
         const std::optional<QString> jar = pack_start::find_server_jar(server_dir);

@@ -61,8 +61,9 @@ void run(const QString& java_exe, const QString& installer, const QStringList& a
          const Reporter& report, const RunLimits& limits);
 
 // Deletes what would let the folder start after a failed installation: run.sh,
-// run.bat, user_jvm_args.txt and every jar the pack start would run
-// (pack_start::find_server_jar), so that a half-installed loader is never started.
+// run.bat, user_jvm_args.txt, Forge's forge-*-shim.jar and every jar the pack start
+// would run (pack_start::find_server_jar), so that a half-installed loader is never
+// started.
 void remove_start_files(const QString& server_dir);
 
 // Deletes the installer jar and the log it leaves beside itself (<jar>.log).

@@ -22,8 +22,8 @@ QStringList installer_args(const Build& build, const QString& server_dir)
             QStringLiteral("server"),
             build.game_version,
             build.loader_version,
-            QStringLiteral("--download-server"),
-            QStringLiteral("--install-dir=") + QDir::toNativeSeparators(QDir(server_dir).absolutePath())};
+            QStringLiteral("--install-dir=") + QDir::toNativeSeparators(QDir(server_dir).absolutePath()),
+            QStringLiteral("--download-server")};
 }
 
 InstallResult install_quilt(const QString& server_dir, int ram_gb, bool allow_non_premium, const Build& build,

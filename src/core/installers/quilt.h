@@ -10,7 +10,7 @@
 
 // The Quilt installer: Quilt's installer jar, from its maven repository and checked
 // against the checksum file beside it, run headless as
-// `install server <game> <loader> --download-server --install-dir=<folder>`. It leaves
+// `install server <game> <loader> --install-dir=<folder> --download-server`. It leaves
 // quilt-server-launch.jar (the loader's launcher), the game's server.jar it loads, and
 // the loader's libraries; the folder then starts through the pack start, which runs
 // quilt-server-launch.jar with the server's runtime and memory setting.
