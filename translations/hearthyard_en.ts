@@ -1190,6 +1190,69 @@ Its log, to attach to a bug report, is %1
     </message>
 </context>
 <context>
+    <name>loader_installer</name>
+    <message>
+        <source>Reading the checksum of %1</source>
+        <translation>Reading the checksum of %1</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: its repository publishes no readable checksum beside it (%2)</source>
+        <translation>%1 was not installed: its repository publishes no readable checksum beside it (%2)</translation>
+    </message>
+    <message>
+        <source>no address given</source>
+        <translation>no address given</translation>
+    </message>
+    <message>
+        <source>Running %1</source>
+        <translation>Running %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>Stopping %1</source>
+        <translation>Stopping %1</translation>
+    </message>
+    <message>
+        <source>%1 was stopped before it had finished</source>
+        <translation>%1 was stopped before it had finished</translation>
+    </message>
+    <message>
+        <source>(it printed nothing)</source>
+        <translation>(it printed nothing)</translation>
+    </message>
+    <message>
+        <source>%1 closed its output but did not end. Its last lines:
+%2</source>
+        <translation>%1 closed its output but did not end. Its last lines:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2). Its last lines:
+%3</source>
+        <translation>%1 failed (exit code %2). Its last lines:
+%3</translation>
+    </message>
+    <message>
+        <source>Installation complete</source>
+        <translation>Installation complete</translation>
+    </message>
+    <message>
+        <source>No Java version is known for Minecraft %1; nothing was installed</source>
+        <translation>No Java version is known for Minecraft %1; nothing was installed</translation>
+    </message>
+    <message>
+        <source>%1 ended without writing %2; nothing was installed</source>
+        <translation>%1 ended without writing %2; nothing was installed</translation>
+    </message>
+    <message>
+        <source>%1 was still running after %2 minutes and was stopped</source>
+        <translation>%1 was still running after %2 minutes and was stopped</translation>
+    </message>
+</context>
+<context>
     <name>log_view</name>
     <message>
         <source>New lines</source>

@@ -1190,6 +1190,69 @@ Su registro, para adjuntarlo a un informe de errores, es %1
     </message>
 </context>
 <context>
+    <name>loader_installer</name>
+    <message>
+        <source>Reading the checksum of %1</source>
+        <translation>Leyendo la suma de comprobación de %1</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: its repository publishes no readable checksum beside it (%2)</source>
+        <translation>No se ha instalado %1: su repositorio no publica junto a él ninguna suma de comprobación legible (%2)</translation>
+    </message>
+    <message>
+        <source>no address given</source>
+        <translation>no se indicó ninguna dirección</translation>
+    </message>
+    <message>
+        <source>Running %1</source>
+        <translation>Ejecutando %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopping %1</source>
+        <translation>Deteniendo %1</translation>
+    </message>
+    <message>
+        <source>%1 was stopped before it had finished</source>
+        <translation>%1 se detuvo antes de terminar</translation>
+    </message>
+    <message>
+        <source>(it printed nothing)</source>
+        <translation>(no escribió nada)</translation>
+    </message>
+    <message>
+        <source>%1 closed its output but did not end. Its last lines:
+%2</source>
+        <translation>%1 cerró su salida pero no terminó. Sus últimas líneas:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2). Its last lines:
+%3</source>
+        <translation>%1 falló (código de salida %2). Sus últimas líneas:
+%3</translation>
+    </message>
+    <message>
+        <source>Installation complete</source>
+        <translation>Instalación completada</translation>
+    </message>
+    <message>
+        <source>No Java version is known for Minecraft %1; nothing was installed</source>
+        <translation>No se conoce la versión de Java para Minecraft %1; no se ha instalado nada</translation>
+    </message>
+    <message>
+        <source>%1 ended without writing %2; nothing was installed</source>
+        <translation>%1 terminó sin escribir %2; no se ha instalado nada</translation>
+    </message>
+    <message>
+        <source>%1 was still running after %2 minutes and was stopped</source>
+        <translation>%1 seguía en marcha al cabo de %2 minutos y se ha detenido</translation>
+    </message>
+</context>
+<context>
     <name>log_view</name>
     <message>
         <source>New lines</source>

@@ -2,7 +2,8 @@
 
 // The start files the Forge (from 1.17) and NeoForge installers write into a server
 // folder, as those installers write them: run.sh, run.bat, user_jvm_args.txt and the
-// argument files under libraries/.
+// argument files under libraries/. The texts are the fake installers' own
+// (fakes/fake_server/fake_installers.h), so that both write the same files.
 
 #include <QByteArray>
 #include <QMap>

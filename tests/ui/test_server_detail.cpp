@@ -238,8 +238,7 @@ private Q_SLOTS:
         QCOMPARE(tab_titles(test::child<QTabWidget>(&page, "PageTabs")),
                  (QStringList{u"📋  Console"_s, u"⚙️  Configuración"_s, u"🔧  Advanced"_s, u"📈  Graphs"_s}));
         QVERIFY(test::child<QWidget>(&page, "ConfigTab")->isAncestorOf(test::child<QCheckBox>(&page, "CrackedMode")));
-        QVERIFY(
-            test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DangerBtn")));
+        QVERIFY(test::child<QWidget>(&page, "AdvancedTab")->isAncestorOf(test::child<QPushButton>(&page, "DangerBtn")));
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), u"Nobody online"_s);
         QVERIFY(test::child<QPushButton>(&page, "PowerState")->isHidden());
         QCOMPARE(state_of(test::child<QPushButton>(&page, "PowerState")), kNew);
@@ -343,11 +342,11 @@ private Q_SLOTS:
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->text(), badge);
         QCOMPARE(test::child<QLabel>(&page, "StateBadge")->property("state").toString() == u"online"_s,
                  s.proc.value_or(false));
-        QCOMPARE(
-            (QStringList{test::nth<QLabel>(&page, "StatValue", 0)->text(), test::nth<QLabel>(&page, "StatValue", 1)->text(),
-                         test::nth<QLabel>(&page, "StatValue", 2)->text(),
-                         test::nth<QLabel>(&page, "StatValue", 3)->text()}),
-            figures);
+        QCOMPARE((QStringList{test::nth<QLabel>(&page, "StatValue", 0)->text(),
+                              test::nth<QLabel>(&page, "StatValue", 1)->text(),
+                              test::nth<QLabel>(&page, "StatValue", 2)->text(),
+                              test::nth<QLabel>(&page, "StatValue", 3)->text()}),
+                 figures);
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->text(), names_line);
         QCOMPARE(test::child<QLabel>(&page, "PlayerNames")->property("state").toString() == u"some"_s,
                  !s.names.isEmpty());
@@ -631,9 +630,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row_kind");
         QTest::addRow("no server.jar") << u"vanilla"_s << true << u"server.jar not found. Is it installed?"_s
                                        << QString();
-        QTest::addRow("unknown kind") << u"forge"_s << false << u"Tipo no soportado"_s << QString();
+        QTest::addRow("unknown kind") << u"spigot"_s << false << u"Tipo no soportado"_s << QString();
         QTest::addRow("no kind") << QString() << false << u"Tipo no soportado"_s << QString();
         QTest::addRow("bmc5 starts as a pack") << u"bmc5"_s << false << QString() << u"modpack"_s;
+        QTest::addRow("forge starts as a pack") << u"forge"_s << false << QString() << u"modpack"_s;
     }
 
     void start_kinds()

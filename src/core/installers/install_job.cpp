@@ -51,6 +51,8 @@ void InstallerThread::run()
     QString failure;
     const ProgressFn report = [this](const Progress& p) { _report(p); };
     InstallParams params = m_params;
+    loader_installer::RunLimits limits;
+    limits.should_stop = [this] { return m_stop.load(); };
     try {
         if (kinds::is_download(params.kind) && params.kind != QLatin1String("vanilla") &&
             !(params.paper || params.purpur || params.fabric)) {
@@ -74,6 +76,15 @@ void InstallerThread::run()
         } else if (params.kind == QLatin1String("fabric")) {
             result = fabric::install_fabric(params.server_dir, params.ram_gb, params.allow_non_premium,
                                             required(params.fabric), report);
+        } else if (params.kind == QLatin1String("quilt")) {
+            result = quilt::install_quilt(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                          required(params.quilt), report, limits);
+        } else if (params.kind == QLatin1String("forge")) {
+            result = forge::install_forge(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                          required(params.forge), report, limits);
+        } else if (params.kind == QLatin1String("neoforge")) {
+            result = neoforge::install_neoforge(params.server_dir, params.ram_gb, params.allow_non_premium,
+                                                required(params.neoforge), report, limits);
         } else {
             if (!params.zip_path || params.zip_path->isEmpty())
                 throw Error(i18n::tr("install_job", "Missing zip_path for modpack"));

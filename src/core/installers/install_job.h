@@ -25,7 +25,7 @@ public:
 
     // Asks the installation to end early; safe from any thread. It ends with failed()
     // at its next progress report (what it is doing at that moment, a download wait or
-    // an extraction, runs to its end first).
+    // an extraction, runs to its end first; a loader's running installer is ended).
     void request_stop() { m_stop = true; }
 
     // The failure text of a stopped installation.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/installers/fabric.h"
+#include "core/installers/forge.h"
+#include "core/installers/neoforge.h"
 #include "core/installers/paper.h"
 #include "core/installers/purpur.h"
+#include "core/installers/quilt.h"
 
 #include <QString>
 
@@ -20,13 +23,16 @@ struct InstallParams {
     QString kind;
     int ram_gb = 8;
     bool allow_non_premium = true;
-    std::optional<QString> mc_version;     // none: the newest release
-    std::optional<QString> loader_version; // Fabric's loader; none: the recommended one
-    std::optional<QString> zip_path;       // required for the server-pack installer
-    int java_major = 0;                    // for "runtime"
-    std::optional<paper::Build> paper;     // required for "paper"
-    std::optional<purpur::Build> purpur;   // required for "purpur"
-    std::optional<fabric::Build> fabric;   // required for "fabric"
+    std::optional<QString> mc_version;       // none: the newest release
+    std::optional<QString> loader_version;   // Fabric's loader; none: the recommended one
+    std::optional<QString> zip_path;         // required for the server-pack installer
+    int java_major = 0;                      // for "runtime"
+    std::optional<paper::Build> paper;       // required for "paper"
+    std::optional<purpur::Build> purpur;     // required for "purpur"
+    std::optional<fabric::Build> fabric;     // required for "fabric"
+    std::optional<quilt::Build> quilt;       // required for "quilt"
+    std::optional<forge::Build> forge;       // required for "forge"
+    std::optional<neoforge::Build> neoforge; // required for "neoforge"
 };
 
 } // namespace hy::installers

@@ -53,8 +53,8 @@ QString _start_script(const QString& java_exe, int ram_gb, const platform::Platf
     return text;
 }
 
-void finish(const QString& server_dir, const Settings& settings, const QString& java_exe, const Reporter& report,
-            const platform::PlatformProfile& profile)
+void configure(const QString& server_dir, const Settings& settings, const Reporter& report,
+               const platform::PlatformProfile& profile)
 {
     const QDir dir(server_dir);
     report(QStringLiteral("config"), 0.74, i18n::tr("ready_folder", "Configurando eula y server.properties"));
@@ -64,7 +64,13 @@ void finish(const QString& server_dir, const Settings& settings, const QString& 
     server_folder::_write_text(dir.filePath(QStringLiteral("server.properties")),
                                server_properties(settings.motd, password, settings.allow_non_premium), profile,
                                text_io::Access::OwnerOnly);
+}
 
+void finish(const QString& server_dir, const Settings& settings, const QString& java_exe, const Reporter& report,
+            const platform::PlatformProfile& profile)
+{
+    configure(server_dir, settings, report, profile);
+    const QDir dir(server_dir);
     report(QStringLiteral("scripts"), 0.82, i18n::tr("ready_folder", "Creando scripts"));
     write_script(dir.filePath(QString::fromStdString(profile.start_script)),
                  _start_script(java_exe, settings.ram_gb, profile), profile);

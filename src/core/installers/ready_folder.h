@@ -23,6 +23,11 @@ struct Settings {
 void finish(const QString& server_dir, const Settings& settings, const QString& java_exe, const Reporter& report,
             const platform::PlatformProfile& profile = platform::PlatformProfile::host());
 
+// The first part of finish(): eula.txt, rcon_password.txt and server.properties, with
+// the ("config", 0.74, …) report; for loaders whose own installer wrote how they start.
+void configure(const QString& server_dir, const Settings& settings, const Reporter& report,
+               const platform::PlatformProfile& profile = platform::PlatformProfile::host());
+
 // The start script's text (with "\n" breaks) for a Java path and a memory limit.
 QString _start_script(const QString& java_exe, int ram_gb, const platform::PlatformProfile& profile);
 

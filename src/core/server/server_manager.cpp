@@ -76,7 +76,9 @@ bool is_port_forwarded(const ServerEntry& entry) { return exposure(entry) == QLa
 QString launch_kind(const ServerEntry& entry)
 {
     const QString k = kind(entry);
-    if (k == QLatin1String("bmc5"))
+    // The loaders whose own installer wrote how they start run as a pack does.
+    if (k == QLatin1String("bmc5") || k == QLatin1String("forge") || k == QLatin1String("neoforge") ||
+        k == QLatin1String("quilt"))
         return QStringLiteral("modpack");
     if (k == QLatin1String("paper") || k == QLatin1String("purpur") || k == QLatin1String("fabric"))
         return QStringLiteral("vanilla");

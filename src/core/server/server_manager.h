@@ -49,7 +49,8 @@ bool is_port_forwarded(const ServerEntry& entry);
 // The kind a start is asked for: the stored one, except that the older "bmc5" packs
 // are started, and listed while running, as "modpack", and that the kinds installed as
 // one server jar ("paper", "purpur", and "fabric" through its launcher saved as
-// server.jar) start as "vanilla" does.
+// server.jar) start as "vanilla" does, and the loaders whose own installer set up how
+// they start ("forge", "neoforge", "quilt") as "modpack" does.
 QString launch_kind(const ServerEntry& entry);
 
 // "install_incomplete": the server's installation has not ended well yet (it failed, was

@@ -1,17 +1,23 @@
 // Servers installed from the fake outside services, then run through the registry:
-// a vanilla server, a Paper, Purpur and Fabric server, and a server pack. The console
+// a vanilla server, a Paper, Purpur and Fabric server, Forge, NeoForge and Quilt
+// servers set up by their own installers (played by the fake game server), and a
+// server pack. The console
 // reaches the ring, the server answers "list" (and the status ping), and it stops.
 
 #include "core/base/text_io.h"
 #include "core/installers/fabric.h"
+#include "core/installers/forge.h"
 #include "core/installers/modpack_zip.h"
+#include "core/installers/neoforge.h"
 #include "core/installers/paper.h"
 #include "core/installers/purpur.h"
+#include "core/installers/quilt.h"
 #include "core/installers/vanilla.h"
 #include "core/rcon/mc_control.h"
 #include "core/run/launch.h"
 #include "core/run/runtime.h"
 #include "core/run/server_stop.h"
+#include "core/server/pack_start.h"
 #include "fakes/archive_builder.h"
 #include "fakes/http_fake.h"
 #include "fakes/outside_world.h"
@@ -152,6 +158,110 @@ private Q_SLOTS:
         QVERIFY(!proc->is_running());
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/world/stop-saved.txt")));
         QVERIFY(runtime::REGISTRY.list_running_ids().isEmpty());
+    }
+
+    void installed_loader_runs_answers_and_stops_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("maven_path"); // the installer on the fake, below /maven/
+        QTest::addColumn<QString>("start");      // what the pack start runs
+        QTest::addColumn<QString>("java");       // what the fake game server says it was given
+        // Forge's repository serves the SHA-1 file only here: the SHA-256 one is tried first.
+        QTest::newRow("forge 1.20.1") << "forge"
+                                      << "net/minecraftforge/forge/1.20.1-47.3.0/forge-1.20.1-47.3.0-installer.jar"
+                                      << "run.sh"
+                                      << "main class cpw.mods.bootstraplauncher.BootstrapLauncher";
+        QTest::newRow("forge 1.16.5 starts from its universal jar")
+            << "forge"
+            << "net/minecraftforge/forge/1.16.5-36.2.39/forge-1.16.5-36.2.39-installer.jar"
+            << "forge-1.16.5-36.2.39.jar"
+            << "forge-1.16.5-36.2.39.jar";
+        QTest::newRow("neoforge 21.1") << "neoforge"
+                                       << "net/neoforged/neoforge/21.1.77/neoforge-21.1.77-installer.jar"
+                                       << "run.sh"
+                                       << "main class cpw.mods.bootstraplauncher.BootstrapLauncher";
+        QTest::newRow("quilt") << "quilt"
+                               << "org/quiltmc/quilt-installer/0.9.2/quilt-installer-0.9.2.jar"
+                               << "quilt-server-launch.jar"
+                               << "quilt-server-launch.jar";
+    }
+
+    // A loader's own installer (run with the server's runtime, whose java here is the
+    // fake game server) leaves a folder that starts unattended through the pack start,
+    // with the memory setting, answers, and saves its world as it stops.
+    void installed_loader_runs_answers_and_stops()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, maven_path);
+        QFETCH(QString, start);
+        QFETCH(QString, java);
+        const QByteArray jar = "fake " + kind.toUtf8() + " installer\n";
+        const QString url = m_fake.url(QStringLiteral("/maven/") + maven_path);
+        m_fake.body(QStringLiteral("/maven/") + maven_path, jar);
+        const QString sha256 = QString::fromLatin1(QCryptographicHash::hash(jar, QCryptographicHash::Sha256).toHex());
+        const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(jar, QCryptographicHash::Sha1).toHex());
+        // A checksum file may name the file after the digest.
+        m_fake.body(QStringLiteral("/maven/") + maven_path + QStringLiteral(".sha256"),
+                    (sha256 + QStringLiteral("  ") + QFileInfo(maven_path).fileName() + QStringLiteral("\n")).toUtf8());
+        m_fake.body(QStringLiteral("/maven/") + maven_path + QStringLiteral(".sha1"), sha1.toUtf8());
+        if (kind == QLatin1String("forge"))
+            m_fake.remove(QStringLiteral("/maven/") + maven_path + QStringLiteral(".sha256"));
+        const installers::loader_installer::Download download{url, url + QStringLiteral(".sha256"),
+                                                              url + QStringLiteral(".sha1")};
+
+        QTemporaryDir tmp;
+        const QString id = kind + QStringLiteral("0123456");
+        const QString dir = tmp.filePath(QStringLiteral("servers/") + id);
+        QStringList lines;
+        const installers::ProgressFn note = [&](const installers::Progress& p) {
+            if (p.step == QLatin1String("installer"))
+                lines << p.detail;
+        };
+        installers::InstallResult result;
+        if (kind == QLatin1String("forge")) {
+            const QString maven = maven_path.section(QLatin1Char('/'), 3, 3);
+            result = installers::forge::install_forge(
+                dir, 2, true,
+                {maven.section(QLatin1Char('-'), 0, 0), maven.section(QLatin1Char('-'), 1), maven, download}, note);
+        } else if (kind == QLatin1String("neoforge")) {
+            result = installers::neoforge::install_neoforge(
+                dir, 2, true, {QStringLiteral("1.21.1"), QStringLiteral("21.1.77"), download}, note);
+        } else {
+            result = installers::quilt::install_quilt(
+                dir, 2, true, {QStringLiteral("1.21.4"), QStringLiteral("0.27.1"), download}, note);
+        }
+        QCOMPARE(result.value(3).first, QStringLiteral("start"));
+        QCOMPARE(result.value(3).second, start);
+        QCOMPARE(pack_start::plan(dir).file, start);
+        // The installer's output reached the reports; the installer and its log are gone.
+        QVERIFY2(lines.contains(kind == QLatin1String("quilt") ? QStringLiteral("Server installed")
+                                                               : QStringLiteral("The server installed successfully")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(QDir(dir).entryList({QStringLiteral("*installer*")}, QDir::Files).isEmpty());
+
+        const int game = test::free_port(), rcon = test::free_port();
+        QString props = text_io::read_text_lossy(dir + QStringLiteral("/server.properties"));
+        props.replace(QStringLiteral("server-port=25565"), QStringLiteral("server-port=%1").arg(game));
+        props.replace(QStringLiteral("rcon.port=25575"), QStringLiteral("rcon.port=%1").arg(rcon));
+        text_io::write_text(dir + QStringLiteral("/server.properties"), props);
+        const QString password = text_io::read_ascii(dir + QStringLiteral("/rcon_password.txt"));
+
+        const auto row = runtime::REGISTRY.start(id, QStringLiteral("modpack"), dir, 2);
+        const qint64 launcher = row->popen->pid();
+        const auto console = [&] { return row->log.copy().join(QLatin1Char('\n')); };
+        QVERIFY2(test::wait_until([&] { return console().contains(QStringLiteral("Done (")); }), qPrintable(console()));
+        QVERIFY2(console().contains(QStringLiteral("-Xmx2G")) && console().contains(java), qPrintable(console()));
+        QVERIFY(test::wait_until([&] { return test::port_answers(rcon); }));
+        const QString list =
+            mc_control::rcon_command(QStringLiteral("127.0.0.1"), rcon, password, QStringLiteral("list"));
+        QVERIFY2(list.contains(QStringLiteral("players online:")), qPrintable(list));
+        QCOMPARE(mc_control::query_status(QStringLiteral("127.0.0.1"), game).online, std::optional<int>(0));
+
+        QVERIFY(launch::find_server_proc(dir));
+        server_stop::stop_and_drop(id, dir);
+        QVERIFY(!launch::find_server_proc(dir));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/world/stop-saved.txt")));
+        QVERIFY(test::wait_until([&] { return test::processes_in_group(launcher).isEmpty(); }, 3000));
     }
 
     // A server pack as generators write them and people zip them: every file in one

@@ -9,7 +9,9 @@
 #include "installer_fixture.h"
 #include "support/test_support.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -62,6 +64,7 @@ class TestInstallJob : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_tmp;
+    test::HttpFake m_fake;
     QString m_closed_url; // a loopback address nobody listens on
 
     // A server pack on disk and a folder whose portable runtime is already there, so
@@ -90,6 +93,8 @@ private Q_SLOTS:
         qputenv("HEARTHYARD_MANIFEST_URL", m_closed_url.toUtf8());
         for (const char* api : {"HEARTHYARD_PAPER_API", "HEARTHYARD_PURPUR_API", "HEARTHYARD_FABRIC_META"})
             qputenv(api, m_closed_url.toUtf8());
+        // Read once per process: every runtime of these tests is served here.
+        qputenv("HEARTHYARD_ADOPTIUM_API", m_fake.base().toUtf8());
     }
 
     // A pack for a game that needs a newer Java than its folder holds: the runtime is
@@ -97,13 +102,11 @@ private Q_SLOTS:
     // download that fails leaves the old one in place.
     void a_runtime_is_replaced_by_a_newer_one()
     {
-        test::HttpFake fake;
-        test::point_endpoints_at(fake);
         const auto profile = platform::PlatformProfile::host();
         test::RuntimeShape shape;
         shape.top = "jdk-25.0.1+8-jre";
         shape.version = "25.0.1";
-        test::serve_runtime(fake, profile, 25, test::runtime_archive(profile, test::fake_java_stub(), shape));
+        test::serve_runtime(m_fake, profile, 25, test::runtime_archive(profile, test::fake_java_stub(), shape));
         InstallParams p;
         p.server_dir = m_tmp.filePath(u"upgrade"_s);
         p.kind = u"runtime"_s;
@@ -156,6 +159,12 @@ private Q_SLOTS:
             QTest::addRow("%s without its build", qPrintable(kind))
                 << kind << QVariant() << QStringList{u"plan 0.01"_s} << QString();
         }
+        // The loaders' installers are not looked up yet: without a build they refuse.
+        for (const QString& kind : {u"quilt"_s, u"forge"_s, u"neoforge"_s}) {
+            QTest::addRow("%s without its build", qPrintable(kind))
+                << kind << QVariant() << QStringList()
+                << u"The installation was started without the build to install"_s;
+        }
     }
 
     void failures_end_once()
@@ -187,6 +196,42 @@ private Q_SLOTS:
         QCOMPARE(run.failures, 1);
         QCOMPARE(run.failure, InstallerThread::stopped_text());
         QVERIFY(!QFile::exists(QDir(p.server_dir).filePath(u"start.sh"_s)));
+    }
+
+    // A stop asked for while a loader's installer runs (one that would hang for a
+    // minute; the stop comes with its last line) ends that installer at once, and the
+    // job with the stop's own text.
+    void a_stop_ends_a_running_loader_installer()
+    {
+        const auto& profile = platform::PlatformProfile::host();
+        test::serve_runtime(m_fake, profile, 17, test::runtime_archive(profile, test::fake_java_stub()));
+        const QByteArray jar = "mode=hang\n";
+        const QString path = u"/forge/forge-1.20.1-47.3.0-installer.jar"_s;
+        m_fake.body(path, jar);
+        m_fake.body(path + u".sha1"_s, QCryptographicHash::hash(jar, QCryptographicHash::Sha1).toHex());
+        InstallParams p;
+        p.server_dir = m_tmp.filePath(u"hanging"_s);
+        p.kind = u"forge"_s;
+        const QString url = m_fake.url(path);
+        p.forge = installers::forge::Build{u"1.20.1"_s, u"47.3.0"_s, u"1.20.1-47.3.0"_s, {url, {}, url + u".sha1"_s}};
+        InstallerThread job(p);
+        QString failure;
+        QObject::connect(
+            &job, &InstallerThread::progress, &job,
+            [&](const Progress& r) {
+                if (r.detail == u"Considering minecraft server jar"_s)
+                    job.request_stop();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &job, &InstallerThread::failed, &job, [&](const QString& m) { failure = m; }, Qt::DirectConnection);
+        QElapsedTimer timer;
+        timer.start();
+        job.start();
+        QVERIFY(job.wait(30000));
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(failure, InstallerThread::stopped_text());
+        QVERIFY(!QFile::exists(QDir(p.server_dir).filePath(u"forge-1.20.1-47.3.0-installer.jar"_s)));
     }
 };
 

@@ -256,6 +256,10 @@ private Q_SLOTS:
         QTest::newRow("bmc5 starts as a pack") << QByteArray(R"({"kind": "bmc5"})") << u"modpack"_qs;
         QTest::newRow("paper starts its jar as vanilla does") << QByteArray(R"({"kind": "paper"})") << u"vanilla"_qs;
         QTest::newRow("purpur too") << QByteArray(R"({"kind": "purpur"})") << u"vanilla"_qs;
+        QTest::newRow("forge starts as its installer set it up") << QByteArray(R"({"kind": "forge"})") << u"modpack"_qs;
+        QTest::newRow("neoforge too") << QByteArray(R"({"kind": "neoforge"})") << u"modpack"_qs;
+        QTest::newRow("quilt's launch jar through the pack start")
+            << QByteArray(R"({"kind": "quilt"})") << u"modpack"_qs;
         QTest::newRow("fabric's launcher too") << QByteArray(R"({"kind": "fabric"})") << u"vanilla"_qs;
         QTest::newRow("unknown kept for the registry to refuse") << QByteArray(R"({"kind": "spigot"})") << u"spigot"_qs;
         QTest::newRow("none") << QByteArray("{}") << QString();

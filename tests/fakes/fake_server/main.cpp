@@ -40,6 +40,7 @@
 // say TEXT, save-off, save-on, save-all [flush] (writes world/save-marker.txt); and for tests: fake join NAME, fake
 // leave NAME, fake long N (a reply of N UTF-16 units), fake print TEXT (a console line).
 
+#include "fake_installers.h"
 #include "fake_server.h"
 
 #include <fcntl.h>
@@ -486,6 +487,9 @@ int main(int argc, char** argv)
     // then -jar <path> or a main class (a loader's, from its unix_args.txt), then the
     // server's own arguments.
     const std::vector<std::string> args = java_arguments(argc, argv);
+    // A loader's installer run with this Java installs and ends.
+    if (const auto code = run_as_installer(args))
+        return *code;
     std::string jar, main_class, heap;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
