@@ -4,33 +4,13 @@
 #include "core/backup/world_tools.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
-#include "core/base/log.h"
 #include "core/net/address.h"
 #include "core/net/mapping_record.h"
-#include "core/run/runtime.h"
 #include "ui/message_box.h"
 
 #include <QStringList>
 
 namespace hy::ui::server_deletion {
-
-namespace {
-
-// This run's own start of it (a pack's script may be between two Javas) or a Java
-// working in its folder.
-bool server_running(const server_manager::ServerEntry& entry)
-{
-    if (runtime::REGISTRY.is_running(server_manager::id(entry)))
-        return true;
-    try {
-        return world_tools::server_is_running(server_manager::path(entry));
-    } catch (...) {
-        log::dropped(log::ui(), "process discovery before a deletion");
-        return false;
-    }
-}
-
-} // namespace
 
 bool delete_after_question(QWidget* parent, const server_manager::ServerEntry& entry)
 {
@@ -40,7 +20,7 @@ bool delete_after_question(QWidget* parent, const server_manager::ServerEntry& e
         return false;
     }
     const QString stop_first = i18n::tr("server_deletion", "First STOP the server before deleting it.");
-    if (server_running(entry)) {
+    if (world_tools::server_started_or_running(server_manager::id(entry), server_manager::path(entry))) {
         message_box::warning(parent, title, stop_first);
         return false;
     }
@@ -60,7 +40,7 @@ bool delete_after_question(QWidget* parent, const server_manager::ServerEntry& e
                                   .join(QLatin1Char('\n')));
     if (answer != QMessageBox::Yes)
         return false;
-    if (server_running(entry)) {
+    if (world_tools::server_started_or_running(server_manager::id(entry), server_manager::path(entry))) {
         message_box::warning(parent, title,
                              QStringList{stop_first, i18n::tr("server_deletion", "It was started while the question "
                                                                                  "was open, so nothing was changed.")}

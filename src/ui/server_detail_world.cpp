@@ -9,8 +9,6 @@
 #include "core/backup/world_tools.h"
 #include "core/base/error.h"
 #include "core/base/i18n.h"
-#include "core/base/log.h"
-#include "core/run/runtime.h"
 #include "core/server/server_folder.h"
 #include "ui/message_box.h"
 #include "ui/server_deletion.h"
@@ -233,19 +231,9 @@ std::pair<QString, QString> ServerDetail::_world_paths() const
 
 void ServerDetail::_update_world_sizes() { m_lbl_world_size->setText(world_tools::world_size_line(_path())); }
 
-// Its Java process, or the start script this run started for it (a pack's script may
-// start its Java again). A process table that cannot be read counts as no server
-// running, as for the poll.
 bool ServerDetail::_server_running() const
 {
-    if (runtime::REGISTRY.is_running(server_manager::id(m_entry)))
-        return true;
-    try {
-        return world_tools::server_is_running(_path());
-    } catch (...) {
-        log::dropped(log::ui(), "process discovery for the world tab");
-        return false;
-    }
+    return world_tools::server_started_or_running(server_manager::id(m_entry), _path());
 }
 
 bool ServerDetail::_started_meanwhile(const QString& title, const QString& stop_first)

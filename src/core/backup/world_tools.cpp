@@ -6,7 +6,9 @@
 #include "core/base/error.h"
 #include "core/base/fs_utils.h"
 #include "core/base/i18n.h"
+#include "core/base/log.h"
 #include "core/run/launch.h"
+#include "core/run/runtime.h"
 #include "core/server/server_folder.h"
 
 #include <QDateTime>
@@ -32,6 +34,18 @@ bool server_is_running(const QString& server_dir)
 {
     const auto proc = launch::find_server_proc(server_dir);
     return proc && proc->is_running();
+}
+
+bool server_started_or_running(const QString& server_id, const QString& server_dir)
+{
+    if (runtime::REGISTRY.is_running(server_id))
+        return true;
+    try {
+        return server_is_running(server_dir);
+    } catch (...) {
+        log::dropped(log::backup(), "process discovery before a world action");
+        return false;
+    }
 }
 
 QString world_size_line(const QString& server_dir)

@@ -15,6 +15,11 @@ namespace hy::world_tools {
 // command line, and running.
 bool server_is_running(const QString& server_dir);
 
+// What a world action asks before it moves anything: whether this run has started the
+// server (a pack's script may be between two Javas) or a Java works in its folder. A
+// process table that cannot be read counts as not running (logged). Never throws.
+bool server_started_or_running(const QString& server_id, const QString& server_dir);
+
 // "Overworld: X GB   |   Nether: Y GB", or size_unknown() when a size cannot be read.
 QString world_size_line(const QString& server_dir);
 QString size_unknown(); // "Overworld: —   |   Nether: —"

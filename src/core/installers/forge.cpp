@@ -28,7 +28,7 @@ InstallResult install_forge(const QString& server_dir, int ram_gb, bool allow_no
                             const ProgressFn& progress_cb, const loader_installer::RunLimits& limits,
                             const platform::PlatformProfile& profile)
 {
-    loader_installer::ServerInstall spec{QStringLiteral("Forge"),
+    loader_installer::ServerInstall install{QStringLiteral("Forge"),
                                          build.game_version,
                                          build.forge_version,
                                          build.installer,
@@ -40,14 +40,14 @@ InstallResult install_forge(const QString& server_dir, int ram_gb, bool allow_no
     if (starts_by_script(build.game_version)) {
         const QString script = profile.is_windows() ? QStringLiteral("run.bat") : QStringLiteral("run.sh");
         const QString args = profile.is_windows() ? QStringLiteral("win_args.txt") : QStringLiteral("unix_args.txt");
-        spec.required = {script, QStringLiteral("user_jvm_args.txt"), args_dir(build) + QLatin1Char('/') + args};
-        spec.start_prefix = script;
-        spec.start_description = script;
+        install.required = {script, QStringLiteral("user_jvm_args.txt"), args_dir(build) + QLatin1Char('/') + args};
+        install.start_prefix = script;
+        install.start_description = script;
     } else {
-        spec.start_prefix = QStringLiteral("forge-");
-        spec.start_description = QStringLiteral("forge-%1.jar").arg(build.maven_version);
+        install.start_prefix = QStringLiteral("forge-");
+        install.start_description = QStringLiteral("forge-%1.jar").arg(build.maven_version);
     }
-    return loader_installer::install_server(server_dir, ram_gb, allow_non_premium, spec, progress_cb, limits, profile);
+    return loader_installer::install_server(server_dir, ram_gb, allow_non_premium, install, progress_cb, limits, profile);
 }
 
 } // namespace hy::installers::forge

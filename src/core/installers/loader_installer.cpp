@@ -258,40 +258,40 @@ void finish(const QString& server_dir, int ram_gb, bool allow_non_premium, const
     report(QStringLiteral("done"), 1.0, i18n::tr("loader_installer", "Installation complete"));
 }
 
-InstallResult install_server(const QString& server_dir, int ram_gb, bool allow_non_premium, const ServerInstall& spec,
+InstallResult install_server(const QString& server_dir, int ram_gb, bool allow_non_premium, const ServerInstall& install,
                              const ProgressFn& progress_cb, const RunLimits& limits,
                              const platform::PlatformProfile& profile)
 {
     const Reporter report(progress_cb);
     const int major =
-        spec.java_major > 0 ? spec.java_major : game_version::java_major_by_table(spec.game_version).value_or(0);
+        install.java_major > 0 ? install.java_major : game_version::java_major_by_table(install.game_version).value_or(0);
     if (major <= 0) {
         throw Error(i18n::tr("loader_installer", "No Java version is known for Minecraft %1; nothing was installed")
-                        .arg(spec.game_version));
+                        .arg(install.game_version));
     }
     fs_utils::make_dirs(server_dir);
     const QDir dir(server_dir);
-    const QString installer = dir.filePath(file_name_of(spec.installer.url));
+    const QString installer = dir.filePath(file_name_of(install.installer.url));
     const QString name = QFileInfo(installer).fileName();
     QString java_exe;
     QString start;
     try {
         {
             http::Client client;
-            fetch_checked(client, spec.installer, installer, report, 0.02, 0.05);
+            fetch_checked(client, install.installer, installer, report, 0.02, 0.05);
             java_exe = java_runtime::provision_for_vanilla(client, server_dir, major, report.fn(), profile);
         }
-        run(java_exe, installer, spec.args, server_dir, report, limits);
-        for (const QString& file : spec.required) {
+        run(java_exe, installer, install.args, server_dir, report, limits);
+        for (const QString& file : install.required) {
             if (!QFileInfo(dir.filePath(file)).isFile()) {
                 throw Error(
                     i18n::tr("loader_installer", "%1 ended without writing %2; nothing was installed").arg(name, file));
             }
         }
         const pack_start::Plan plan = pack_start::plan(server_dir, profile);
-        if (plan.kind == pack_start::Plan::Kind::Nothing || !plan.file.startsWith(spec.start_prefix)) {
+        if (plan.kind == pack_start::Plan::Kind::Nothing || !plan.file.startsWith(install.start_prefix)) {
             throw Error(i18n::tr("loader_installer", "%1 ended without writing %2; nothing was installed")
-                            .arg(name, spec.start_description));
+                            .arg(name, install.start_description));
         }
         start = plan.file;
     } catch (...) {
@@ -300,10 +300,10 @@ InstallResult install_server(const QString& server_dir, int ram_gb, bool allow_n
         throw;
     }
     remove_installer(installer);
-    finish(server_dir, ram_gb, allow_non_premium, QStringLiteral("%1 %2").arg(spec.loader, spec.game_version), report,
+    finish(server_dir, ram_gb, allow_non_premium, QStringLiteral("%1 %2").arg(install.loader, install.game_version), report,
            profile);
-    return {{QStringLiteral("mc_version"), spec.game_version},
-            {QStringLiteral("loader_version"), spec.loader_version},
+    return {{QStringLiteral("mc_version"), install.game_version},
+            {QStringLiteral("loader_version"), install.loader_version},
             {QStringLiteral("java_exe"), java_exe},
             {QStringLiteral("start"), start}};
 }

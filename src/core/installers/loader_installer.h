@@ -96,7 +96,7 @@ struct ServerInstall {
 // and what the folder could have been started with (remove_start_files) and throws
 // hy::Error naming the file. Returns mc_version, loader_version, java_exe and start
 // (the file the pack start runs).
-InstallResult install_server(const QString& server_dir, int ram_gb, bool allow_non_premium, const ServerInstall& spec,
+InstallResult install_server(const QString& server_dir, int ram_gb, bool allow_non_premium, const ServerInstall& install,
                              const ProgressFn& progress_cb, const RunLimits& limits,
                              const platform::PlatformProfile& profile);
 

@@ -23,7 +23,7 @@ InstallResult install_neoforge(const QString& server_dir, int ram_gb, bool allow
 {
     const QString script = profile.is_windows() ? QStringLiteral("run.bat") : QStringLiteral("run.sh");
     const QString args = profile.is_windows() ? QStringLiteral("win_args.txt") : QStringLiteral("unix_args.txt");
-    const loader_installer::ServerInstall spec{
+    const loader_installer::ServerInstall install{
         QStringLiteral("NeoForge"),
         build.game_version,
         build.neoforge_version,
@@ -33,7 +33,7 @@ InstallResult install_neoforge(const QString& server_dir, int ram_gb, bool allow
         {script, QStringLiteral("user_jvm_args.txt"), args_dir(build) + QLatin1Char('/') + args},
         script,
         script};
-    return loader_installer::install_server(server_dir, ram_gb, allow_non_premium, spec, progress_cb, limits, profile);
+    return loader_installer::install_server(server_dir, ram_gb, allow_non_premium, install, progress_cb, limits, profile);
 }
 
 } // namespace hy::installers::neoforge

@@ -30,7 +30,7 @@ InstallResult install_quilt(const QString& server_dir, int ram_gb, bool allow_no
                             const ProgressFn& progress_cb, const loader_installer::RunLimits& limits,
                             const platform::PlatformProfile& profile)
 {
-    const loader_installer::ServerInstall spec{QStringLiteral("Quilt"),
+    const loader_installer::ServerInstall install{QStringLiteral("Quilt"),
                                                build.game_version,
                                                build.loader_version,
                                                build.installer,
@@ -39,7 +39,7 @@ InstallResult install_quilt(const QString& server_dir, int ram_gb, bool allow_no
                                                {LAUNCH_JAR, QStringLiteral("server.jar")},
                                                LAUNCH_JAR,
                                                LAUNCH_JAR};
-    return loader_installer::install_server(server_dir, ram_gb, allow_non_premium, spec, progress_cb, limits, profile);
+    return loader_installer::install_server(server_dir, ram_gb, allow_non_premium, install, progress_cb, limits, profile);
 }
 
 } // namespace hy::installers::quilt

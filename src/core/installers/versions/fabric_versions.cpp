@@ -46,22 +46,19 @@ QString server_jar_url(const QString& game, const QString& loader, const QString
 QList<game_version::GameVersion> fetch_game_versions(http::Client& client)
 {
     const QString url = game_versions_url();
-    return list_cache::cached<QList<game_version::GameVersion>>(
-        url, [&] { return parse_game_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_game_versions);
 }
 
 QList<game_version::LoaderVersion> fetch_loader_versions(http::Client& client, const QString& game)
 {
     const QString url = loader_versions_url(game);
-    return list_cache::cached<QList<game_version::LoaderVersion>>(
-        url, [&] { return parse_loader_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_loader_versions);
 }
 
 QList<game_version::LoaderVersion> fetch_installer_versions(http::Client& client)
 {
     const QString url = installer_versions_url();
-    return list_cache::cached<QList<game_version::LoaderVersion>>(
-        url, [&] { return parse_installer_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_installer_versions);
 }
 
 } // namespace hy::installers::fabric_versions

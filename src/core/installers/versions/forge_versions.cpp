@@ -130,15 +130,13 @@ QString installer_url(const QString& maven_version)
 QList<Promotion> fetch_promotions(http::Client& client)
 {
     const QString url = endpoints::forge_promotions_url();
-    return list_cache::cached<QList<Promotion>>(
-        url, [&] { return parse_promotions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_promotions);
 }
 
 QList<Release> fetch_releases(http::Client& client)
 {
     const QString url = metadata_url();
-    return list_cache::cached<QList<Release>>(
-        url, [&] { return parse_releases(list_cache::fetch_body(client, url, PROJECT)); });
+    return list_cache::cached_body(client, url, PROJECT, parse_releases);
 }
 
 } // namespace hy::installers::forge_versions

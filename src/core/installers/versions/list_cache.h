@@ -7,6 +7,7 @@
 
 #include <any>
 #include <functional>
+#include <type_traits>
 
 namespace hy::http {
 class Client;
@@ -36,6 +37,12 @@ json_io::Json fetch_json(http::Client& client, const QString& url, const QString
 template <class T>
 T cached(const QString& key, const std::function<T()>& fetch);
 
+// The list `parse` reads from the JSON (or the body) at `url`, kept under the address.
+template <class Parse>
+auto cached_json(http::Client& client, const QString& url, const QString& project, Parse parse);
+template <class Parse>
+auto cached_body(http::Client& client, const QString& url, const QString& project, Parse parse);
+
 // Drops everything kept (tests, and a run that wants fresh lists).
 void clear();
 
@@ -48,6 +55,20 @@ template <class T>
 T cached(const QString& key, const std::function<T()>& fetch)
 {
     return std::any_cast<T>(cached_any(key, [&] { return std::any(fetch()); }));
+}
+
+template <class Parse>
+auto cached_json(http::Client& client, const QString& url, const QString& project, Parse parse)
+{
+    using T = std::decay_t<std::invoke_result_t<Parse, const json_io::Json&>>;
+    return cached<T>(url, [&] { return parse(fetch_json(client, url, project)); });
+}
+
+template <class Parse>
+auto cached_body(http::Client& client, const QString& url, const QString& project, Parse parse)
+{
+    using T = std::decay_t<std::invoke_result_t<Parse, const QByteArray&>>;
+    return cached<T>(url, [&] { return parse(fetch_body(client, url, project)); });
 }
 
 } // namespace hy::installers::list_cache

@@ -91,8 +91,7 @@ QString installer_sha256_url(const QString& version) { return installer_url(vers
 QList<Release> fetch_releases(http::Client& client)
 {
     const QString url = metadata_url();
-    return list_cache::cached<QList<Release>>(
-        url, [&] { return parse_releases(list_cache::fetch_body(client, url, PROJECT)); });
+    return list_cache::cached_body(client, url, PROJECT, parse_releases);
 }
 
 } // namespace hy::installers::neoforge_versions

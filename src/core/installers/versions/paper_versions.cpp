@@ -105,15 +105,13 @@ QString builds_url(const QString& version)
 QList<Version> fetch_versions(http::Client& client)
 {
     const QString url = versions_url();
-    return list_cache::cached<QList<Version>>(
-        url, [&] { return parse_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_versions);
 }
 
 QList<Build> fetch_builds(http::Client& client, const QString& version)
 {
     const QString url = builds_url(version);
-    return list_cache::cached<QList<Build>>(url,
-                                            [&] { return parse_builds(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_builds);
 }
 
 Build fetch_build(http::Client& client, const QString& version, int build)

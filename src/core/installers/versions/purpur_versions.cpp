@@ -103,14 +103,13 @@ QString download_url(const QString& version, const QString& build)
 QList<game_version::GameVersion> fetch_versions(http::Client& client)
 {
     const QString url = versions_url();
-    return list_cache::cached<QList<game_version::GameVersion>>(
-        url, [&] { return parse_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_versions);
 }
 
 Builds fetch_builds(http::Client& client, const QString& version)
 {
     const QString url = builds_url(version);
-    return list_cache::cached<Builds>(url, [&] { return parse_builds(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_builds);
 }
 
 Build fetch_build(http::Client& client, const QString& version, const QString& build)

@@ -63,22 +63,19 @@ QString installer_jar_url(const QString& version)
 QList<game_version::GameVersion> fetch_game_versions(http::Client& client)
 {
     const QString url = game_versions_url();
-    return list_cache::cached<QList<game_version::GameVersion>>(
-        url, [&] { return parse_game_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_game_versions);
 }
 
 QList<game_version::LoaderVersion> fetch_loader_versions(http::Client& client, const QString& game)
 {
     const QString url = loader_versions_url(game);
-    return list_cache::cached<QList<game_version::LoaderVersion>>(
-        url, [&] { return parse_loader_versions(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_loader_versions);
 }
 
 QList<Installer> fetch_installers(http::Client& client)
 {
     const QString url = installer_metadata_url();
-    return list_cache::cached<QList<Installer>>(
-        url, [&] { return parse_installers(list_cache::fetch_body(client, url, PROJECT)); });
+    return list_cache::cached_body(client, url, PROJECT, parse_installers);
 }
 
 } // namespace hy::installers::quilt_versions

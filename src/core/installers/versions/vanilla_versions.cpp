@@ -88,8 +88,7 @@ std::optional<ServerDownload> parse_server_download(const Json& document, const 
 Manifest fetch_manifest(http::Client& client)
 {
     const QString url = endpoints::manifest_url();
-    return list_cache::cached<Manifest>(url,
-                                        [&] { return parse_manifest(list_cache::fetch_json(client, url, PROJECT)); });
+    return list_cache::cached_json(client, url, PROJECT, parse_manifest);
 }
 
 ServerDownload fetch_server_download(http::Client& client, const Entry& entry)

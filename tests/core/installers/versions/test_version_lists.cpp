@@ -59,6 +59,15 @@ class TestVersionLists : public QObject {
     test::HttpFake m_fake; // only for the addresses written into the manifest
 
 private Q_SLOTS:
+    // The addresses built from each project's base, here a closed port on this computer.
+    void initTestCase()
+    {
+        qputenv("HEARTHYARD_FABRIC_META", "http://127.0.0.1:9/fabric");
+        qputenv("HEARTHYARD_QUILT_MAVEN", "http://127.0.0.1:9/quilt/repository/release");
+        qputenv("HEARTHYARD_FORGE_MAVEN", "http://127.0.0.1:9/forge");
+        qputenv("HEARTHYARD_NEOFORGE_MAVEN", "http://127.0.0.1:9/neoforge/releases");
+    }
+
     void vanilla_manifest()
     {
         json m = routes::manifest(m_fake);
@@ -218,7 +227,7 @@ private Q_SLOTS:
                  (QStringList{u"1.0.2!"_s, u"1.0.1"_s, u"0.11.2~"_s}));
         QCOMPARE(fabric_versions::server_jar_url(QStringLiteral("1.14 Pre-Release 5"), QStringLiteral("0.16.10"),
                                                  QStringLiteral("1.0.2")),
-                 QStringLiteral("https://meta.fabricmc.net/v2/versions/loader/1.14%20Pre-Release%205/0.16.10/1.0.2/"
+                 QStringLiteral("http://127.0.0.1:9/fabric/v2/versions/loader/1.14%20Pre-Release%205/0.16.10/1.0.2/"
                                 "server/jar"));
 
         QCOMPARE(ids(quilt_versions::parse_game_versions(routes::quilt_game())),
@@ -230,7 +239,7 @@ private Q_SLOTS:
         for (const auto& i : installers)
             got << i.version.version + (i.version.recommended ? QStringLiteral("!") : QString());
         QCOMPARE(got, (QStringList{u"0.11.0-beta.1"_s, u"0.10.0!"_s, u"0.9.2"_s, u"0.9.0"_s}));
-        QCOMPARE(installers[1].jar_url, QStringLiteral("https://maven.quiltmc.org/repository/release/org/quiltmc/"
+        QCOMPARE(installers[1].jar_url, QStringLiteral("http://127.0.0.1:9/quilt/repository/release/org/quiltmc/"
                                                        "quilt-installer/0.10.0/quilt-installer-0.10.0.jar"));
         QCOMPARE(installers[1].sha256_url, installers[1].jar_url + QStringLiteral(".sha256"));
         QCOMPARE(installers[1].sha1_url, installers[1].jar_url + QStringLiteral(".sha1"));
@@ -261,7 +270,7 @@ private Q_SLOTS:
         const auto maven = forge_versions::maven_version(releases, QStringLiteral("1.20.1"), QStringLiteral("47.3.0"));
         QCOMPARE(maven.value_or(QString()), QStringLiteral("1.20.1-47.3.0"));
         QCOMPARE(forge_versions::installer_url(*maven),
-                 QStringLiteral("https://maven.minecraftforge.net/net/minecraftforge/forge/1.20.1-47.3.0/"
+                 QStringLiteral("http://127.0.0.1:9/forge/net/minecraftforge/forge/1.20.1-47.3.0/"
                                 "forge-1.20.1-47.3.0-installer.jar"));
     }
 
@@ -315,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(marked(neoforge_versions::loader_versions(releases, QStringLiteral("26.1"))),
                  (QStringList{u"26.1.0.1-beta~!"_s}));
         QCOMPARE(neoforge_versions::installer_sha256_url(QStringLiteral("21.1.77")),
-                 QStringLiteral("https://maven.neoforged.net/releases/net/neoforged/neoforge/21.1.77/"
+                 QStringLiteral("http://127.0.0.1:9/neoforge/releases/net/neoforged/neoforge/21.1.77/"
                                 "neoforge-21.1.77-installer.jar.sha256"));
     }
 

@@ -173,7 +173,7 @@ json fabric_loaders()
 json fabric_installers()
 {
     const auto installer = [](const char* version, bool stable) {
-        return json{{"url", std::string("https://maven.example/fabric-installer-") + version + ".jar"},
+        return json{{"url", std::string("http://127.0.0.1:1/fabric-installer-") + version + ".jar"},
                     {"maven", std::string("net.fabricmc:fabric-installer:") + version},
                     {"version", version},
                     {"stable", stable}};
@@ -221,7 +221,7 @@ QByteArray quilt_installer_metadata()
 
 json forge_promotions()
 {
-    return {{"homepage", "https://files.example/"},
+    return {{"homepage", "http://127.0.0.1:1/"},
             {"promos",
              {{"1.7.10-latest", "10.13.4.1614"},
               {"1.7.10-recommended", "10.13.4.1614"},
